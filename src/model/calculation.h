@@ -1,0 +1,50 @@
+#pragma once
+// The calculation passes over the records: preparation (resistivity, wire
+// resistance of every row, ampacity limit), the battery-mode and MPT-mode
+// operating-point passes, pricing with the optimum choice, and the rules that
+// decide which gauge the results window shows. The model never draws: what
+// the user must see in the middle of a pass goes through CalculationReport.
+#include <string>
+
+#include "model/records.h"
+
+namespace suntally {
+
+class CalculationReport {
+public:
+    virtual ~CalculationReport() = default;
+    // The battery-mode pass starts (or restarts): the three progress lines.
+    virtual void passStarted() = 0;
+    // The pass works on a gauge: its 4-character label.
+    virtual void gaugeStarted(const std::string& label) = 0;
+    // A message the user must confirm before the pass goes on.
+    virtual void message(const std::string& text) = 0;
+    // The form's focus moves to a field (1 to 10).
+    virtual void focusField(int field) = 0;
+};
+
+// Texts the passes and rules show.
+namespace calculationText {
+extern const char* const seriesNote;
+extern const char* const noOperatingPoint;  // SD=100M
+extern const char* const zeroVoltage;       // MV = 0
+}  // namespace calculationText
+
+void prepareCalculation(const SystemDescription& system, const ModuleCurve& curve,
+                        const WireTable& wire, ResultTable& results);
+void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
+                    const WireTable& wire, ResultTable& results, CalculationReport& report);
+// May set mptEfficiency from 0 to 80 when a gauge is evaluated.
+void runMptPass(SystemDescription& system, const ModuleCurve& curve, const WireTable& wire,
+                ResultTable& results);
+void priceGauges(const SystemDescription& system, ResultTable& results);
+
+// The displayed-gauge rules, applied before the results window draws.
+enum class DisplayDecision {
+    show,             // draw displayedGauge
+    notLargeEnough,   // minimumGauge is -1: message shown, focus on field 3, nothing drawn
+};
+DisplayDecision applyDisplayedGaugeRules(const WireTable& wire, ResultTable& results,
+                                         CalculationReport& report);
+
+}  // namespace suntally

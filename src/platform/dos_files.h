@@ -1,0 +1,60 @@
+#pragma once
+// DOS names over the POSIX file system. Drive C: is the root folder given at
+// construction ("/" for the real program, a test's own folder in tests); it
+// is the only drive present. "\" and "/" both separate folders; each part of
+// a name is matched against its folder's entries without regard to case (an
+// entry spelled exactly so wins, else the first match in byte order).
+#include <string>
+#include <vector>
+
+namespace suntally {
+
+class DosFiles {
+public:
+    // root: host folder that is drive C:; current: host folder that is the
+    // current directory (must lie inside root).
+    DosFiles(std::string root, std::string current);
+
+    // 1 a file, 2 a folder, 0 nothing, negative a system error (-errno).
+    int fileExists(const std::string& dosName) const;
+
+    // findFile: DOS wildcards ("*", "?", without regard to case; "*.*"
+    // matches every name). Names beginning with "." are not reported.
+    // Attribute 16 marks a folder, 0 a file. Returns 0 when an entry was
+    // found, 18 (no more files) at the end, 3 (path not found) for a folder
+    // that cannot be read.
+    struct Entry {
+        int attribute = 0;
+        std::string name;
+    };
+    int findFirst(const std::string& pattern, int attributes, Entry& entry);
+    int findNext(Entry& entry);
+
+    // Drives count from 1 (A); 0 means the current drive.
+    int getCurrentDrive() const { return 3; }
+    int checkDrive(int drive) const { return drive == 3 || drive == 0 ? 0 : 15; }
+    // "\" followed by the current directory's folders joined by "\" as they
+    // are spelled on disk ("\" alone at the root).
+    std::string getCurrentDirectory(int drive) const;
+
+    // Reads a whole file as bytes. false with a reason on failure.
+    bool readFile(const std::string& dosName, std::string& bytes, std::string& reason) const;
+    // Writes a whole file: a temporary file in the same folder, flushed and
+    // synced, then renamed over the target. A name whose last part matches an
+    // existing entry without regard to case replaces that entry; otherwise it
+    // is created as spelled. On failure the old file stays as it was, the
+    // temporary file is removed, and the reason is given.
+    bool writeFile(const std::string& dosName, const std::string& bytes, std::string& reason) const;
+
+    // The host path a DOS name resolves to (parts that do not exist are
+    // appended as spelled). Empty for a drive other than C:.
+    std::string hostPath(const std::string& dosName) const;
+
+private:
+    std::string root_;
+    std::string current_;
+    std::vector<Entry> found_;
+    std::size_t foundNext_ = 0;
+};
+
+}  // namespace suntally

@@ -1,0 +1,24 @@
+#include "platform/key_codes.h"
+
+namespace suntally::keys {
+
+namespace {
+// Scan codes of the letters A to Z on the PC keyboard.
+constexpr int letterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+}
+
+int altLetter(char letter) {
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    if (letter < 'A' || letter > 'Z') return 0;
+    return 256 * letterScan[letter - 'A'];
+}
+
+char letterOfAlt(int code) {
+    if (code % 256 != 0) return 0;
+    for (int i = 0; i < 26; ++i)
+        if (letterScan[i] * 256 == code) return static_cast<char>('A' + i);
+    return 0;
+}
+
+}  // namespace suntally::keys

@@ -1,0 +1,59 @@
+#include "platform/platform.h"
+
+namespace suntally {
+
+int Platform::counterOf(int button) {
+    switch (button) {
+        case 0: return 0;
+        case 1:
+        case 3: return 1;  // button 3 is answered with the right button
+        case 2: return 2;
+        default: return -1;
+    }
+}
+
+void Platform::record(const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::mouse) {
+        int c = counterOf(event.button);
+        if (c >= 0) {
+            counters_[c].count += 1;
+            counters_[c].x = 8 * event.column;
+            counters_[c].y = 8 * event.row;
+        }
+    }
+    queue_.push_back(event);
+}
+
+InputEvent Platform::nextEvent() {
+    if (queue_.empty()) {
+        InputEvent event;
+        readInput(true, event);
+        record(event);
+    }
+    InputEvent event = queue_.front();
+    queue_.pop_front();
+    return event;
+}
+
+MousePress Platform::mouseButtonPress(int button) {
+    InputEvent event;
+    while (readInput(false, event)) record(event);
+    int c = counterOf(button);
+    if (c < 0) return {};
+    MousePress press = counters_[c];
+    counters_[c].count = 0;
+    for (auto it = queue_.begin(); it != queue_.end();) {
+        if (it->kind == InputEvent::Kind::mouse && counterOf(it->button) == c)
+            it = queue_.erase(it);
+        else
+            ++it;
+    }
+    return press;
+}
+
+void Platform::consumePress(int button) {
+    int c = counterOf(button);
+    if (c >= 0 && counters_[c].count > 0) counters_[c].count -= 1;
+}
+
+}  // namespace suntally

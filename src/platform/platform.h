@@ -1,0 +1,101 @@
+#pragma once
+// The services the window kit and the program ask of the machine: screen,
+// keys and mouse, video information and palette, files and drives, printer
+// ports, clock. Two implementations: the terminal one (ncursesw, POSIX) and
+// a scripted one for tests.
+#include <deque>
+#include <stdexcept>
+#include <string>
+
+#include "platform/dos_files.h"
+#include "platform/printer_ports.h"
+#include "platform/screen_buffer.h"
+
+namespace suntally {
+
+struct VideoInfo {
+    int adapter = 0;   // 2 would be CGA; never reported here
+    int display = 0;
+    int columns = 80;
+    int rows = 25;
+    int mode = 3;      // 3 colour text mode, 7 monochrome text mode
+};
+
+// A decoded input event: a key code (keys::...) or a mouse button press at a
+// screen cell. Mouse buttons: 0 left, 1 right, 2 middle.
+struct InputEvent {
+    enum class Kind { key, mouse } kind = Kind::key;
+    int key = 0;
+    int button = 0;
+    int column = 0;  // screen cell of a press, 0-based
+    int row = 0;
+};
+
+// What mouseButtonPress reports: presses since the last query of that button
+// and the position of the last press in pixels (8 per cell, from 0).
+struct MousePress {
+    int count = 0;
+    int x = 0;
+    int y = 0;
+};
+
+// Thrown by the scripted platform when a test's input script is used up and
+// the program waits for more.
+struct ScriptEnded : std::runtime_error {
+    ScriptEnded() : std::runtime_error("input script ended") {}
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // --- screen ---------------------------------------------------------
+    ScreenBuffer& screen() { return screen_; }
+    const ScreenBuffer& screen() const { return screen_; }
+    // Shows what changed on the screen since the last refresh.
+    virtual void refresh() = 0;
+    // Text cursor at a screen cell (0-based), or hidden.
+    virtual void setCursor(int column, int row, bool visible) = 0;
+    virtual void beep() = 0;
+
+    // --- video ----------------------------------------------------------
+    virtual VideoInfo videoInfo() = 0;
+    virtual void setBlink(bool blinkingOff) = 0;
+    // Sets palette register (0-15) to a 6-bit rgbRGB value; false on failure.
+    virtual bool setPaletteRegister(int reg, int value) = 0;
+    virtual void setMonoMapping(bool on) = 0;
+    // Restores the video mode found at start (the terminal as it was).
+    virtual void setVideoMode(int mode) = 0;
+
+    // --- input ----------------------------------------------------------
+    // The next key or mouse press, waiting for one. The scripted platform
+    // throws ScriptEnded when its script is used up.
+    InputEvent nextEvent();
+    // Presses of a button since its last query (1 and 3 both ask for the
+    // right button). Pending input is read first; queued presses of that
+    // button are dropped, since they have now been reported.
+    MousePress mouseButtonPress(int button);
+    // Called by whoever acted on a press event taken from nextEvent, so that
+    // the press is not reported again by mouseButtonPress.
+    void consumePress(int button);
+    virtual bool hasMouse() const = 0;
+
+    // --- files, printer, clock --------------------------------------------
+    virtual DosFiles& files() = 0;
+    virtual PrinterPorts& printers() = 0;
+    virtual int secondsSinceMidnight() = 0;
+
+protected:
+    // Reads raw input into events; waits when wait is true. Returns false when
+    // nothing arrived (only possible without waiting).
+    virtual bool readInput(bool wait, InputEvent& event) = 0;
+
+private:
+    void record(const InputEvent& event);
+    static int counterOf(int button);
+    ScreenBuffer screen_;
+    std::deque<InputEvent> queue_;
+    MousePress counters_[3];  // left, right, middle
+};
+
+}  // namespace suntally

@@ -1,0 +1,64 @@
+#include "platform/scripted_platform.h"
+
+namespace suntally {
+
+ScriptedPlatform::ScriptedPlatform(std::string root, std::string current)
+    : files_(root, current.empty() ? root : current) {}
+
+ScriptedPlatform& ScriptedPlatform::key(int code) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::key;
+    event.key = code;
+    script_.push_back(event);
+    return *this;
+}
+
+ScriptedPlatform& ScriptedPlatform::keys(std::initializer_list<int> codes) {
+    for (int code : codes) key(code);
+    return *this;
+}
+
+ScriptedPlatform& ScriptedPlatform::type(const std::string& text) {
+    for (unsigned char ch : text) key(ch);
+    return *this;
+}
+
+ScriptedPlatform& ScriptedPlatform::click(int column, int row, int button) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::mouse;
+    event.button = button;
+    event.column = column - 1;
+    event.row = row - 1;
+    script_.push_back(event);
+    return *this;
+}
+
+std::string ScriptedPlatform::dump() const {
+    std::string out;
+    for (int r = 0; r < screenRows; ++r) out += screen().rowText(r) + "\n";
+    return out;
+}
+
+void ScriptedPlatform::setCursor(int column, int row, bool visible) {
+    cursorColumn_ = column;
+    cursorRow_ = row;
+    cursorVisible_ = visible;
+}
+
+bool ScriptedPlatform::setPaletteRegister(int reg, int value) {
+    if (reg < 0 || reg > 15 || reg >= failPaletteFrom) return false;
+    palette_[reg] = value;
+    return true;
+}
+
+bool ScriptedPlatform::readInput(bool wait, InputEvent& event) {
+    // Pending input is only handed out to a waiting reader, so a mouse query
+    // never pulls later parts of the script forward.
+    if (!wait) return false;
+    if (script_.empty()) throw ScriptEnded();
+    event = script_.front();
+    script_.pop_front();
+    return true;
+}
+
+}  // namespace suntally

@@ -1,0 +1,83 @@
+#pragma once
+// A platform for tests: input comes from a script of keys and mouse presses,
+// the screen stays in memory, files live in a folder of the test's own, and
+// the printer ports point at files the test names. When the script is used
+// up and the program waits for input, ScriptEnded is thrown.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace suntally {
+
+class ScriptedPlatform : public Platform {
+public:
+    // root: host folder that is drive C:; current: the current directory
+    // (defaults to root).
+    explicit ScriptedPlatform(std::string root = "/", std::string current = "");
+
+    // --- the script -----------------------------------------------------
+    ScriptedPlatform& key(int code);
+    ScriptedPlatform& keys(std::initializer_list<int> codes);
+    ScriptedPlatform& type(const std::string& text);  // one key per character
+    // A press of a button at a screen cell, columns and rows counted from 1
+    // as the program's screen tables count them.
+    ScriptedPlatform& click(int column, int row, int button = 0);
+    std::size_t pendingInput() const { return script_.size(); }
+
+    // --- what the test can look at ---------------------------------------
+    int beeps() const { return beeps_; }
+    int refreshes() const { return refreshes_; }
+    bool monoMapping() const { return mono_; }
+    bool blinkingOff() const { return blinkOff_; }
+    int palette(int reg) const { return palette_[reg]; }
+    int videoModeSet() const { return videoModeSet_; }  // -1 before setVideoMode
+    int cursorColumn() const { return cursorColumn_; }
+    int cursorRow() const { return cursorRow_; }
+    bool cursorVisible() const { return cursorVisible_; }
+    // Row r (1-based, as the screen tables count) as text; attribute at a cell
+    // counted from 1.
+    std::string row(int r) const { return screen().rowText(r - 1); }
+    int attrAt(int column, int row) const { return screen().at(column - 1, row - 1).attr; }
+    int charAt(int column, int row) const { return screen().at(column - 1, row - 1).ch; }
+    // The whole screen as 25 lines of text, for failure messages.
+    std::string dump() const;
+
+    // --- settings a test may change ----------------------------------------
+    VideoInfo video;                // what videoInfo reports (mode 3 by default)
+    int failPaletteFrom = 16;       // setPaletteRegister fails from this register on
+    int clockSeconds = 0;           // secondsSinceMidnight
+    bool mouse = true;
+
+    // --- Platform ---------------------------------------------------------
+    void refresh() override { ++refreshes_; }
+    void setCursor(int column, int row, bool visible) override;
+    void beep() override { ++beeps_; }
+    VideoInfo videoInfo() override { return video; }
+    void setBlink(bool blinkingOff) override { blinkOff_ = blinkingOff; }
+    bool setPaletteRegister(int reg, int value) override;
+    void setMonoMapping(bool on) override { mono_ = on; }
+    void setVideoMode(int mode) override { videoModeSet_ = mode; }
+    bool hasMouse() const override { return mouse; }
+    DosFiles& files() override { return files_; }
+    PrinterPorts& printers() override { return printers_; }
+    int secondsSinceMidnight() override { return clockSeconds; }
+
+protected:
+    bool readInput(bool wait, InputEvent& event) override;
+
+private:
+    std::deque<InputEvent> script_;
+    DosFiles files_;
+    PrinterPorts printers_;
+    int beeps_ = 0, refreshes_ = 0;
+    bool mono_ = false, blinkOff_ = false;
+    int palette_[16] = {};
+    int videoModeSet_ = -1;
+    int cursorColumn_ = 0, cursorRow_ = 0;
+    bool cursorVisible_ = false;
+};
+
+}  // namespace suntally

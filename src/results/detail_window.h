@@ -1,0 +1,8 @@
+#pragma once
+#include "shell/program.h"
+
+namespace suntally {
+// F6 and after every results update: the DETAIL view in window 3. Does
+// nothing while displayedGauge is -1.
+void drawDetail(Program& program);
+}  // namespace suntally

@@ -1,0 +1,8 @@
+#pragma once
+#include "shell/program.h"
+
+namespace suntally {
+// F5: puts the tracker into the system or takes it out and sets its
+// efficiency; rewrites fieldHelp[1].
+void runMptOptions(Program& program);
+}  // namespace suntally

@@ -1,0 +1,12 @@
+#pragma once
+// Number fields as the windows show them: formatFixed / formatWidth of the
+// value's number text, with the "unusually large numbers" message when the
+// digits do not fit.
+#include <string>
+
+#include "shell/program.h"
+
+namespace suntally {
+std::string fixedField(Program& program, float value, int decimals, int width);
+std::string widthField(Program& program, float value, int width);
+}  // namespace suntally

@@ -1,0 +1,56 @@
+#pragma once
+// Data items of module, wire and user files and of the exported text file.
+//
+// Reading: items are separated by a comma or a line end (CR LF, a lone LF
+// and a lone CR all end a line). Blanks before an item are skipped. A number
+// item ends at a comma, a blank or a line end ("&H" hexadecimal, "&O" octal;
+// text that is not a number reads 0). A text item ends at a comma or a line
+// end and loses its trailing blanks; one that begins with a double quote runs
+// to the next double quote and keeps commas and blanks. Line feeds and NUL
+// characters are never part of a text item. After an item, blanks are
+// skipped and one comma or one line end is taken as its separator.
+//
+// Writing: items of a line separated by single commas without blanks; a text
+// item in double quotes, unchanged; a number as its number text without the
+// leading blank; every line ends with CR LF.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace suntally {
+
+class DataItemReader {
+public:
+    explicit DataItemReader(std::string_view bytes) : bytes_(bytes) {}
+
+    // false when the stream ended before the item (reading past the end).
+    bool readNumber(float& value);
+    bool readText(std::string& value);
+    // True when the rest holds only blanks, tabs, line ends or the end-of-file
+    // mark (Ctrl+Z).
+    bool atEnd() const;
+    std::size_t position() const { return pos_; }
+
+private:
+    void skipBlanks();
+    void takeSeparator();
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+class DataItemWriter {
+public:
+    DataItemWriter& text(const std::string& value);
+    DataItemWriter& number(float value);
+    // Ends the current line with CR LF.
+    DataItemWriter& endLine();
+    const std::string& bytes() const { return out_; }
+
+private:
+    void separate();
+    std::string out_;
+    bool lineStarted_ = false;
+};
+
+}  // namespace suntally

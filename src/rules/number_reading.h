@@ -1,0 +1,15 @@
+#pragma once
+// Reading a text as a number: blanks, tabs, line feeds and carriage returns
+// are skipped wherever they stand ("1 5" reads 15); lower case counts as
+// upper; an optional sign, digits, a point and an exponent make the number;
+// reading ends at the first character that cannot continue it; a text
+// without a number reads 0. Parsed to the nearest double, then rounded to float.
+#include <string_view>
+
+namespace suntally {
+
+float readNumber(std::string_view text);
+// The same, to double, for callers that round themselves.
+double readNumberDouble(std::string_view text);
+
+}  // namespace suntally

@@ -1,0 +1,19 @@
+#pragma once
+// The number text of a value: a sign character (blank or "-"), then the
+// value rounded half up to 7 significant digits from the exact decimal value
+// of the float, trailing zeros removed; exponent form when more than 7 digits
+// stand before the point or the last digit kept lies more than 7 places
+// behind it (12345678 -> " 1.234568E+07", 0.5 -> " .5", -0.75 -> "-.75").
+#include <string>
+
+namespace suntally {
+
+std::string numberText(float value);
+// The number text without its leading blank (a negative value keeps "-"),
+// as data items are written.
+std::string numberItem(float value);
+// The number text padded on the left with blanks to width characters (when
+// shorter), followed by suffix: the field text layout of the form.
+std::string paddedNumberText(float value, int width, const std::string& suffix = "");
+
+}  // namespace suntally

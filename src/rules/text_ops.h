@@ -1,0 +1,21 @@
+#pragma once
+// Text operations: upper/lower casing of ASCII letters only, trimming of
+// blanks (code 32) only, the whole part of a number by rounding toward minus
+// infinity.
+#include <string>
+#include <string_view>
+
+namespace suntally {
+
+std::string upperCase(std::string_view text);
+std::string lowerCase(std::string_view text);
+std::string trimBlanks(std::string_view text);
+std::string trimLeadingBlanks(std::string_view text);
+std::string trimTrailingBlanks(std::string_view text);
+long long wholePart(double value);
+// text padded with blanks on the left to width characters (unchanged when longer).
+std::string padLeft(std::string_view text, std::size_t width);
+// text padded with blanks on the right to width characters (unchanged when longer).
+std::string padRight(std::string_view text, std::size_t width);
+
+}  // namespace suntally

@@ -1,0 +1,7 @@
+#pragma once
+#include "shell/program.h"
+
+namespace suntally {
+// The introduction (first call only) and key help pages in window 10.
+void showIntroduction(Program& program);
+}  // namespace suntally

@@ -1,0 +1,27 @@
+#pragma once
+// The DESCRIBE SYSTEM form: ten picture fields in window 2.
+#include <string>
+
+#include "shell/program.h"
+
+namespace suntally {
+
+// Help texts of field 1 in battery mode and with the tracker.
+std::string batteryHelpText();
+std::string mptHelpText(float mptEfficiency);
+// fieldHelp[1] for the current mptInSystem (0 battery text, 1 MPT text;
+// any other value leaves it).
+void rewriteFieldOneHelp(Program& program);
+
+void storeFieldHelp(Program& program);       // fieldHelp[1..10]
+void storeFormStartTexts(Program& program);  // fieldText and fieldPicture 2..10
+void defineFormTexts(Program& program);      // fixed texts, beginItems
+void defineFormFields(Program& program);     // the ten fields and the ohm sign
+float fieldValue(const Program& program, int field);
+void rebuildBatteryText(Program& program);
+// fieldText[1..8] from the SystemDescription numbers (after a user file load).
+void writeFormNumbers(Program& program);
+// fieldText[5] from the module price (after a module file load).
+void writePriceText(Program& program);
+
+}  // namespace suntally

@@ -1,0 +1,8 @@
+#pragma once
+#include "shell/program.h"
+
+namespace suntally {
+// F2: the gauge list in the TIPS window, bar on the optimum gauge; returns
+// when the user chose an entry with ENTER, with displayedGauge set to it.
+void changeGauge(Program& program);
+}  // namespace suntally

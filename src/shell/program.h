@@ -1,0 +1,93 @@
+#pragma once
+// The run's state, owned by the shell and passed by reference to every
+// subsystem: the records, the form texts, the stores, the printer port and
+// the file names in use. There are no globals.
+#include <array>
+#include <string>
+
+#include "kit/kit.h"
+#include "model/records.h"
+
+namespace suntally {
+
+struct ScreenAttributes {
+    int titleAttr = 207;
+    int sideWindowAttr = 12;
+    int headingAttr = 199;
+    int tipsTextAttr = 7;
+    int valueAttr = 7;
+    int formTextAttr = 80;
+    int formWindowAttr = 87;
+    int formTitleAttr = 95;
+    int formHeadingAttr = 83;
+    int fieldColours[2] = {87, 87};
+    int selectorFieldColours[2] = {87, 87};
+    int fieldHighlightAttr = 91;
+    int selectorHighlightAttr = 91;
+    int ohmAttr = 87;
+    int lineFg = 0, lineBg = 5;
+    int helpLabelFg = 3, helpLabelBg = 5;
+    int keyNameFg = 7, keyNameBg = 5;
+
+    static ScreenAttributes colour();
+    static ScreenAttributes monochrome();
+};
+
+// Window numbers of the main screen.
+namespace mainWindow {
+constexpr int results = 1;
+constexpr int form = 2;
+constexpr int tips = 3;
+}  // namespace mainWindow
+
+constexpr int formTextSlots = 12;
+constexpr int helpTextSlots = 21;
+
+struct Program {
+    Program(Platform& platform, Kit& kit) : platform(platform), kit(kit) {}
+
+    Platform& platform;
+    Kit& kit;
+
+    SystemDescription system;
+    ModuleCurve module;
+    WireTable wire;
+    ResultTable results;
+
+    std::array<std::string, formTextSlots> fieldText;
+    std::array<std::string, formTextSlots> fieldPicture;
+    std::array<std::string, helpTextSlots> fieldHelp;
+
+    int currentField = 0;
+    int previousField = 0;
+    int printerPort = 1;
+    int startVideoMode = 3;
+    int videoMode = 3;
+    int adapterType = 0;
+    ScreenAttributes attrs;
+    ItemStore formStore;
+
+    // Files in use.
+    std::string userFileName;
+    std::string lastUserFile;
+    std::string lastModuleFile;
+    std::string lastWireFile;
+    bool loadNamedFiles = false;
+    bool userFileLoadedOnce = false;  // the first selectUserFile loads DEFAULT.USR
+
+    bool introductionShown = false;
+};
+
+// The program's message box: 38 x 15, centred, " press ENTER to continue ".
+void showMessage(Program& program, const std::string& text);
+// Clears the TIPS window, redraws its title "TIPS" when asked to, and writes
+// the help text of the current field.
+void showFieldHelp(Program& program, bool withTitle);
+// Asks for presses of buttons 0 and 3 and drops them.
+void clearMousePresses(Program& program);
+
+// Runs the whole program on a platform: start-up, main loop, end. Returns
+// the exit code.
+int runSuntally(Platform& platform);
+
+}  // namespace suntally
