@@ -1,0 +1,5 @@
+#include "screens/introduction.h"
+
+namespace suntally {
+void showIntroduction(Program&) {}
+}  // namespace suntally

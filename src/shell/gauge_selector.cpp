@@ -1,0 +1,5 @@
+#include "shell/gauge_selector.h"
+
+namespace suntally {
+void changeGauge(Program&) {}
+}  // namespace suntally
