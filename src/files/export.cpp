@@ -1,11 +1,282 @@
+// F7: the results of the last calculation, for every evaluated gauge, as a
+// printed report on a line printer port or as a comma-separated text file.
 #include "files/export.h"
+
+#include <algorithm>
+#include <string>
+
+#include "rules/data_items.h"
+#include "rules/number_text.h"
+#include "rules/picture_format.h"
+#include "rules/print_zones.h"
+#include "rules/text_ops.h"
 
 namespace suntally {
 
-void exportResults(Program&) {}
+namespace {
 
-std::string resultsReport(const Program&) { return {}; }
+// Every box and window of the export shares these.
+constexpr int boxFrame = 56;
+constexpr int boxColour = 31;
+constexpr int buttonColour = 23;
 
-std::string resultsTextFile(const Program&) { return {}; }
+constexpr int portWindow = 29;
+
+// The port number is an integer; its number text keeps the leading blank.
+std::string portText(int port) { return numberText(static_cast<float>(port)); }
+
+// Rows 0 to minimumGauge were evaluated; -1 means none.
+int evaluatedRows(const Program& program) {
+    return std::clamp(program.results.minimumGauge + 1, 0, gaugeSlots);
+}
+
+std::string gaugeLine(const Program& program, int row) {
+    const GaugeResult& r = program.results.rows[row];
+    std::string line = formatPictureText("& AWG", program.wire.rows[row].gauge);
+    for (float dollars : {r.costPerUseableWatt, r.wireCost, r.totalCost}) {
+        line += formatPicture("$$####.##", dollars);
+    }
+    for (float value : {r.useableWatts, r.arrayWatts, r.moduleVoltage, r.moduleCurrent, r.wireDrop,
+                        r.totalDrop}) {
+        line += formatPicture("####.##", value);
+    }
+    return line;
+}
+
+// ---------------------------------------------------------------- printer
+
+// The port window: lpt 1 to 3, ok stores the choice, cancel keeps the port.
+void choosePort(Program& program) {
+    Kit& kit = program.kit;
+    kit.openWindow(19, 6, 59, 15, boxFrame, boxColour, "CHOOSE PORT FOR LINE PRINTER", portWindow);
+    ItemStore kept;
+    kit.saveItemSet(kept);
+    kit.beginItems(portWindow, 5, 1);
+    const char* labels[3] = {"lpt 1", "lpt 2", "lpt 3"};
+    for (int port = 1; port <= 3; ++port) {
+        kit.defineRadioButton(port, 4 + 12 * (port - 1), 1, boxColour, 0, labels[port - 1],
+                              buttonColour, 1, program.printerPort == port);
+    }
+    kit.defineButton(4, 11, 5, frame::doubleLine, boxColour, buttonColour, 0, "  ok  ");
+    kit.defineButton(5, 22, 5, frame::doubleLine, boxColour, buttonColour, 0, " cancel ");
+    kit.printCentred(portWindow, 3, boxColour, "Use the SPACEBAR to mark your choice");
+
+    int choice = program.printerPort;
+    for (;;) {
+        ItemsReport report = kit.runItems();
+        if (report.done < 0) break;
+        bool chosen = report.done == 1 || report.key == 13;
+        if (!chosen) continue;
+        if (report.item >= 1 && report.item <= 3) {
+            if (report.done == 1) choice = report.item;
+        } else if (report.item == 4) {
+            program.printerPort = choice;
+            break;
+        } else if (report.item == 5) {
+            break;
+        }
+    }
+    kit.closeWindow(portWindow);
+    kit.restoreItemSet(kept);
+}
+
+void printReport(Program& program) {
+    Kit& kit = program.kit;
+    for (;;) {
+        if (kit.printerStatus(program.printerPort) != 0) {
+            int answer = kit.messageBox3("   retry   ", "  cancel  ", " change port ", boxFrame,
+                                         boxColour,
+                                         "PRINTER on port LPT" + portText(program.printerPort) +
+                                             " is NOT READY",
+                                         1, 56, buttonColour);
+            if (answer == 1) continue;
+            if (answer != 3) return;
+            choosePort(program);
+            continue;
+        }
+        std::string reason;
+        if (!program.platform.printers().print(program.printerPort, resultsReport(program),
+                                               reason)) {
+            showMessage(program, "~~ Printing on LPT" + portText(program.printerPort) +
+                                     " failed:~~ " + reason);
+        }
+        int answer = kit.messageBox2("  ok  ", " change port ", boxFrame, boxColour,
+                                     "If printer did not print, try changing the port", 1, 50,
+                                     buttonColour);
+        if (answer != 2) return;
+        choosePort(program);
+    }
+}
+
+// ------------------------------------------------------------------- disk
+
+// The name as it is written: upper case (as DOS stores names), blanks
+// trimmed, ".TXT" appended unless it is there already.
+std::string textFileName(const std::string& typed) {
+    std::string name = upperCase(trimBlanks(typed)) + ".TXT";
+    if (name.find(".TXT.TXT") != std::string::npos) name.resize(name.size() - 4);
+    return name;
+}
+
+void saveTextFile(Program& program) {
+    Kit& kit = program.kit;
+    const int window = mainWindow::tips;
+    std::string name(8, ' ');
+    ItemStore kept;
+    kit.saveItemSet(kept);
+    std::string left = " ok ", right = " cancel ";
+    int firstFocus = 1;
+
+    for (;;) {
+        kit.beginItems(window, 3, firstFocus);
+        kit.clearWindow(window);
+        kit.setWindowTitle(window, 0, program.attrs.titleAttr, "SAVE ALL DATA");
+        kit.printCentred(window, 1, boxColour, "CHOOSE A FILE NAME:");
+        int column = static_cast<int>(wholePart((24.0 - static_cast<double>(name.size())) / 2));
+        kit.defineTextEntry(1, std::max(column, 0), 3, "", 127, name, 0, frame::single,
+                            buttonColour);
+        kit.defineButton(2, 0, 6, frame::doubleLine, boxColour, buttonColour, 0, left);
+        kit.defineButton(3, 12, 6, frame::doubleLine, boxColour, buttonColour, 0, right);
+
+        bool redraw = false;
+        while (!redraw) {
+            ItemsReport report = kit.runItems();
+            if (report.done < 0) {
+                kit.restoreItemSet(kept);
+                return;
+            }
+            if (report.item == 1 && report.key == 13) {
+                kit.setCurrentItem(2);
+                continue;
+            }
+            if (report.done != 1) continue;
+            bool write = false;
+            if (report.item == 3 && right == " cancel ") {
+                kit.restoreItemSet(kept);
+                return;
+            } else if (report.item == 3 && right == " overwrite ") {
+                write = true;
+            } else if (report.item == 2 && left == " rename ") {
+                left = " ok ";
+                right = " cancel ";
+                firstFocus = 2;
+                redraw = true;
+            } else if (report.item == 2 && left == " ok ") {
+                redraw = true;
+                // A field left blank (8 blanks, or a longer field blanked
+                // after rename) would make a file named ".TXT": ask again.
+                if (trimBlanks(name).empty()) continue;
+                name = textFileName(name);
+                if (kit.fileExists(name) == 1) {
+                    left = " rename ";
+                    right = " overwrite ";
+                    firstFocus = 2;
+                } else {
+                    write = true;
+                }
+            }
+            if (!write) continue;
+            std::string reason;
+            if (program.platform.files().writeFile(name, resultsTextFile(program), reason)) {
+                kit.restoreItemSet(kept);
+                return;
+            }
+            showMessage(program, "~~ " + name + "~ could not be written:~~ " + reason);
+            left = " ok ";
+            right = " cancel ";
+            firstFocus = 1;
+            redraw = true;
+        }
+    }
+}
+
+}  // namespace
+
+std::string resultsReport(const Program& program) {
+    const ModuleCurve& module = program.module;
+    const WireTable& wire = program.wire;
+    const SystemDescription& system = program.system;
+    PrintLines out;
+    out.item("MODULE: ").item(module.title).zone(numberText(module.shortCircuitCurrent))
+        .item("A short circuit").endLine();
+    out.item("I-V curve data taken at:").zone(numberText(module.temperature)).item(" C")
+        .zone(numberText(module.irradiance)).item(" w/m2").endLine();
+    out.endLine();
+    out.item("WIRE: ").item(wire.title).zone(wire.construction).zone(numberText(wire.temperature))
+        .item(" C").endLine();
+    out.item(numberText(wire.ohmsPerCmfAt0)).item(" ohms per circular mil foot")
+        .zone(numberText(wire.tempCoefficient)).item(" temp. co-efficient").endLine();
+    out.endLine();
+    out.item("SYSTEM: ").item("Distance:").item(numberText(system.distance)).endLine();
+    if (system.mptInSystem == 0) {
+        out.item("Battery Voltage:").item(numberText(system.batteryVoltage)).endLine();
+    } else {
+        out.item("Maximum Power Tracker Efficiency").item(numberText(system.mptEfficiency))
+            .item(" %").endLine();
+    }
+    out.item("Series Modules").item(numberText(system.seriesModules)).zone("Parallel Modules")
+        .item(numberText(system.parallelModules)).endLine();
+    out.item(" ").endLine();
+    out.item("  Wire    /Useable  Wire    Total   Useable Array  Array         Wiring Total")
+        .endLine();
+    out.item("  Gauge     Watt    Cost    Cost     Watts  Watts  Volts   Amps  V-Drop V-Drop")
+        .endLine();
+    out.item(std::string(79, '-')).endLine();
+    for (int row = 0; row < evaluatedRows(program); ++row) {
+        out.item(gaugeLine(program, row)).endLine();
+    }
+    return out.bytes();
+}
+
+std::string resultsTextFile(const Program& program) {
+    const ModuleCurve& module = program.module;
+    const WireTable& wire = program.wire;
+    const SystemDescription& system = program.system;
+    DataItemWriter out;
+    out.text("MODULE:").text(module.title)
+        .text(numberText(module.shortCircuitCurrent) + "A short circuit")
+        .text("I-V curve data taken at:").text(numberText(module.temperature) + " C")
+        .text(numberText(module.irradiance) + " w/m2").endLine();
+    out.text("WIRE:").text(wire.title).text(wire.construction)
+        .text(numberText(wire.temperature) + " C").text(numberText(wire.ohmsPerCmfAt0) + " ohms")
+        .text(numberText(wire.tempCoefficient) + " temp. co-efficient").endLine();
+    out.text("SYSTEM").text("Distance:" + numberText(system.distance))
+        .text("Series Modules" + numberText(system.seriesModules))
+        .text("Parallel Modules" + numberText(system.parallelModules)).endLine();
+    if (system.mptInSystem == 0) {
+        out.text("Battery Voltage:" + numberText(system.batteryVoltage)).endLine();
+    } else {
+        out.text("Maximum Power Tracker Efficiency" + numberText(system.mptEfficiency) + " %")
+            .endLine();
+    }
+    out.text(" ").endLine();
+    for (const char* heading :
+         {"Wire Gauge", "$/Useable Watt", "Wire Cost", "Total Cost", "Useable Watts",
+          "Watts at Array", "Array Voltage", "Amps", "Wiring Voltage Drop", "Total Voltage Drop"}) {
+        out.text(heading);
+    }
+    out.endLine();
+    for (int row = 0; row < evaluatedRows(program); ++row) {
+        const GaugeResult& r = program.results.rows[row];
+        out.text(wire.rows[row].gauge);
+        for (float value : {r.costPerUseableWatt, r.wireCost, r.totalCost, r.useableWatts,
+                            r.arrayWatts, r.moduleVoltage, r.moduleCurrent, r.wireDrop,
+                            r.totalDrop}) {
+            out.number(value);
+        }
+        out.endLine();
+    }
+    return out.bytes();
+}
+
+void exportResults(Program& program) {
+    int choice = program.kit.messageBox3("paper", "disk", "cancel", boxFrame, boxColour,
+                                         "Print to...", 1, 35, buttonColour);
+    if (choice == 1) {
+        printReport(program);
+    } else if (choice == 2) {
+        saveTextFile(program);
+    }
+}
 
 }  // namespace suntally
