@@ -1,0 +1,6 @@
+#include "files/user_files.h"
+
+namespace suntally {
+void selectUserFile(Program& program) { program.userFileLoadedOnce = true; }
+void saveUserFile(Program&) {}
+}  // namespace suntally
