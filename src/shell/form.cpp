@@ -1,15 +1,186 @@
 #include "shell/form.h"
 
+#include <string_view>
+
+#include "rules/number_reading.h"
+#include "rules/number_text.h"
+
 namespace suntally {
-std::string batteryHelpText() { return {}; }
-std::string mptHelpText(float) { return {}; }
-void rewriteFieldOneHelp(Program&) {}
-void storeFieldHelp(Program&) {}
-void storeFormStartTexts(Program&) {}
-void defineFormTexts(Program&) {}
-void defineFormFields(Program&) {}
-float fieldValue(const Program&, int) { return 0; }
-void rebuildBatteryText(Program&) {}
-void writeFormNumbers(Program&) {}
-void writePriceText(Program&) {}
+
+namespace {
+
+constexpr int fieldCount = 10;
+
+// Inside row of each field in window 2 (slot 0 unused).
+constexpr int fieldRow[fieldCount + 1] = {0, 0, 3, 4, 6, 8, 10, 14, 15, 17, 18};
+
+// How many characters at the end of a field text hold its number: the
+// editable positions and the fixed unit behind them ("V", "FT").
+constexpr int charactersRead[fieldCount + 1] = {0, 6, 5, 5, 7, 6, 6, 6, 5, 0, 0};
+
+const char* const batteryPicture = "Battery Voltage #####V";
+const char* const trackerPicture = "Maximum Power Tracker#";
+
+constexpr int pictureFieldOptions = pictureOption::keepText + pictureOption::beep +
+                                    pictureOption::numberSigns;  // 69
+
+const char ohmSign[] = "\xEA";
+
+}  // namespace
+
+std::string batteryHelpText() {
+    return std::string("  Consider using the~~    HIGHEST VOLTAGE~   at which you want~ FULL CHARGING "
+                       "CURRENT.") +
+           "~~~ But don't use a voltage~ representing a fully~ charged battery, unless~ you're "
+           "sure you need~ maximum charging~ current at full charge.";
+}
+
+std::string mptHelpText(float mptEfficiency) {
+    return std::string("Results are displayed~ for a system employing~ a Maximum Power Tracker~ "
+                       "(MPT) having an in-to-~ out efficiency of") +
+           numberText(mptEfficiency) +
+           "%.~~ The existence or non-~ existence of a battery~ in this system is~ irrelevant "
+           "to the~ results." +
+           "~~ Press F5 to change~ MPT efficiency or to~ remove MPT from system.";
+}
+
+void rewriteFieldOneHelp(Program& program) {
+    if (program.system.mptInSystem == 0)
+        program.fieldHelp[1] = batteryHelpText();
+    else if (program.system.mptInSystem == 1)
+        program.fieldHelp[1] = mptHelpText(program.system.mptEfficiency);
+}
+
+void storeFieldHelp(Program& program) {
+    auto& help = program.fieldHelp;
+    help[1] = batteryHelpText();
+    help[2] = std::string("Enter the number of~ modules that will be in~ each series string.~~ "
+                          "Modules are connected~ in series to achieve a~ higher voltage.") +
+              "~~ For example, if your~ battery voltage is~ around 24V, and you are~ using "
+              "modules designed~ to charge a 12V~ battery, you would put~ two modules in "
+              "series~ to charge the 24V~ battery.";
+    help[3] = std::string("Enter the number of~ modules that will be~ connected in parallel.~~ "
+                          "Modules are connected~ in parallel to achieve~ higher current output.") +
+              "~~ For example, if each~ module puts out about 3~ amps, 10 modules in~ parallel "
+              "would put out~ about 30 amps.";
+    help[4] = std::string("Enter the length of~ wire needed to run~ between the PV array~ "
+                          "location and the~ battery location.~~ This is also known as~ the "
+                          "ONE-WAY ") +
+              "distance.~~ The program automatic-~ ally doubles the figure~ you enter to "
+              "account~ for the complete~ electrical path through~ the positive and~ negative "
+              "conductors.";
+    help[5] = std::string("Enter the price for each module.  For maximum~ accuracy, you may add~ "
+                          "shipping, taxes, and a~ portion of any cost~ related to the") +
+              " number~ of modules in your~ system.~~ Examples: mounting~ frames, tracking~ "
+              "controls, installation~ labor.";
+    help[6] = std::string("You may enter costs~ which are unrelated to~ the number of modules~ or "
+                          "the wire size.~~      Examples:~ charge controller,~ breaker box, "
+                          "inverter,~ MPPT, surge arrestors.") +
+              "~~ Misc. Cost will be~ included in the Cost~ Per Useable Watt figure, but will "
+              "not affect the~ wire gauge & module~ calculations.";
+    help[7] = std::string("If there are any series~ diodes or transitors in~ your system, enter "
+                          "the~ combined maximum forward voltage drop expected.~~ A static "
+                          "voltage drop~ is one that remains ") +
+              "~ essentially the same at~ any current (except a~ very low current).~~ Most "
+              "silicon blocking~ diodes cause a voltage~ drop of .6V. Many charge controllers "
+              "have an~ internal blocking diode.";
+    help[8] = "Any known resistance~ in the charging path.~~~    Examples:~~ Relay contacts:~ .02 "
+              "to .05 ohms at best~~ Splices or connectors:~ several milliohms to ??~~ Ammeter "
+              "shunt:~   .0005 to .1 ohms";
+    help[9] = std::string("Module data files~ contain I-V curve data~ for a specific~ "
+                          "photovoltaic module,~ taken at a specific~ temperature and~ "
+                          "irradiance.") +
+              "~~      Press ENTER~~  to choose a different~  module data file now.";
+    help[10] = std::string("Wire data files contain~ a table of wire gauges,~ circular mils, "
+                           "price~ per foot, and ampacity.~ This data is for a~ specific "
+                           "conductor~ material, insulation~ type, and construction.") +
+               "~~      Press ENTER~~  to choose a different~  wire data file now.";
+}
+
+void storeFormStartTexts(Program& program) {
+    auto& text = program.fieldText;
+    auto& picture = program.fieldPicture;
+    // Field 1 gets its text from the user file; blanks keep the field usable
+    // when none is loaded.
+    text[1] = std::string(22, ' ');
+    text[2] = "2                    ";
+    text[3] = "3                    ";
+    text[4] = "4                     ";
+    text[5] = "5                     ";
+    text[6] = "6                     ";
+    text[7] = "7                     ";
+    text[8] = "8                    ";
+    text[9] = "9                      ";
+    text[10] = "10                     ";
+    picture[1] = batteryPicture;
+    picture[2] = "in Series:      #####";
+    picture[3] = "in Parallel:    #####";
+    picture[4] = "Distance:      #####FT";
+    picture[5] = "Module Price: $ ######";
+    picture[6] = "Misc. Costs:  $ ######";
+    picture[7] = "Static:         #####V";
+    picture[8] = "Resistive:      #####";
+    picture[9] = "Select Module Type    }";
+    picture[10] = "Select Wire Data File }";
+}
+
+void defineFormTexts(Program& program) {
+    Kit& kit = program.kit;
+    const ScreenAttributes& a = program.attrs;
+    kit.printAt(mainWindow::form, 1, 2, a.formHeadingAttr, "How many Modules?");
+    kit.printAt(mainWindow::form, 1, 11, a.formHeadingAttr, "(not for modules/wire)");
+    kit.printAt(mainWindow::form, 1, 13, a.formHeadingAttr, "OTHER Voltage Drops");
+    // The same attribute in colour and monochrome.
+    kit.printAt(mainWindow::form, 1, 20, 95, "ESC to Update Results");
+    kit.beginItems(mainWindow::form, fieldCount, 1);
+}
+
+void defineFormFields(Program& program) {
+    Kit& kit = program.kit;
+    const ScreenAttributes& a = program.attrs;
+    program.fieldPicture[1] = program.system.mptInSystem == 0 ? batteryPicture : trackerPicture;
+    for (int field = 1; field <= fieldCount; ++field) {
+        const std::string& picture = program.fieldPicture[field];
+        std::string& text = program.fieldText[field];
+        // The form edits the text in place and relies on it being as long as
+        // its picture; a loader's text of another length is fitted.
+        if (text.size() != picture.size()) text.resize(picture.size(), ' ');
+        const bool selector = field >= 9;
+        const int* pair = selector ? a.selectorFieldColours : a.fieldColours;
+        const int highlight = selector ? a.selectorHighlightAttr : a.fieldHighlightAttr;
+        kit.definePictureField(field, 1, fieldRow[field], pictureFieldOptions, picture, text,
+                               pair[0], pair[1], highlight, ' ');
+    }
+    kit.printAt(mainWindow::form, 22, 15, a.ohmAttr, ohmSign);
+}
+
+float fieldValue(const Program& program, int field) {
+    if (field < 1 || field > 8) return 0;
+    std::string_view text = program.fieldText[field];
+    const std::size_t count = static_cast<std::size_t>(charactersRead[field]);
+    if (text.size() > count) text.remove_prefix(text.size() - count);
+    return readNumber(text);
+}
+
+void rebuildBatteryText(Program& program) {
+    program.fieldText[1] = paddedNumberText(program.system.batteryVoltage, 21, "V");
+}
+
+void writeFormNumbers(Program& program) {
+    const SystemDescription& s = program.system;
+    auto& text = program.fieldText;
+    text[1] = paddedNumberText(s.batteryVoltage, 21, " ");
+    text[2] = paddedNumberText(s.seriesModules, 21);
+    text[3] = paddedNumberText(s.parallelModules, 21);
+    text[4] = paddedNumberText(s.distance, 20, "  ");
+    text[5] = paddedNumberText(s.modulePrice, 22);
+    text[6] = paddedNumberText(s.miscCost, 22);
+    text[7] = paddedNumberText(s.staticDrop, 21, " ");
+    text[8] = paddedNumberText(s.resistiveDrop, 21);
+}
+
+void writePriceText(Program& program) {
+    program.fieldText[5] = paddedNumberText(program.system.modulePrice, 22);
+}
+
 }  // namespace suntally

@@ -1,5 +1,46 @@
 #include "shell/gauge_selector.h"
 
+#include <vector>
+
 namespace suntally {
-void changeGauge(Program&) {}
+
+namespace {
+
+constexpr int listItem = 11;
+// Typing a character moves the bar to the next entry that begins with it.
+constexpr int listFlags = 10;
+
+std::string instructionText() {
+    return std::string("  SELECT A WIRE GAUGE~   Use  ") + '\x1E' + "  " + '\x1F' +
+           "  keys~   then press ENTER~~ The window on the left~  will display results~   based "
+           "on the wire~    gauge selected." +
+           "~~ Bar highlights optimum~     gauge at first.";
+}
+
+}  // namespace
+
+void changeGauge(Program& program) {
+    Kit& kit = program.kit;
+    const int window = mainWindow::tips;
+    kit.clearWindow(window);
+    kit.setWindowTitle(window, 0, program.attrs.titleAttr, "CHANGE GAUGE");
+    kit.printAt(window, 0, 10, program.attrs.tipsTextAttr, instructionText());
+
+    const WireTable& wire = program.wire;
+    std::vector<std::string> labels;
+    for (int row = 0; row < wire.rowCount && row < gaugeSlots; ++row)
+        labels.push_back(wire.rows[static_cast<std::size_t>(row)].gauge);
+    kit.beginItems(window, 1, listItem);
+    kit.defineListBox(listItem, 7, 0, 8, 7, program.results.optimumGauge, labels, 3, 240, 15,
+                      listFlags);
+
+    ItemsReport report;
+    do {
+        report = kit.runItems();
+    } while (report.done == 0);
+    // A kit failure leaves the displayed gauge as it was.
+    if (report.done == 1 && report.key >= 1 && report.key <= static_cast<int>(labels.size()))
+        program.results.displayedGauge = report.key - 1;
+}
+
 }  // namespace suntally

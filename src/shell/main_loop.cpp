@@ -1,5 +1,234 @@
+#include "files/data_file_select.h"
+#include "files/export.h"
+#include "files/user_files.h"
+#include "platform/key_codes.h"
+#include "results/calculation_driver.h"
+#include "results/detail_window.h"
+#include "results/mpt_options.h"
+#include "results/results_window.h"
+#include "rules/text_ops.h"
+#include "screens/closing_screen.h"
+#include "screens/introduction.h"
+#include "shell/form.h"
+#include "shell/gauge_selector.h"
 #include "shell/program.h"
+#include "shell/start_up.h"
 
 namespace suntally {
-int runSuntally(Platform&) { return 0; }
+
+namespace {
+
+// How a pass of the main loop goes on after a key or a click.
+enum class Next {
+    samePass,     // a click handled: the pass goes on after the mouse query
+    nextPass,     // setCurrentItem, status test, next pass
+    calculate,    // the calculation driver, then resumeForm
+    showResults,  // the results window, then resumeForm
+    quit,         // quitProgram
+    endNow,       // Ctrl+X: no closing screen, video mode left alone
+};
+
+bool haveResults(const Program& program) { return program.results.displayedGauge != -1; }
+
+void resumeForm(Program& program) {
+    defineFormFields(program);
+    clearMousePresses(program);
+}
+
+void helpScreen(Program& program) {
+    showIntroduction(program);
+    clearMousePresses(program);
+}
+
+void gaugeSelection(Program& program) {
+    program.kit.saveItemSet(program.formStore);
+    changeGauge(program);
+    program.kit.restoreItemSet(program.formStore);
+    showFieldHelp(program, true);
+}
+
+void saveUser(Program& program) {
+    program.kit.saveItemSet(program.formStore);
+    saveUserFile(program);
+    program.kit.restoreItemSet(program.formStore);
+    showFieldHelp(program, true);
+    clearMousePresses(program);
+}
+
+void loadUser(Program& program) {
+    selectUserFile(program);
+    if (program.loadNamedFiles) {
+        selectModuleFile(program);
+        selectWireFile(program);
+    }
+    showFieldHelp(program, false);
+}
+
+void trackerOptions(Program& program) {
+    program.kit.saveItemSet(program.formStore);
+    runMptOptions(program);
+    program.kit.restoreItemSet(program.formStore);
+    showFieldHelp(program, true);
+    program.currentField = 1;
+    rebuildBatteryText(program);
+}
+
+void exportAll(Program& program) {
+    exportResults(program);
+    showFieldHelp(program, true);
+    clearMousePresses(program);
+}
+
+Next dispatchKey(Program& program, int key) {
+    switch (key) {
+        case keys::ctrlX:
+            return Next::endNow;
+        case keys::f10:
+            return Next::quit;
+        case keys::escape:
+            return Next::calculate;
+        case keys::enter:
+            if (program.currentField == 9) {
+                selectModuleFile(program);
+                return Next::calculate;
+            }
+            if (program.currentField == 10) {
+                selectWireFile(program);
+                return Next::calculate;
+            }
+            return Next::nextPass;
+        case keys::f1:
+            helpScreen(program);
+            return Next::nextPass;
+        case keys::f2:
+            if (!haveResults(program)) return Next::nextPass;
+            gaugeSelection(program);
+            return Next::showResults;
+        case keys::f3:
+            saveUser(program);
+            return Next::nextPass;
+        case keys::f4:
+            loadUser(program);
+            return Next::calculate;
+        case keys::f5:
+            trackerOptions(program);
+            return Next::calculate;
+        case keys::f6:
+            drawDetail(program);
+            return Next::nextPass;
+        case keys::f7:
+            if (haveResults(program)) exportAll(program);
+            return Next::nextPass;
+        default:
+            return Next::nextPass;
+    }
+}
+
+// x, y in pixels, 8 per cell from 0; the regions in screen columns and rows
+// from 1.
+Next handleClick(Program& program, int x, int y) {
+    const long long column = wholePart(x / 8.0) + 1;
+    const long long row = wholePart(y / 8.0) + 1;
+    auto within = [column](int first, int last) { return column >= first && column <= last; };
+    if (row == 1 && within(37, 45)) {
+        helpScreen(program);
+        return Next::samePass;
+    }
+    if (row == 20 && within(32, 50)) {
+        selectModuleFile(program);
+        return Next::calculate;
+    }
+    if (row == 21 && within(32, 50)) {
+        selectWireFile(program);
+        return Next::calculate;
+    }
+    if (row == 23 && within(32, 50)) return Next::calculate;
+    if (row != 25) return Next::samePass;
+    if (within(1, 16)) {
+        if (!haveResults(program)) return Next::samePass;
+        gaugeSelection(program);
+        return Next::showResults;
+    }
+    if (within(19, 30)) {
+        saveUser(program);
+        return Next::samePass;
+    }
+    if (within(33, 44)) {
+        loadUser(program);
+        return Next::calculate;
+    }
+    if (within(47, 60)) {
+        trackerOptions(program);
+        return Next::calculate;
+    }
+    if (within(63, 69)) {
+        if (haveResults(program)) exportAll(program);
+        return Next::samePass;
+    }
+    if (within(73, 80)) return Next::quit;
+    return Next::samePass;
+}
+
+// One pass of the main loop; returns how it ended (never samePass).
+Next mainLoopPass(Program& program) {
+    Kit& kit = program.kit;
+    for (int button : {0, 3}) {
+        const MousePress press = kit.mouseButtonPress(button);
+        if (press.count > 0) {
+            const Next next = handleClick(program, press.x, press.y);
+            if (next != Next::samePass) return next;
+        }
+    }
+    if (program.currentField != program.previousField) showFieldHelp(program, true);
+    program.previousField = program.currentField;
+
+    const ItemsReport report = kit.runItems();
+    program.currentField = report.item;
+    const Next next = dispatchKey(program, report.key);
+    if (next != Next::nextPass) return next;
+
+    kit.setCurrentItem(program.currentField);
+    // The form editor reports its own failures as a status word.
+    if (report.done != 0) return Next::quit;
+    return Next::nextPass;
+}
+
+int quitProgram(Program& program) {
+    Kit& kit = program.kit;
+    kit.resetWindows();
+    kit.clearScreen(7);
+    showClosingScreen(program);
+    kit.clearScreen(7);
+    kit.setVideoMode(program.startVideoMode);
+    return 0;
+}
+
+}  // namespace
+
+int runSuntally(Platform& platform) {
+    Kit kit(platform);
+    Program program(platform, kit);
+    startUp(program);
+    resumeForm(program);
+    for (;;) {
+        switch (mainLoopPass(program)) {
+            case Next::samePass:
+            case Next::nextPass:
+                break;
+            case Next::calculate:
+                runCalculation(program);
+                resumeForm(program);
+                break;
+            case Next::showResults:
+                drawResults(program);
+                resumeForm(program);
+                break;
+            case Next::quit:
+                return quitProgram(program);
+            case Next::endNow:
+                return 0;
+        }
+    }
+}
+
 }  // namespace suntally

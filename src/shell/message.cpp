@@ -1,7 +1,26 @@
 #include "shell/program.h"
 
 namespace suntally {
-void showMessage(Program&, const std::string&) {}
-void showFieldHelp(Program&, bool) {}
-void clearMousePresses(Program&) {}
+
+void showMessage(Program& program, const std::string& text) {
+    // Half blocks top and bottom, full blocks at the sides; 9 lines of 36
+    // characters make the 38 x 15 box.
+    program.kit.messageBox1(" press ENTER to continue ", frame::halfBlocks, 207, text, 9, 36, 207);
+}
+
+void showFieldHelp(Program& program, bool withTitle) {
+    Kit& kit = program.kit;
+    kit.printAtCursor(mainWindow::tips, "\x0C");
+    if (withTitle) kit.setWindowTitle(mainWindow::tips, 0, program.attrs.titleAttr, "TIPS");
+    const int field = program.currentField;
+    if (field < 0 || field >= helpTextSlots) return;
+    kit.printAt(mainWindow::tips, 1, 2, program.attrs.tipsTextAttr, program.fieldHelp[field]);
+}
+
+void clearMousePresses(Program& program) {
+    // Button 3 is answered with the right button's presses.
+    program.kit.mouseButtonPress(0);
+    program.kit.mouseButtonPress(3);
+}
+
 }  // namespace suntally

@@ -1,6 +1,25 @@
 #include "shell/program.h"
 
 namespace suntally {
+
 ScreenAttributes ScreenAttributes::colour() { return ScreenAttributes{}; }
-ScreenAttributes ScreenAttributes::monochrome() { return ScreenAttributes{}; }
+
+// A monochrome screen shows only normal, bright, reverse and underline, so
+// the coloured titles and lines become reverse or bright text.
+ScreenAttributes ScreenAttributes::monochrome() {
+    ScreenAttributes a;
+    a.titleAttr = 112;
+    a.headingAttr = 112;
+    a.formTextAttr = 15;
+    a.formTitleAttr = 112;
+    a.formHeadingAttr = 15;
+    a.lineFg = 7;
+    a.lineBg = 0;
+    a.helpLabelFg = 15;
+    a.helpLabelBg = 0;
+    a.keyNameFg = 15;
+    a.keyNameBg = 0;
+    return a;
+}
+
 }  // namespace suntally
