@@ -1,8 +1,90 @@
 #include "rules/number_reading.h"
 
+#include <charconv>
+#include <cmath>
+#include <string>
+
 namespace suntally {
 
-double readNumberDouble(std::string_view) { return 0; }  // placeholder
+namespace {
+
+bool skipped(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+double readNumberDouble(std::string_view text) {
+    // Collect the characters of the number, without the skipped ones, in the
+    // form from_chars takes (no "+"); from_chars is independent of the locale
+    // the terminal may have set.
+    std::string number;
+    std::string exponentDigits;
+    bool negative = false;
+    bool exponentNegative = false;
+    enum class State { sign, mantissa, fraction, exponentSign, exponent } state = State::sign;
+    int mantissaDigits = 0;
+    for (char c : text) {
+        if (skipped(c)) continue;
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (state == State::sign) {
+            state = State::mantissa;
+            if (c == '-' || c == '+') {
+                negative = c == '-';
+                continue;
+            }
+        }
+        if (state == State::mantissa || state == State::fraction) {
+            if (digit(c)) {
+                number += c;
+                ++mantissaDigits;
+                continue;
+            }
+            if (c == '.' && state == State::mantissa) {
+                number += c;
+                state = State::fraction;
+                continue;
+            }
+            if (c == 'E' && mantissaDigits > 0) {
+                state = State::exponentSign;
+                continue;
+            }
+            break;
+        }
+        if (state == State::exponentSign) {
+            state = State::exponent;
+            if (c == '-' || c == '+') {
+                exponentNegative = c == '-';
+                continue;
+            }
+        }
+        if (!digit(c)) break;
+        exponentDigits += c;
+    }
+    if (mantissaDigits == 0) return 0;
+
+    std::string whole = number;
+    if (!exponentDigits.empty()) whole += (exponentNegative ? "e-" : "e") + exponentDigits;
+    double value = 0;
+    const auto [end, error] = std::from_chars(whole.data(), whole.data() + whole.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        // Too large or too small for a double: decide by where the first
+        // significant digit stands, as strtod would (infinity or zero).
+        long long magnitude = 0;
+        std::size_t point = number.find('.');
+        if (point == std::string::npos) point = number.size();
+        std::size_t first = number.find_first_of("123456789");
+        if (first == std::string::npos) return 0;
+        magnitude = first < point ? static_cast<long long>(point - first)
+                                  : -static_cast<long long>(first - point - 1);
+        long long power = exponentDigits.size() > 12 ? 1000000000000LL
+                                                     : std::stoll(exponentDigits.empty() ? "0" : exponentDigits);
+        if (exponentNegative) power = -power;
+        value = magnitude + power > 0 ? HUGE_VAL : 0.0;
+    }
+    return negative ? -value : value;
+}
+
 float readNumber(std::string_view text) { return static_cast<float>(readNumberDouble(text)); }
 
 }  // namespace suntally

@@ -1,8 +1,124 @@
 #include "rules/picture_format.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
 namespace suntally {
 
-std::string formatPicture(const std::string& picture, double) { return picture; }  // placeholder
-std::string formatPictureText(const std::string& picture, const std::string&) { return picture; }  // placeholder
+namespace {
+
+constexpr int exactPlaces = 1080;  // every double's decimal expansion ends by then
+
+// The magnitude rounded half up to the given number of decimals, from its
+// exact decimal value: the whole digits (without leading zeros, empty below 1)
+// and the decimals.
+void roundedDigits(double magnitude, int decimals, std::string& whole, std::string& fraction) {
+    static thread_local char buffer[exactPlaces + 400];
+    std::snprintf(buffer, sizeof buffer, "%.*f", exactPlaces, magnitude);
+    std::string_view text(buffer);
+    const std::size_t point = text.find('.');
+    std::string digits(text.substr(0, point));
+    digits += text.substr(point + 1, static_cast<std::size_t>(decimals));
+    if (text[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+        int i = static_cast<int>(digits.size()) - 1;
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++digits[static_cast<std::size_t>(i)];
+        } else {
+            digits.insert(0, 1, '1');
+        }
+    }
+    const std::size_t wholeCount = digits.size() - static_cast<std::size_t>(decimals);
+    std::size_t first = 0;
+    while (first < wholeCount && digits[first] == '0') ++first;
+    whole = digits.substr(first, wholeCount - first);
+    fraction = digits.substr(wholeCount);
+}
+
+// The exponent form written after "%" when a value is far too wide: seven
+// significant digits as the number text writes them ("1.234568E+12", "1E+12").
+std::string exponentForm(double magnitude) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.6E", magnitude);
+    std::string text(buffer);
+    const std::size_t e = text.find('E');
+    std::size_t end = e;
+    while (end > 1 && text[end - 1] == '0') --end;
+    if (text[end - 1] == '.') --end;
+    return text.substr(0, end) + text.substr(e);
+}
+
+}  // namespace
+
+std::string formatPicture(const std::string& picture, double value) {
+    // Locate the number field: an optional "$$", "#" positions, an optional
+    // point and the decimal "#" positions.
+    std::size_t start = 0;
+    while (start < picture.size() && picture[start] != '#' && picture[start] != '.' &&
+           picture.compare(start, 2, "$$") != 0)
+        ++start;
+    if (start == picture.size()) return picture;
+    std::size_t i = start;
+    const bool dollar = picture.compare(i, 2, "$$") == 0;
+    if (dollar) i += 2;
+    int wholePositions = dollar ? 2 : 0;
+    while (i < picture.size() && picture[i] == '#') {
+        ++wholePositions;
+        ++i;
+    }
+    bool point = false;
+    int decimals = 0;
+    if (i < picture.size() && picture[i] == '.') {
+        point = true;
+        ++i;
+        while (i < picture.size() && picture[i] == '#') {
+            ++decimals;
+            ++i;
+        }
+    }
+
+    const bool negative = std::signbit(value) && value != 0;
+    const double magnitude = std::fabs(value);
+    std::string out = picture.substr(0, start);
+    if (!std::isfinite(value)) {
+        out += '%';
+        out += negative ? "-" : "";
+        out += std::isnan(value) ? "NAN" : "INF";
+        return out + picture.substr(i);
+    }
+    std::string whole;
+    std::string fraction;
+    roundedDigits(magnitude, decimals, whole, fraction);
+    const bool zero = whole.empty() && fraction.find_first_not_of('0') == std::string::npos;
+    const bool showMinus = negative && !zero;
+
+    std::string lead = std::string(showMinus ? "-" : "") + (dollar ? "$" : "");
+    int needed = static_cast<int>(lead.size() + whole.size());
+    if (needed > wholePositions) {
+        if (needed - wholePositions > 4) {
+            out += '%';
+            out += showMinus ? "-" : "";
+            out += dollar ? "$" : "";
+            out += exponentForm(magnitude);
+            return out + picture.substr(i);
+        }
+        out += '%';
+    } else if (whole.empty() && needed < wholePositions) {
+        whole = "0";
+        ++needed;
+    }
+    if (needed < wholePositions) out.append(static_cast<std::size_t>(wholePositions - needed), ' ');
+    out += lead + whole;
+    if (point) out += '.' + fraction;
+    return out + picture.substr(i);
+}
+
+std::string formatPictureText(const std::string& picture, const std::string& text) {
+    const std::size_t mark = picture.find('&');
+    if (mark == std::string::npos) return picture;
+    return picture.substr(0, mark) + text + picture.substr(mark + 1);
+}
 
 }  // namespace suntally
