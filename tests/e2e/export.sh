@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The real binary in tmux: calculate the example system, export it to disk
+# with F7, and read the written file back as a comma-separated table.
+# Usage: bash export.sh <suntally binary> <examples folder>
+set -euo pipefail
+
+bin=$(realpath "$1")
+examples=$(realpath "$2")
+socket="suntally-export-$$"
+work=$(mktemp -d)
+
+cleanup() {
+    tmux -L "$socket" kill-server 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- screen ---" >&2
+    tmux -L "$socket" capture-pane -p -t export 2>/dev/null >&2 || true
+    exit 1
+}
+
+screen() { tmux -L "$socket" capture-pane -p -t export; }
+
+# Waits up to $2 seconds (default 10) for the text to appear on the screen.
+wait_for() {
+    local text=$1 limit=${2:-10} i
+    for ((i = 0; i < limit * 10; i++)); do
+        if screen | grep -qF -- "$text"; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+keys() { tmux -L "$socket" send-keys -t export "$@"; }
+
+cp -r "$examples"/. "$work"/
+cd "$work"
+
+tmux -L "$socket" -f /dev/null new-session -d -s export -x 80 -y 25 \
+    "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color '$bin'"
+
+sleep 1
+keys Enter
+sleep 0.5
+keys Enter
+wait_for "DESCRIBE SYSTEM" || fail "main screen not shown"
+
+# ESC calculates; F7 does nothing until results exist, so try again a few times.
+exported=no
+for attempt in 1 2 3 4 5; do
+    keys Escape
+    sleep 1
+    keys F7
+    if wait_for "Print to..." 3; then exported=yes; break; fi
+done
+[[ $exported == yes ]] || fail "F7 did not open the export box"
+
+keys Tab Enter  # disk
+wait_for "CHOOSE A FILE NAME:" || fail "file name dialog not shown"
+keys -l "e2eout"
+keys Enter Enter  # to the ok button, then ok
+
+for ((i = 0; i < 100; i++)); do
+    [[ -f E2EOUT.TXT ]] && break
+    sleep 0.1
+done
+[[ -f E2EOUT.TXT ]] || fail "E2EOUT.TXT was not written ($(ls))"
+sleep 0.5
+
+python3 - E2EOUT.TXT COPPER.WIR <<'PY' || fail "exported file is not the expected table"
+import csv
+import sys
+
+with open(sys.argv[1], newline="", encoding="latin-1") as f:
+    raw = f.read()
+assert raw.endswith("\r\n"), "lines must end with CR LF"
+assert "\n" not in raw.replace("\r\n", ""), "a bare line feed"
+rows = list(csv.reader(raw.splitlines()))
+assert len(rows) > 6, f"only {len(rows)} rows"
+header, gauges = rows[:6], rows[6:]
+assert header[0][0] == "MODULE:" and len(header[0]) == 6, header[0]
+assert header[1][0] == "WIRE:" and len(header[1]) == 6, header[1]
+assert header[2][0] == "SYSTEM" and len(header[2]) == 4, header[2]
+assert header[4] == [" "], header[4]
+assert header[5][0] == "Wire Gauge" and len(header[5]) == 10, header[5]
+
+# The wire table's gauges, in file order: the rows of four items.
+with open(sys.argv[2], encoding="latin-1") as f:
+    table = [line.split(",")[0].strip() for line in f.read().splitlines() if line.count(",") == 3]
+assert len(gauges) <= len(table), f"{len(gauges)} gauge rows for {len(table)} gauges"
+for k, row in enumerate(gauges):
+    assert len(row) == 10, row
+    assert row[0].strip() == table[k], f"row {k}: {row[0]!r} is not {table[k]!r}"
+    for item in row[1:]:
+        float(item)
+print(f"{len(gauges)} gauge rows")
+PY
+
+keys C-x
+echo "PASS"
