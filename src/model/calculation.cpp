@@ -10,13 +10,194 @@ const char* const zeroVoltage =
     "~~   It may be necessary to~    increase series modules~~~     Error code: MV = 0";
 }  // namespace calculationText
 
-// placeholders
-void prepareCalculation(const SystemDescription&, const ModuleCurve&, const WireTable&, ResultTable&) {}
-void runBatteryPass(const SystemDescription&, const ModuleCurve&, const WireTable&, ResultTable&,
-                    CalculationReport&) {}
-void runMptPass(SystemDescription&, const ModuleCurve&, const WireTable&, ResultTable&) {}
-void priceGauges(const SystemDescription&, ResultTable&) {}
-DisplayDecision applyDisplayedGaugeRules(const WireTable&, ResultTable&, CalculationReport&) {
+namespace {
+
+// Formulas are evaluated in double, left to right, and rounded to float where
+// they are stored.
+constexpr double d(float value) { return static_cast<double>(value); }
+constexpr float f(double value) { return static_cast<float>(value); }
+
+bool rowInTable(const WireTable& wire, int k) {
+    return k >= 0 && k < gaugeSlots && !wire.rows[static_cast<std::size_t>(k)].gauge.empty();
+}
+
+const std::string& label(const WireTable& wire, int k) {
+    static const std::string none;
+    return k >= 0 && k < gaugeSlots ? wire.rows[static_cast<std::size_t>(k)].gauge : none;
+}
+
+// The excess voltage no accepted point can have: "no operating point yet".
+constexpr float noExcess = 100000000.0f;
+constexpr float noCostYet = 1000000000.0f;  // dollars per watt
+
+}  // namespace
+
+void prepareCalculation(const SystemDescription& system, const ModuleCurve& curve,
+                        const WireTable& wire, ResultTable& results) {
+    results.resistivityAtTemperature =
+        f((d(wire.tempCoefficient) * d(wire.temperature) + 1) * d(wire.ohmsPerCmfAt0));
+    for (int k = 0; rowInTable(wire, k); ++k) {
+        const std::size_t s = static_cast<std::size_t>(k);
+        results.rows[s].wireResistance =
+            f(d(results.resistivityAtTemperature) / d(wire.rows[s].circularMils) * d(system.distance) * 2);
+    }
+    results.arrayShortCircuitCurrent = f(d(curve.shortCircuitCurrent) * d(system.parallelModules));
+    // The leading run of rows that carry the array's short-circuit current.
+    int a = 0;
+    while (rowInTable(wire, a) &&
+           wire.rows[static_cast<std::size_t>(a)].ampacity > results.arrayShortCircuitCurrent)
+        ++a;
+    results.minimumGauge = a - 1;
+}
+
+void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
+                    const WireTable& wire, ResultTable& results, CalculationReport& report) {
+    report.passStarted();
+    bool restart = true;
+    while (restart) {
+        restart = false;
+        bool seriesNoted = false;
+        for (int k = 0; k <= results.minimumGauge && k < gaugeSlots; ++k) {
+            const std::size_t s = static_cast<std::size_t>(k);
+            const WireRow& wireRow = wire.rows[s];
+            GaugeResult& row = results.rows[s];
+            report.gaugeStarted(wireRow.gauge);
+            row.pathResistance = f(d(row.wireResistance) + d(system.resistiveDrop));
+
+            // The first point (in curve order) with the smallest excess that
+            // is not negative: where the array voltage covers the battery
+            // side.
+            float smallestExcess = noExcess;
+            for (std::size_t j = 0; j < curve.amps.size() && curve.amps[j] > 0; ++j) {
+                const float excess = f(d(curve.volts[j]) * d(system.seriesModules) - d(system.batteryVoltage) -
+                                       d(system.staticDrop) -
+                                       d(curve.amps[j]) * d(row.pathResistance) * d(system.parallelModules));
+                if (excess < smallestExcess && excess >= 0) {
+                    smallestExcess = excess;
+                    row.moduleCurrent = curve.amps[j];
+                    row.moduleVoltage = curve.volts[j];
+                }
+            }
+            if (smallestExcess == noExcess) {
+                results.minimumGauge = k - 1;
+                if (results.minimumGauge >= 0) {
+                    restart = true;
+                    break;
+                }
+                report.focusField(2);
+                report.message(calculationText::noOperatingPoint);
+                results.calculationFailed = true;
+                return;
+            }
+
+            if (!seriesNoted && row.moduleCurrent == curve.amps[0] && system.seriesModules > 1) {
+                report.message(calculationText::seriesNote);
+                seriesNoted = true;
+                report.focusField(2);
+            }
+
+            row.pathDrop = f(d(row.pathResistance) * d(row.moduleCurrent) * d(system.parallelModules));
+
+            if (row.moduleVoltage == 0) {
+                results.minimumGauge = k - 1;
+                if (results.minimumGauge >= 0) {
+                    restart = true;
+                    break;
+                }
+                report.focusField(2);
+                report.message(calculationText::zeroVoltage);
+                results.calculationFailed = true;
+                return;
+            }
+
+            row.totalDrop = f(d(row.pathDrop) + d(system.staticDrop));
+            row.wireDrop = f(d(row.moduleCurrent) * d(row.wireResistance) * d(system.parallelModules));
+            row.wireCost = f(d(wireRow.pricePerFoot) * d(system.distance) * 2);
+            // The voltage the battery side needs at the accepted current.
+            row.moduleVoltage = f((d(row.totalDrop) + d(system.batteryVoltage)) / d(system.seriesModules));
+            row.arrayWatts = f(d(row.moduleVoltage) * d(row.moduleCurrent) * d(system.parallelModules) *
+                               d(system.seriesModules));
+            row.useableWatts = f(d(row.moduleCurrent) * d(system.batteryVoltage) * d(system.parallelModules));
+        }
+    }
+}
+
+void runMptPass(SystemDescription& system, const ModuleCurve& curve, const WireTable& wire,
+                ResultTable& results) {
+    // Maximum power point of one module; the first of equal best points wins.
+    float bestPower = 0;
+    float pointCurrent = 0;
+    float pointVoltage = 0;
+    for (std::size_t j = 0; j < curve.amps.size() && curve.amps[j] > 0; ++j) {
+        const double power = d(curve.volts[j]) * d(curve.amps[j]);
+        if (power > d(bestPower)) {
+            bestPower = f(power);
+            pointCurrent = curve.amps[j];
+            pointVoltage = curve.volts[j];
+        }
+    }
+    for (int k = 0; k <= results.minimumGauge && k < gaugeSlots; ++k) {
+        const std::size_t s = static_cast<std::size_t>(k);
+        GaugeResult& row = results.rows[s];
+        row.moduleCurrent = pointCurrent;
+        row.moduleVoltage = pointVoltage;
+        row.pathResistance = f(d(row.wireResistance) + d(system.resistiveDrop));
+        row.pathDrop = f(d(row.pathResistance) * d(row.moduleCurrent) * d(system.parallelModules));
+        row.wireCost = f(d(wire.rows[s].pricePerFoot) * d(system.distance) * 2);
+        row.arrayWatts = f(d(row.moduleVoltage) * d(row.moduleCurrent) * d(system.parallelModules) *
+                           d(system.seriesModules));
+        row.wireDrop = f(d(row.moduleCurrent) * d(row.wireResistance) * d(system.parallelModules));
+        row.totalDrop = f(d(row.pathDrop) + d(system.staticDrop));
+        if (system.mptEfficiency == 0) system.mptEfficiency = 80;  // percent, the tracker's usual figure
+        row.useableWatts = f((d(row.arrayWatts) - d(row.moduleCurrent) * d(row.totalDrop) * d(system.parallelModules)) *
+                             d(system.mptEfficiency) / 100);
+    }
+}
+
+void priceGauges(const SystemDescription& system, ResultTable& results) {
+    results.modulesCost = f(d(system.modulePrice) * d(system.parallelModules) * d(system.seriesModules));
+    float best = noCostYet;
+    bool found = false;
+    for (int k = 0; k <= results.minimumGauge && k < gaugeSlots; ++k) {
+        GaugeResult& row = results.rows[static_cast<std::size_t>(k)];
+        row.totalCost = f(d(row.wireCost) + d(results.modulesCost) + d(system.miscCost));
+        // No useable power: a cost of 0 per watt keeps the row from being the
+        // optimum and makes showing it bring up the dissipation message.
+        row.costPerUseableWatt = row.useableWatts == 0 ? 0.0f : f(d(row.totalCost) / d(row.useableWatts));
+        if (row.costPerUseableWatt < best && row.costPerUseableWatt > 0) {
+            best = row.costPerUseableWatt;
+            results.optimumGauge = k;
+            found = true;
+        }
+    }
+    // A kept optimum behind the evaluated rows would show another
+    // calculation's values.
+    if (!found && results.optimumGauge > results.minimumGauge) results.optimumGauge = 0;
+}
+
+DisplayDecision applyDisplayedGaugeRules(const WireTable& wire, ResultTable& results,
+                                         CalculationReport& report) {
+    if (results.minimumGauge < results.displayedGauge) results.displayedGauge = results.minimumGauge;
+    if (results.minimumGauge == -1) {
+        report.message("~~          " + label(wire, 0) +
+                       " gauge wire~        is not large enough~~ Reduce number of parallel modules~  by half "
+                       "and plan for doubling~  up on conductors");
+        report.focusField(3);
+        results.displayedGauge = -1;
+        return DisplayDecision::notLargeEnough;
+    }
+    // The driver chooses the optimum for a first display; a caller that did
+    // not gets the same choice here rather than an invalid row.
+    if (results.displayedGauge < 0 || results.displayedGauge >= gaugeSlots)
+        results.displayedGauge = results.optimumGauge;
+    const GaugeResult& shown = results.rows[static_cast<std::size_t>(results.displayedGauge)];
+    if (!(shown.costPerUseableWatt > 0)) {
+        report.message("~~ " + label(wire, results.displayedGauge) +
+                       " gauge would dissipate all~    of the PV produced wattage.~~    " +
+                       label(wire, results.optimumGauge) +
+                       " (the optimum gauge)~     will be displayed instead.");
+        results.displayedGauge = results.optimumGauge;
+    }
     return DisplayDecision::show;
 }
 

@@ -1,11 +1,132 @@
 #include "model/data_files.h"
 
+#include <cmath>
+#include <cstdint>
+
+#include "rules/data_items.h"
+#include "rules/text_ops.h"
+
 namespace suntally {
 
-// placeholders
-LoadResult parseModuleFile(std::string_view, ModuleCurve&, float&) { return {false, "is not a text file"}; }
-LoadResult parseWireFile(std::string_view, WireTable&) { return {false, "is not a text file"}; }
-LoadResult parseUserFile(std::string_view, SystemDescription&) { return {false, "is not a text file"}; }
-std::string userFileLine(const SystemDescription&) { return "\r\n"; }
+namespace {
+
+constexpr int maximumRows = gaugeSlots - 1;  // the slot behind the last row ends the table
+constexpr std::size_t labelWidth = 4;
+
+LoadResult refuse(const char* reason) { return {false, reason}; }
+
+// Text files hold printable bytes, tabs, line ends, form feeds, the DOS
+// end-of-file mark and the NUL padding some editors leave.
+bool isTextFile(std::string_view bytes) {
+    for (unsigned char c : bytes) {
+        if (c < 32 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 26 && c != 0)
+            return false;
+    }
+    return true;
+}
+
+const char* const notText = "is not a text file";
+const char* const endsInHeader = "ends inside its header";
+
+}  // namespace
+
+LoadResult parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& price) {
+    if (!isTextFile(bytes)) return refuse(notText);
+    DataItemReader reader(bytes);
+    ModuleCurve fresh;
+    float freshPrice = 0;
+    if (!reader.readText(fresh.title) || !reader.readNumber(freshPrice) ||
+        !reader.readNumber(fresh.temperature) || !reader.readNumber(fresh.irradiance) ||
+        !reader.readNumber(fresh.shortCircuitCurrent))
+        return refuse(endsInHeader);
+    int k = 0;
+    while (!reader.atEnd()) {
+        if (k == curvePoints) return refuse("holds more than 201 curve points");
+        const std::size_t slot = static_cast<std::size_t>(k);
+        if (!reader.readNumber(fresh.volts[slot]) || !reader.readNumber(fresh.amps[slot]))
+            return refuse("ends inside a curve point");
+        ++k;
+    }
+    curve = std::move(fresh);
+    price = freshPrice;
+    return {true, {}};
+}
+
+LoadResult parseWireFile(std::string_view bytes, WireTable& table) {
+    if (!isTextFile(bytes)) return refuse(notText);
+    DataItemReader reader(bytes);
+    WireTable fresh;
+    if (!reader.readText(fresh.title) || !reader.readText(fresh.construction) ||
+        !reader.readNumber(fresh.lbsPerCmf) || !reader.readNumber(fresh.ohmsPerCmfAt0) ||
+        !reader.readNumber(fresh.tempCoefficient) || !reader.readNumber(fresh.temperature))
+        return refuse(endsInHeader);
+    int k = 0;
+    bool inTable = true;  // before the first empty label
+    while (!reader.atEnd()) {
+        if (k == maximumRows) return refuse("holds more than 30 gauges");
+        WireRow& row = fresh.rows[static_cast<std::size_t>(k)];
+        if (!reader.readText(row.gauge) || !reader.readNumber(row.circularMils) ||
+            !reader.readNumber(row.ampacity) || !reader.readNumber(row.pricePerFoot))
+            return refuse("ends inside a gauge row");
+        if (row.gauge.size() > labelWidth) return refuse("has a gauge label longer than 4 characters");
+        if (row.gauge.empty()) inTable = false;
+        // The wire resistance divides by the area; rows behind an empty
+        // label are never calculated.
+        if (inTable && row.circularMils == 0) return refuse("has a gauge with 0 circular mils");
+        ++k;
+    }
+    fresh.rowCount = k;
+    for (WireRow& row : fresh.rows) {
+        if (row.gauge.empty()) break;
+        row.gauge = padLeft(row.gauge, labelWidth);
+    }
+    table = std::move(fresh);
+    return {true, {}};
+}
+
+LoadResult parseUserFile(std::string_view bytes, SystemDescription& system) {
+    if (!isTextFile(bytes)) return refuse(notText);
+    DataItemReader reader(bytes);
+    SystemDescription fresh;
+    float flag = 0;
+    if (!reader.readNumber(flag) || !reader.readNumber(fresh.mptEfficiency) ||
+        !reader.readNumber(fresh.batteryVoltage) || !reader.readNumber(fresh.seriesModules) ||
+        !reader.readNumber(fresh.parallelModules) || !reader.readNumber(fresh.distance) ||
+        !reader.readNumber(fresh.modulePrice) || !reader.readNumber(fresh.miscCost) ||
+        !reader.readNumber(fresh.staticDrop) || !reader.readNumber(fresh.resistiveDrop) ||
+        !reader.readText(fresh.moduleFileName) || !reader.readText(fresh.wireFileName))
+        return refuse("holds fewer than twelve items");
+    // The flag is a 16-bit integer: truncated toward zero, held in its range.
+    const double whole = std::trunc(static_cast<double>(flag));
+    if (std::isnan(whole)) {
+        fresh.mptInSystem = 0;
+    } else if (whole > INT16_MAX) {
+        fresh.mptInSystem = INT16_MAX;
+    } else if (whole < INT16_MIN) {
+        fresh.mptInSystem = INT16_MIN;
+    } else {
+        fresh.mptInSystem = static_cast<int>(whole);
+    }
+    system = std::move(fresh);
+    return {true, {}};
+}
+
+std::string userFileLine(const SystemDescription& system) {
+    DataItemWriter writer;
+    writer.number(static_cast<float>(system.mptInSystem))
+        .number(system.mptEfficiency)
+        .number(system.batteryVoltage)
+        .number(system.seriesModules)
+        .number(system.parallelModules)
+        .number(system.distance)
+        .number(system.modulePrice)
+        .number(system.miscCost)
+        .number(system.staticDrop)
+        .number(system.resistiveDrop)
+        .text(system.moduleFileName)
+        .text(system.wireFileName)
+        .endLine();
+    return writer.bytes();
+}
 
 }  // namespace suntally
