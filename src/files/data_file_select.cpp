@@ -1,6 +1,89 @@
 #include "files/data_file_select.h"
 
+#include <functional>
+
+#include "files/file_chooser.h"
+#include "files/file_messages.h"
+#include "model/data_files.h"
+#include "shell/form.h"
+
 namespace suntally {
-void selectModuleFile(Program&) {}
-void selectWireFile(Program& program) { program.loadNamedFiles = false; }
+namespace {
+
+// What differs between the module and the wire file.
+struct DataFileKind {
+    const char* pattern;
+    const char* title;
+    std::string& fileName;  // the name in the system description
+    std::string& lastFile;  // the name the chooser shows as in use
+    // Parses the bytes and takes the data over when the file is sound.
+    std::function<LoadResult(const std::string&)> load;
+};
+
+// The named file first when loadNamedFiles is set, else (and after a
+// missing or refused file) the chooser, until a file loads or the user
+// cancels. The name in the system changes only with a successful load, so
+// a cancel keeps naming the data still in use. True when a file was loaded.
+bool selectDataFile(Program& program, DataFileKind kind) {
+    bool choose = !program.loadNamedFiles;
+    std::string name = kind.fileName;
+    // A user file that names no data file leads straight to the chooser.
+    if (!choose && name.empty()) choose = true;
+    for (;;) {
+        if (choose) {
+            if (!kind.fileName.empty()) kind.lastFile = kind.fileName;
+            std::string directory, pattern = kind.pattern;
+            name = chooseFile(program, directory, pattern, kind.title, kind.lastFile);
+            if (name.empty()) return false;
+        }
+        choose = true;
+        if (program.kit.fileExists(name) != 1) {
+            showMessage(program, missingFileMessage(name));
+            continue;
+        }
+        std::string bytes, reason;
+        if (!program.platform.files().readFile(name, bytes, reason)) {
+            showMessage(program, readFailedMessage(name, reason));
+            continue;
+        }
+        const LoadResult result = kind.load(bytes);
+        if (!result.ok) {
+            showMessage(program, refusedFileMessage(name, result.reason));
+            continue;
+        }
+        kind.fileName = name;
+        return true;
+    }
+}
+
+}  // namespace
+
+void selectModuleFile(Program& program) {
+    DataFileKind kind{"*.mod", "SELECT A MODULE DATA FILE", program.system.moduleFileName,
+                      program.lastModuleFile, [&program](const std::string& bytes) {
+                          ModuleCurve curve = program.module;
+                          float price = program.system.modulePrice;
+                          LoadResult result = parseModuleFile(bytes, curve, price);
+                          if (result.ok) {
+                              program.module = curve;
+                              program.system.modulePrice = price;
+                          }
+                          return result;
+                      }};
+    if (selectDataFile(program, kind)) writePriceText(program);
+}
+
+void selectWireFile(Program& program) {
+    DataFileKind kind{"*.wir", "SELECT A WIRE DATA FILE", program.system.wireFileName,
+                      program.lastWireFile, [&program](const std::string& bytes) {
+                          WireTable table;
+                          LoadResult result = parseWireFile(bytes, table);
+                          if (result.ok) program.wire = table;
+                          return result;
+                      }};
+    selectDataFile(program, kind);
+    // The named-files load ends here, also when it ended in a cancel.
+    program.loadNamedFiles = false;
+}
+
 }  // namespace suntally

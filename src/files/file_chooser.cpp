@@ -1,9 +1,347 @@
 #include "files/file_chooser.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "files/file_messages.h"
+#include "rules/text_ops.h"
+
 namespace suntally {
-std::string chooseFile(Program&, std::string&, std::string&, const std::string&,
-                       std::string& lastFile) {
-    if (lastFile.empty()) lastFile = "no user file";
-    return "";
+namespace {
+
+constexpr int chooserWindow = 6;
+constexpr int nameWidth = 44;
+constexpr std::size_t maxDirEntries = 50;  // ".." included
+constexpr std::size_t maxFiles = 200;
+const std::string noFiles = "No files!";
+
+// Item numbers of the dialog.
+constexpr int nameItem = 1, fileItem = 2, dirItem = 3, okItem = 4, cancelItem = 5;
+
+constexpr int altN = 12544, altF = 8448, altD = 8192;
+constexpr int enterKey = 13;
+
+bool isWildcard(const std::string& mask) {
+    return mask.find('*') != std::string::npos || mask.find('?') != std::string::npos;
 }
+
+// The drive letter of a drive text "X:", or 0 when the text is not one.
+int driveNumberOf(const std::string& drive) {
+    if (drive.size() != 2 || drive[1] != ':') return 0;
+    const char letter = drive[0];
+    if (letter < 'A' || letter > 'Z') return 0;
+    return letter - 'A' + 1;
+}
+
+// Resolves "." and ".." parts of a directory that starts and ends with "\".
+std::string normalDirectory(const std::string& directory) {
+    std::vector<std::string> parts;
+    std::size_t start = 1;
+    while (start < directory.size()) {
+        const std::size_t end = directory.find('\\', start);
+        const std::string part = directory.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    std::string result = "\\";
+    for (const std::string& part : parts) result += part + "\\";
+    return result;
+}
+
+// Where the dialog stands: drive, directory and mask.
+struct Place {
+    std::string drive;       // "C:"
+    int driveNumber = 3;     // 1 for A
+    std::string directory;   // from the root, ending with "\"
+    std::string mask;
+};
+
+struct Chooser {
+    Program& program;
+    Kit& kit;
+    std::string& pattern;
+
+    Place place;
+    std::string field;                // the name field's text, edited in place by the kit
+    std::vector<std::string> files;
+    std::vector<std::string> dirs;
+    int lastChosen = 0;               // file-list entry chosen last, from 1; 0 none
+
+    Chooser(Program& program, std::string& pattern)
+        : program(program), kit(program.kit), pattern(pattern) {}
+
+    // "\" for the root, else "\" + folders + "\".
+    std::string currentDirectory(int driveNumber) {
+        std::string text = trimTrailingBlanks(kit.getCurrentDirectory(driveNumber));
+        if (!text.empty() && text[0] == '\\') text.erase(0, 1);
+        if (text.empty()) return "\\";
+        return "\\" + text + "\\";
+    }
+
+    bool drivePresent(int driveNumber) { return driveNumber > 0 && kit.checkDrive(driveNumber) == 0; }
+
+    // Taking a typed text: the place it names. relativeTo is the directory
+    // that a name without a leading "\" on the shown drive is relative to;
+    // empty means the drive's current directory. False (with the message
+    // shown) when the text names a drive that is not present.
+    bool takeText(const std::string& typed, const std::string& relativeTo, Place& taken) {
+        std::string text = upperCase(trimBlanks(typed));
+        std::replace(text.begin(), text.end(), '/', '\\');
+        if (text.empty()) text = pattern;
+        const std::size_t colon = text.find(':');
+        if (colon != std::string::npos) {
+            taken.drive = text.substr(0, colon + 1);
+            text.erase(0, colon + 1);
+            taken.driveNumber = driveNumberOf(taken.drive);
+            if (!drivePresent(taken.driveNumber)) {
+                showMessage(program, driveMissingMessage(taken.drive));
+                return false;
+            }
+        } else {
+            taken.driveNumber = kit.getCurrentDrive();
+            taken.drive = std::string(1, static_cast<char>('A' + taken.driveNumber - 1)) + ":";
+        }
+        if (text.empty() || text[0] != '\\') {
+            const bool sameDrive = !relativeTo.empty() && taken.drive == place.drive;
+            text = (sameDrive ? relativeTo : currentDirectory(taken.driveNumber)) + text;
+        }
+        const std::size_t lastSlash = text.rfind('\\');
+        taken.directory = normalDirectory(text.substr(0, lastSlash + 1));
+        taken.mask = text.substr(lastSlash + 1);
+        if (taken.mask.empty()) taken.mask = pattern;
+        return true;
+    }
+
+    // Reads the lists of a place; false when its folder cannot be read.
+    bool readLists(const Place& at, std::vector<std::string>& newFiles,
+                   std::vector<std::string>& newDirs) {
+        newFiles.clear();
+        newDirs.clear();
+        if (at.directory != "\\") newDirs.push_back("..");
+        int attribute = 0;
+        std::string name;
+        int status = kit.findFile(at.drive + at.directory + "*.*", 16, true, attribute, name);
+        if (status != 0 && status != 18) return false;
+        while (status == 0 && newDirs.size() < maxDirEntries) {
+            name = trimBlanks(name);
+            if (attribute == 16 && !name.empty() && name[0] != '.') newDirs.push_back(upperCase(name));
+            status = kit.findFile("", 16, false, attribute, name);
+        }
+        status = kit.findFile(at.drive + at.directory + at.mask, 16, true, attribute, name);
+        if (status != 0 && status != 18) return false;
+        while (status == 0 && newFiles.size() < maxFiles) {
+            if (attribute != 16) newFiles.push_back(lowerCase(trimBlanks(name)));
+            status = kit.findFile("", 16, false, attribute, name);
+        }
+        if (newFiles.empty()) newFiles.push_back(noFiles);
+        newDirs.push_back("[-A-]");
+        newDirs.push_back("[-B-]");
+        for (int drive = 3; drive <= 26 && drivePresent(drive); ++drive)
+            newDirs.push_back(std::string("[-") + static_cast<char>('A' + drive - 1) + "-]");
+        std::stable_sort(newFiles.begin(), newFiles.end(), [](const std::string& a, const std::string& b) {
+            return a.substr(0, 12) < b.substr(0, 12);
+        });
+        return true;
+    }
+
+    bool folderReadable(const Place& at) {
+        if (at.directory == "\\") return true;
+        return kit.fileExists(at.drive + at.directory.substr(0, at.directory.size() - 1)) == 2;
+    }
+
+    // Moves the dialog to a place when its folder can be read; otherwise
+    // shows why and stays where it was.
+    bool moveTo(const Place& at) {
+        std::vector<std::string> newFiles, newDirs;
+        if (!folderReadable(at) || !readLists(at, newFiles, newDirs)) {
+            showMessage(program, folderUnreadableMessage(at.drive + at.directory));
+            return false;
+        }
+        place = at;
+        files = std::move(newFiles);
+        dirs = std::move(newDirs);
+        lastChosen = 0;
+        return true;
+    }
+
+    void defineNameField() {
+        field = padRight(place.mask, nameWidth).substr(0, nameWidth);
+        kit.setWindowColour(chooserWindow, 113);
+        kit.defineTextEntry(nameItem, 13, 4, "", 116, field, 0, frame::single, 113);
+    }
+
+    void defineLists() {
+        kit.defineColumnList(fileItem, 2, 8, 3, 13, 6, 0, files, 117, 117, 118, 1);
+        kit.defineListBox(dirItem, 45, 8, 12, 6, 0, dirs, 117, 117, 118, 1);
+    }
+
+    void redefineLists() {
+        defineLists();
+        const int current = kit.currentItem();
+        if (current == fileItem || current == dirItem) kit.sendItemCommand(current, 3);
+    }
+
+    // Row 6: drive and directory, the tail of a path too long for the row.
+    void showPlace() {
+        const int width = kit.insideWidth(chooserWindow) - 3;
+        kit.printAt(chooserWindow, 2, 6, 118, std::string(static_cast<std::size_t>(width), ' '));
+        std::string shown = place.drive + place.directory;
+        if (static_cast<int>(shown.size()) > width) shown = "..." + shown.substr(shown.size() - (width - 3));
+        kit.printAt(chooserWindow, 2, 6, 118, shown);
+    }
+
+    void showMask() {
+        defineNameField();
+    }
+
+    // The ok button: a name comes back; a wildcard mask becomes the pattern
+    // and the lists follow it. Returns true when the dialog ends.
+    bool confirm(const Place& at, std::string& result) {
+        if (!isWildcard(at.mask)) {
+            result = at.drive + at.directory + at.mask;
+            return true;
+        }
+        if (moveTo(at)) {
+            pattern = place.mask;
+            redefineLists();
+            showPlace();
+        }
+        showMask();
+        kit.setCurrentItem(nameItem);
+        return false;
+    }
+
+    // ENTER in the name field: take the typed text, then act as ok.
+    bool takeField(std::string& result) {
+        Place taken;
+        if (takeText(field, place.directory, taken)) return confirm(taken, result);
+        showMask();
+        return false;
+    }
+
+    std::string run(std::string& startDirectory, const std::string& title, std::string& lastFile) {
+        kit.openWindow(10, 1, 72, 23, frame::solid + frame::shadow + frame::seeThroughShadow, 116, title,
+                       chooserWindow);
+        kit.setWindowColour(chooserWindow, 118);
+        if (lastFile.empty()) lastFile = "no user file";
+        kit.printCentred(chooserWindow, 1, 118, lastFile + " currently in use");
+        kit.printFormatted(chooserWindow, 2, 4, 118, "File \\s7EN\\qame:");
+        kit.printFormatted(chooserWindow, 17, 7, 118,
+                           " \\s7EF\\qiles                        \\s7ED\\qirs/Drives");
+
+        Place start;
+        if (!takeText(startDirectory + pattern, "", start)) {
+            start.driveNumber = kit.getCurrentDrive();
+            start.drive = std::string(1, static_cast<char>('A' + start.driveNumber - 1)) + ":";
+            start.directory = currentDirectory(start.driveNumber);
+            start.mask = pattern;
+        }
+        if (!folderReadable(start)) start.directory = currentDirectory(start.driveNumber);
+        place = start;
+        if (!readLists(place, files, dirs)) {
+            showMessage(program, folderUnreadableMessage(place.drive + place.directory));
+            files.assign(1, noFiles);
+            dirs.clear();
+            if (place.directory != "\\") dirs.push_back("..");
+            dirs.insert(dirs.end(), {"[-A-]", "[-B-]"});
+            for (int drive = 3; drive <= 26 && drivePresent(drive); ++drive)
+                dirs.push_back(std::string("[-") + static_cast<char>('A' + drive - 1) + "-]");
+        }
+
+        kit.beginItems(chooserWindow, 5, nameItem);
+        defineNameField();
+        kit.setWindowColour(chooserWindow, 118);
+        defineLists();
+        kit.defineButton(okItem, 19, 17, frame::doubleLine, 113, 116, 0, "  ok  ");
+        kit.defineButton(cancelItem, 31, 17, frame::single, 113, 116, 0, "  cancel  ");
+        showPlace();
+
+        std::string result;
+        for (;;) {
+            const ItemsReport report = kit.runItems();
+            if (report.done < 0) {
+                result.clear();
+                break;
+            }
+            if (report.done == 0) {
+                if (report.key == altN) kit.setCurrentItem(nameItem);
+                else if (report.key == altF) kit.setCurrentItem(fileItem);
+                else if (report.key == altD) kit.setCurrentItem(dirItem);
+                else if (report.key == enterKey && report.item == nameItem && takeField(result)) break;
+                continue;
+            }
+            if (report.item == nameItem) {
+                if (takeField(result)) break;
+                continue;
+            }
+            if (report.item == fileItem) {
+                const int entry = report.key;
+                if (entry < 1 || entry > static_cast<int>(files.size())) continue;
+                const std::string& name = files[static_cast<std::size_t>(entry - 1)];
+                if (name == noFiles && files.size() == 1) continue;
+                if (entry == lastChosen) {
+                    result = place.drive + place.directory + name;
+                    break;
+                }
+                lastChosen = entry;
+                place.mask = name;
+                showMask();
+            } else if (report.item == dirItem) {
+                const int entry = report.key;
+                if (entry < 1 || entry > static_cast<int>(dirs.size())) continue;
+                const std::string name = dirs[static_cast<std::size_t>(entry - 1)];
+                lastChosen = 0;
+                if (place.mask != pattern) {
+                    place.mask = pattern;
+                    showMask();
+                }
+                Place next = place;
+                if (name.find('[') != std::string::npos) {
+                    next.drive = std::string(1, name[2]) + ":";
+                    next.driveNumber = driveNumberOf(next.drive);
+                    if (!drivePresent(next.driveNumber)) {
+                        showMessage(program, driveMissingMessage(next.drive));
+                        continue;
+                    }
+                    next.directory = currentDirectory(next.driveNumber);
+                } else if (name == "..") {
+                    const std::size_t cut = next.directory.rfind('\\', next.directory.size() - 2);
+                    next.directory = cut == std::string::npos ? "\\" : next.directory.substr(0, cut + 1);
+                } else {
+                    next.directory += name + "\\";
+                }
+                if (moveTo(next)) {
+                    redefineLists();
+                    showPlace();
+                }
+            } else if (report.item == okItem) {
+                if (confirm(place, result)) break;
+            } else if (report.item == cancelItem) {
+                result.clear();
+                break;
+            }
+        }
+        startDirectory = place.directory;
+        kit.closeWindow(chooserWindow);
+        return result;
+    }
+};
+
+}  // namespace
+
+std::string chooseFile(Program& program, std::string& startDirectory, std::string& pattern,
+                       const std::string& title, std::string& lastFile) {
+    ItemStore kept;
+    program.kit.saveItemSet(kept);
+    Chooser chooser(program, pattern);
+    std::string result = chooser.run(startDirectory, title, lastFile);
+    program.kit.restoreItemSet(kept);
+    return result;
+}
+
 }  // namespace suntally

@@ -1,0 +1,63 @@
+#include "files/file_messages.h"
+
+#include <algorithm>
+
+namespace suntally {
+namespace {
+
+constexpr std::size_t indent = 5;
+constexpr std::size_t lineWidth = 36;
+
+// text as lines of the box, each indented, broken at blanks where it can be
+// and anywhere in a word longer than a line.
+std::string indentedLines(const std::string& text) {
+    const std::size_t room = lineWidth - indent;
+    std::string lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t length = std::min(room, text.size() - start);
+        if (start + length < text.size()) {
+            const std::size_t blank = text.rfind(' ', start + length);
+            if (blank != std::string::npos && blank > start) length = blank - start;
+        }
+        lines += "~" + std::string(indent, ' ') + text.substr(start, length);
+        start += length;
+        while (start < text.size() && text[start] == ' ') ++start;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string missingFileMessage(const std::string& name) {
+    return "~     " + name +
+           " does not exist~~     Make sure all SUNTALLY ~      files are in the same~      "
+           "directory, and start the~      program from that directory.";
+}
+
+std::string driveMissingMessage(const std::string& drive) {
+    return indentedLines("Drive " + drive + " is not present.") + "~" +
+           indentedLines("The list stays where it was.");
+}
+
+std::string folderUnreadableMessage(const std::string& folder) {
+    return indentedLines("The folder") + indentedLines(folder) +
+           indentedLines("cannot be read.") + "~" + indentedLines("The list stays where it was.");
+}
+
+std::string refusedFileMessage(const std::string& name, const std::string& reason) {
+    return indentedLines(name) + indentedLines("cannot be used:") + indentedLines(reason) + "~" +
+           indentedLines("The data in use stay unchanged.");
+}
+
+std::string readFailedMessage(const std::string& name, const std::string& reason) {
+    return indentedLines(name) + indentedLines("cannot be read:") + indentedLines(reason) + "~" +
+           indentedLines("The data in use stay unchanged.");
+}
+
+std::string writeFailedMessage(const std::string& name, const std::string& reason) {
+    return indentedLines(name) + indentedLines("cannot be written:") + indentedLines(reason) + "~" +
+           indentedLines("Nothing was saved.");
+}
+
+}  // namespace suntally

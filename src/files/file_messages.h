@@ -1,0 +1,20 @@
+#pragma once
+// Texts of the message box for the file dialogs and loaders. The box shows
+// 9 lines of 36 characters; long names are broken over several lines.
+#include <string>
+
+namespace suntally {
+
+// The quoted "does not exist" message of the loaders.
+std::string missingFileMessage(const std::string& name);
+// A drive that is not present ("B:").
+std::string driveMissingMessage(const std::string& drive);
+// A folder that cannot be listed ("C:\PV\").
+std::string folderUnreadableMessage(const std::string& folder);
+// A data or user file that was read but refused, with the reason.
+std::string refusedFileMessage(const std::string& name, const std::string& reason);
+// A file that could not be read or written, with the reason.
+std::string readFailedMessage(const std::string& name, const std::string& reason);
+std::string writeFailedMessage(const std::string& name, const std::string& reason);
+
+}  // namespace suntally
