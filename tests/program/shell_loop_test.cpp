@@ -1,0 +1,184 @@
+// The main loop: the TIPS window following the focus, F1, F10 through the
+// closing screen, Ctrl+X and the click regions.
+#include <gtest/gtest.h>
+
+#include "program/shell_scenario.h"
+
+namespace suntally::testing {
+namespace {
+
+// Runs the program from start-up through the given keys until the script
+// ends; returns the screen.
+ScreenBuffer screenAfter(std::initializer_list<int> codes) {
+    ShellRun run;
+    passIntroduction(run.platform);
+    run.platform.keys(codes);
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    return run.platform.screen();
+}
+
+std::string tipsLine(const ShellRun& run, int insideRow) {
+    // Inside column 0 of window 3 is screen column 55, inside row 0 screen row 3.
+    return run.text(55, 3 + insideRow, 25);
+}
+
+std::string padded(const std::string& text) { return text + std::string(25 - text.size(), ' '); }
+
+TEST(ShellLoop, TipsWindowFollowsTheFocus) {
+    struct Case {
+        std::vector<int> keys;
+        const char* firstLine;  // inside row 2, from inside column 1
+    };
+    const Case cases[] = {
+        {{keys::f8}, "  Consider using the"},  // the first report, still on field 1
+        {{keys::tab}, "Enter the number of"},
+        {{keys::tab, keys::down}, "Enter the number of"},
+        {{keys::tab, keys::down, keys::down}, "Enter the length of"},
+        {{keys::tab, keys::down, keys::up}, "Enter the number of"},
+        {{keys::shiftTab}, "Wire data files contain"},
+        {{keys::up, keys::up}, "Module data files~"},
+        {{keys::tab, keys::shiftTab, keys::f8}, "  Consider using the"},
+    };
+    for (const Case& c : cases) {
+        ShellRun run;
+        passIntroduction(run.platform);
+        for (int key : c.keys) run.platform.key(key);
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        std::string expected = c.firstLine;
+        expected = expected.substr(0, expected.find('~'));
+        EXPECT_EQ(tipsLine(run, 2), padded(" " + expected)) << c.firstLine << "\n"
+                                                            << run.platform.dump();
+        EXPECT_NE(run.row(2).find(" TIPS "), std::string::npos);
+    }
+}
+
+TEST(ShellLoop, FieldHelpWrapsAtTheTipsWindowEdge) {
+    ShellRun run;
+    passIntroduction(run.platform);
+    run.platform.key(keys::f8);
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(tipsLine(run, 3), padded(""));
+    EXPECT_EQ(tipsLine(run, 4), padded("    HIGHEST VOLTAGE"));
+    EXPECT_EQ(tipsLine(run, 5), padded("   at which you want"));
+    EXPECT_EQ(tipsLine(run, 6), padded(" FULL CHARGING CURRENT."));
+    EXPECT_EQ(run.attr(60, 7), ScreenAttributes::colour().tipsTextAttr);
+}
+
+TEST(ShellLoop, F1ShowsTheHelpPageAloneAndRestoresTheScreen) {
+    ShellRun help;
+    passIntroduction(help.platform);
+    help.platform.keys({keys::f8, keys::f1});
+    EXPECT_EQ(help.runWholeProgram(), -1);
+    EXPECT_EQ(help.text(7, 3, 26), "F1  calls this help screen") << help.platform.dump();
+    EXPECT_EQ(help.row(1).find("INTRODUCTION"), std::string::npos);
+    EXPECT_NE(help.row(1).find("SUNTALLY " SUNTALLY_VERSION), std::string::npos);
+    // The second part of the F5 line starts at column 0 of the next row.
+    EXPECT_EQ(help.text(2, 12, 56), "          or set the Maximum Power Tracker efficiency %");
+    EXPECT_EQ(help.text(30, 24, 23), "Press ENTER to continue");
+    EXPECT_EQ(help.attr(30, 24), 31);
+
+    // Keys other than ENTER and SPACE leave the page up.
+    ShellRun stays;
+    passIntroduction(stays.platform);
+    stays.platform.keys({keys::f8, keys::f1, keys::escape, keys::f10, keys::tab, 'x'});
+    EXPECT_EQ(stays.runWholeProgram(), -1);
+    EXPECT_EQ(stays.text(7, 3, 26), "F1  calls this help screen");
+
+    const ScreenBuffer before = screenAfter({keys::f8, keys::f8});
+    EXPECT_TRUE(screenAfter({keys::f8, keys::f1, keys::enter}) == before);
+    EXPECT_TRUE(screenAfter({keys::f8, keys::f1, keys::space}) == before);
+}
+
+TEST(ShellLoop, FormEditsTheSameFieldAfterF1) {
+    ShellRun run;
+    passIntroduction(run.platform);
+    run.platform.keys({keys::tab, keys::f1, keys::enter, '7'});
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(trimBlanks(run.text(46, 6, 5)), "7") << run.platform.dump();
+    EXPECT_EQ(run.text(46, 7, 5), "    4");
+}
+
+TEST(ShellLoop, F10LeadsThroughTheClosingScreen) {
+    // ESC on the menu does nothing.
+    ShellRun menu;
+    passIntroduction(menu.platform);
+    menu.platform.keys({keys::f10, keys::escape, keys::f1});
+    EXPECT_EQ(menu.runWholeProgram(), -1);
+    EXPECT_NE(menu.row(1).find("THANK YOU FOR TRYING SUNTALLY"), std::string::npos)
+        << menu.platform.dump();
+    EXPECT_EQ(menu.text(26, 9, 35), "A More Powerful Version of SUNTALLY");
+    EXPECT_EQ(menu.platform.videoModeSet(), -1);
+
+    for (int open : {static_cast<int>(keys::enter), static_cast<int>(keys::space)}) {
+        ShellRun page;
+        passIntroduction(page.platform);
+        page.platform.keys({keys::f10, keys::escape, open, keys::enter, keys::space, keys::f10});
+        EXPECT_EQ(page.runWholeProgram(), -1);
+        EXPECT_EQ(page.text(4, 2, 20), "Please let me know w") << page.platform.dump();
+        EXPECT_EQ(page.platform.videoModeSet(), -1);
+    }
+
+    ShellRun end;
+    passIntroduction(end.platform);
+    end.platform.keys({keys::f10, keys::enter, keys::enter, keys::escape});
+    EXPECT_EQ(end.runWholeProgram(), 0);
+    EXPECT_EQ(end.platform.videoModeSet(), 3);
+    for (int r = 1; r <= 25; ++r) EXPECT_EQ(end.row(r), std::string(80, ' ')) << r;
+    EXPECT_EQ(end.attr(40, 12), 7);
+}
+
+TEST(ShellLoop, CtrlXEndsAtOnce) {
+    ShellRun run;
+    passIntroduction(run.platform);
+    run.platform.key(keys::ctrlX);
+    EXPECT_EQ(run.runWholeProgram(), 0);
+    EXPECT_EQ(run.platform.videoModeSet(), -1);
+    EXPECT_EQ(run.row(1).find("THANK YOU"), std::string::npos);
+    EXPECT_NE(run.row(25).find("F10:Quit"), std::string::npos);
+}
+
+TEST(ShellLoop, ClickRegions) {
+    ShellRun help;
+    passIntroduction(help.platform);
+    help.platform.click(37, 1);
+    EXPECT_EQ(help.runWholeProgram(), -1);
+    EXPECT_EQ(help.text(7, 3, 26), "F1  calls this help screen") << help.platform.dump();
+
+    ShellRun helpEnd;
+    passIntroduction(helpEnd.platform);
+    helpEnd.platform.click(45, 1, 1);  // the right button acts like the left one
+    EXPECT_EQ(helpEnd.runWholeProgram(), -1);
+    EXPECT_EQ(helpEnd.text(7, 3, 26), "F1  calls this help screen") << helpEnd.platform.dump();
+
+    // Between two key names: nothing happens, the loop goes on.
+    ShellRun between;
+    passIntroduction(between.platform);
+    between.platform.click(17, 25).click(31, 25).click(46, 1).key(keys::f8);
+    EXPECT_EQ(between.runWholeProgram(), -1);
+    EXPECT_TRUE(between.platform.screen() == screenAfter({keys::f8, keys::f8}))
+        << between.platform.dump();
+
+    // Without results the F2 and F7 regions do nothing either.
+    ShellRun noResults;
+    passIntroduction(noResults.platform);
+    noResults.platform.click(5, 25).click(65, 25).key(keys::f8);
+    EXPECT_EQ(noResults.runWholeProgram(), -1);
+    EXPECT_TRUE(noResults.platform.screen() == screenAfter({keys::f8, keys::f8}))
+        << noResults.platform.dump();
+
+    for (int column : {73, 80}) {
+        ShellRun quit;
+        passIntroduction(quit.platform);
+        quit.platform.click(column, 25);
+        EXPECT_EQ(quit.runWholeProgram(), -1);
+        EXPECT_NE(quit.row(1).find("THANK YOU FOR TRYING SUNTALLY"), std::string::npos)
+            << quit.platform.dump();
+    }
+}
+
+TEST(ShellLoop, F2AndF7WithoutResultsDoNothing) {
+    EXPECT_TRUE(screenAfter({keys::f8, keys::f2, keys::f7}) == screenAfter({keys::f8, keys::f8}));
+}
+
+}  // namespace
+}  // namespace suntally::testing
