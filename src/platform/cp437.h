@@ -1,0 +1,20 @@
+#pragma once
+// Code page 437 as the terminal shows it: the Unicode character of every
+// code, and the look-alikes used where the terminal cannot show Unicode.
+#include <cstdint>
+
+namespace suntally {
+
+// The Unicode character of a code page 437 code (all 256; code 0 shows as a
+// blank).
+char32_t cp437ToUnicode(std::uint8_t code);
+// The code page 437 code of a Unicode character, or -1 when it has none.
+int unicodeToCp437(char32_t ch);
+// The letter that names the terminal's line-drawing character for a code
+// (the VT100 alternate character set: 'q' horizontal line, 'x' vertical
+// line, 'l' upper-left corner, ...), or 0 when no such character fits.
+char cp437AcsLetter(std::uint8_t code);
+// A printable ASCII look-alike of a code.
+char cp437Ascii(std::uint8_t code);
+
+}  // namespace suntally
