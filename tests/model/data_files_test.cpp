@@ -1,0 +1,308 @@
+#include "model/data_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace suntally {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string moduleHeader = "\"Solar, 50 W\",300,25,1000,3.2\r\n";
+
+ModuleCurve usedCurve() {
+    ModuleCurve curve;
+    curve.title = "old";
+    curve.temperature = 1;
+    curve.volts.fill(7);
+    curve.amps.fill(7);
+    return curve;
+}
+
+void expectSameCurve(const ModuleCurve& a, const ModuleCurve& b) {
+    EXPECT_EQ(a.title, b.title);
+    EXPECT_EQ(a.temperature, b.temperature);
+    EXPECT_EQ(a.irradiance, b.irradiance);
+    EXPECT_EQ(a.shortCircuitCurrent, b.shortCircuitCurrent);
+    EXPECT_EQ(a.volts, b.volts);
+    EXPECT_EQ(a.amps, b.amps);
+}
+
+TEST(ModuleFile, LoadsHeaderAndPointsAndClearsTheRest) {
+    ModuleCurve curve = usedCurve();
+    float price = 0;
+    const LoadResult result =
+        parseModuleFile(moduleHeader + "0,3.2\r\n10,3.1\r\n17\r\n1\r\n18,0\r\n", curve, price);
+    ASSERT_TRUE(result.ok) << result.reason;
+    EXPECT_EQ(result.reason, "");
+    EXPECT_EQ(curve.title, "Solar, 50 W");
+    EXPECT_EQ(price, 300.0f);
+    EXPECT_EQ(curve.temperature, 25.0f);
+    EXPECT_EQ(curve.irradiance, 1000.0f);
+    EXPECT_EQ(curve.shortCircuitCurrent, 3.2f);
+    const float volts[] = {0, 10, 17, 18, 0};  // a point over two lines reads like one on a line
+    const float amps[] = {3.2f, 3.1f, 1, 0, 0};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(curve.volts[static_cast<std::size_t>(k)], volts[k]) << k;
+        EXPECT_EQ(curve.amps[static_cast<std::size_t>(k)], amps[k]) << k;
+    }
+    EXPECT_EQ(curve.volts[200], 0.0f);
+}
+
+TEST(ModuleFile, TitleForms) {
+    ModuleCurve curve;
+    float price = 0;
+    // Unquoted, the comma splits the title and every item shifts.
+    // "50 W" is two items: the number ends at the blank.
+    ASSERT_TRUE(parseModuleFile("Solar, 50 W,300,25,1000,3.2\r\n", curve, price).ok);
+    EXPECT_EQ(curve.title, "Solar");
+    EXPECT_EQ(price, 50.0f);
+    EXPECT_EQ(curve.temperature, 0.0f);
+    EXPECT_EQ(curve.irradiance, 300.0f);
+    EXPECT_EQ(curve.volts[0], 1000.0f);
+    ASSERT_TRUE(parseModuleFile("  Plain title  ,1,2,3,4", curve, price).ok);
+    EXPECT_EQ(curve.title, "Plain title");
+    ASSERT_TRUE(parseModuleFile("\"  Kept  \",1,2,3,4", curve, price).ok);
+    EXPECT_EQ(curve.title, "  Kept  ");
+}
+
+TEST(ModuleFile, HeaderOnlyGivesAnEmptyCurve) {
+    ModuleCurve curve = usedCurve();
+    float price = 0;
+    ASSERT_TRUE(parseModuleFile(moduleHeader, curve, price).ok);
+    EXPECT_EQ(curve.amps[0], 0.0f);
+    ASSERT_TRUE(parseModuleFile("\"T\",1,2,3,4", curve, price).ok);  // no line end at all
+}
+
+TEST(ModuleFile, FillerAtTheEndIsNoPoint) {
+    ModuleCurve curve;
+    float price = 0;
+    for (const std::string& tail : {"\r\n\r\n"s, "\x1a"s, "\r\n  \t\r\n\x1a"s, "\n"s, "\r"s}) {
+        ASSERT_TRUE(parseModuleFile(moduleHeader + "0,3.2\r\n18,0" + tail, curve, price).ok) << tail;
+        EXPECT_EQ(curve.volts[1], 18.0f);
+        EXPECT_EQ(curve.volts[2], 0.0f);
+    }
+}
+
+TEST(ModuleFile, HoldsAtMost201Points) {
+    std::string points;
+    for (int k = 0; k < 201; ++k) points += std::to_string(k) + ",1\r\n";
+    ModuleCurve curve;
+    float price = 0;
+    ASSERT_TRUE(parseModuleFile(moduleHeader + points, curve, price).ok);
+    EXPECT_EQ(curve.volts[200], 200.0f);
+
+    ModuleCurve kept = usedCurve();
+    float keptPrice = 5;
+    const LoadResult result = parseModuleFile(moduleHeader + points + "201,0\r\n", kept, keptPrice);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, "holds more than 201 curve points");
+    expectSameCurve(kept, usedCurve());
+    EXPECT_EQ(keptPrice, 5.0f);
+}
+
+TEST(ModuleFile, RefusedFilesLeaveTheCurveAlone) {
+    const struct {
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"", "ends inside its header"},
+        {"\"T\",300,25,1000\r\n", "ends inside its header"},
+        {moduleHeader + "0,3.2\r\n10\r\n", "ends inside a curve point"},
+        {moduleHeader + "0,3.2,10,", "ends inside a curve point"},
+        {moduleHeader + "0,3.2\x01\r\n", "is not a text file"},
+        {"\x7f" "ELF\x02\x01\x01", "is not a text file"},
+    };
+    for (const auto& c : cases) {
+        ModuleCurve curve = usedCurve();
+        float price = 5;
+        const LoadResult result = parseModuleFile(c.bytes, curve, price);
+        EXPECT_FALSE(result.ok) << c.bytes;
+        EXPECT_EQ(result.reason, c.reason) << c.bytes;
+        expectSameCurve(curve, usedCurve());
+        EXPECT_EQ(price, 5.0f);
+    }
+}
+
+TEST(ModuleFile, TabsFormFeedsAndNulAreText) {
+    ModuleCurve curve;
+    float price = 0;
+    EXPECT_TRUE(parseModuleFile("\"T\",1,2,3,4\r\n\f\t0,1\0"s, curve, price).ok);
+}
+
+const std::string wireHeader = "\"Copper, THHN\",Stranded,3.03E-06,10.371,.00393,25\r\n";
+
+std::string wireRows(int count) {
+    std::string rows;
+    for (int k = 0; k < count; ++k) rows += std::to_string(k) + "," + std::to_string(100000 - k) + ",150,1.25\r\n";
+    return rows;
+}
+
+WireTable usedTable() {
+    WireTable table;
+    table.title = "old";
+    table.rowCount = 2;
+    table.rows[0] = {"   8", 16510, 50, 0.5f};
+    table.rows[1] = {"  10", 10380, 30, 0.25f};
+    return table;
+}
+
+void expectSameTable(const WireTable& a, const WireTable& b) {
+    EXPECT_EQ(a.title, b.title);
+    EXPECT_EQ(a.rowCount, b.rowCount);
+    for (std::size_t k = 0; k < a.rows.size(); ++k) {
+        EXPECT_EQ(a.rows[k].gauge, b.rows[k].gauge) << k;
+        EXPECT_EQ(a.rows[k].circularMils, b.rows[k].circularMils) << k;
+    }
+}
+
+TEST(WireFile, LoadsAndRightJustifiesLabels) {
+    WireTable table = usedTable();
+    const LoadResult result = parseWireFile(
+        wireHeader + "\"1/0\",105600,150,1.2\r\n14,4110,20,.1\r\n1000,1000,500,9\r\n\"  6 \",26240,65,.5\r\n", table);
+    ASSERT_TRUE(result.ok) << result.reason;
+    EXPECT_EQ(table.title, "Copper, THHN");
+    EXPECT_EQ(table.construction, "Stranded");
+    EXPECT_EQ(table.lbsPerCmf, 3.03e-6f);
+    EXPECT_EQ(table.ohmsPerCmfAt0, 10.371f);
+    EXPECT_EQ(table.tempCoefficient, 0.00393f);
+    EXPECT_EQ(table.temperature, 25.0f);
+    EXPECT_EQ(table.rowCount, 4);
+    EXPECT_EQ(table.rows[0].gauge, " 1/0");
+    EXPECT_EQ(table.rows[1].gauge, "  14");
+    EXPECT_EQ(table.rows[2].gauge, "1000");
+    EXPECT_EQ(table.rows[3].gauge, "  6 ");  // four characters already: unchanged
+    EXPECT_EQ(table.rows[0].circularMils, 105600.0f);
+    EXPECT_EQ(table.rows[1].ampacity, 20.0f);
+    EXPECT_EQ(table.rows[1].pricePerFoot, 0.1f);
+    EXPECT_EQ(table.rows[4].gauge, "");
+}
+
+TEST(WireFile, EmptyLabelEndsTheTable) {
+    WireTable table;
+    ASSERT_TRUE(parseWireFile(wireHeader + "\"1/0\",105600,150,1.2\r\n\"\",0,0,0\r\n14,4110,20,.1\r\n", table).ok);
+    EXPECT_EQ(table.rowCount, 3);  // still counted
+    EXPECT_EQ(table.rows[0].gauge, " 1/0");
+    EXPECT_EQ(table.rows[1].gauge, "");
+    EXPECT_EQ(table.rows[2].gauge, "14");  // behind the end: not justified
+}
+
+TEST(WireFile, ShorterFileLeavesOnlyItsRows) {
+    WireTable table;
+    ASSERT_TRUE(parseWireFile(wireHeader + wireRows(20), table).ok);
+    EXPECT_EQ(table.rows[19].gauge, "  19");
+    ASSERT_TRUE(parseWireFile(wireHeader + wireRows(10) + "\x1a", table).ok);
+    EXPECT_EQ(table.rowCount, 10);
+    EXPECT_EQ(table.rows[9].gauge, "   9");
+    EXPECT_EQ(table.rows[10].gauge, "");
+    EXPECT_EQ(table.rows[10].circularMils, 0.0f);
+    EXPECT_EQ(table.rows[19].gauge, "");
+}
+
+TEST(WireFile, HoldsAtMost30Rows) {
+    WireTable table;
+    ASSERT_TRUE(parseWireFile(wireHeader + wireRows(30), table).ok);
+    EXPECT_EQ(table.rowCount, 30);
+    EXPECT_EQ(table.rows[30].gauge, "");
+}
+
+TEST(WireFile, RefusedFilesLeaveTheTableAlone) {
+    const struct {
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {wireHeader + wireRows(31), "holds more than 30 gauges"},
+        {"\"Copper\",Solid,1,2,3\r\n", "ends inside its header"},
+        {wireHeader + "14,4110,20\r\n", "ends inside a gauge row"},
+        {wireHeader + "14,4110,20,.1\r\n12", "ends inside a gauge row"},
+        {wireHeader + "\"250MCM\",250000,255,4\r\n", "has a gauge label longer than 4 characters"},
+        {wireHeader + "\"\",0,0,0\r\n\"250MCM\",250000,255,4\r\n", "has a gauge label longer than 4 characters"},
+        {wireHeader + "14,4110,20,.1\r\n12,0,25,.2\r\n", "has a gauge with 0 circular mils"},
+        {wireHeader + "14,4110,20,.1\x1b\r\n", "is not a text file"},
+    };
+    for (const auto& c : cases) {
+        WireTable table = usedTable();
+        const LoadResult result = parseWireFile(c.bytes, table);
+        EXPECT_FALSE(result.ok) << c.bytes;
+        EXPECT_EQ(result.reason, c.reason) << c.bytes;
+        expectSameTable(table, usedTable());
+    }
+}
+
+TEST(WireFile, ZeroAreaBehindTheEndIsHarmless) {
+    WireTable table;
+    EXPECT_TRUE(parseWireFile(wireHeader + "14,4110,20,.1\r\n\"\",0,0,0\r\n", table).ok);
+}
+
+SystemDescription sampleSystem() {
+    SystemDescription system;
+    system.mptInSystem = 1;
+    system.mptEfficiency = 90;
+    system.batteryVoltage = 12;
+    system.seriesModules = 2.5f;
+    system.parallelModules = 3;
+    system.distance = 100;
+    system.modulePrice = 300;
+    system.miscCost = 50;
+    system.staticDrop = 0.7f;
+    system.resistiveDrop = 0.05f;
+    system.moduleFileName = "C:\\SUN\\A, B.MOD";
+    system.wireFileName = "C:\\SUN\\COPPER.WIR";
+    return system;
+}
+
+void expectSameSystem(const SystemDescription& a, const SystemDescription& b) {
+    EXPECT_EQ(a.mptInSystem, b.mptInSystem);
+    EXPECT_EQ(a.mptEfficiency, b.mptEfficiency);
+    EXPECT_EQ(a.batteryVoltage, b.batteryVoltage);
+    EXPECT_EQ(a.seriesModules, b.seriesModules);
+    EXPECT_EQ(a.parallelModules, b.parallelModules);
+    EXPECT_EQ(a.distance, b.distance);
+    EXPECT_EQ(a.modulePrice, b.modulePrice);
+    EXPECT_EQ(a.miscCost, b.miscCost);
+    EXPECT_EQ(a.staticDrop, b.staticDrop);
+    EXPECT_EQ(a.resistiveDrop, b.resistiveDrop);
+    EXPECT_EQ(a.moduleFileName, b.moduleFileName);
+    EXPECT_EQ(a.wireFileName, b.wireFileName);
+}
+
+TEST(UserFile, LineByTheWritingRule) {
+    EXPECT_EQ(userFileLine(sampleSystem()),
+              "1,90,12,2.5,3,100,300,50,.7,.05,\"C:\\SUN\\A, B.MOD\",\"C:\\SUN\\COPPER.WIR\"\r\n");
+    EXPECT_EQ(userFileLine(SystemDescription{}), "0,0,0,0,0,0,0,0,0,0,\"\",\"\"\r\n");
+}
+
+TEST(UserFile, ReadsBackWhatWasWritten) {
+    SystemDescription loaded;
+    ASSERT_TRUE(parseUserFile(userFileLine(sampleSystem()), loaded).ok);
+    expectSameSystem(loaded, sampleSystem());
+}
+
+TEST(UserFile, FlagIsTruncatedToASixteenBitInteger) {
+    const struct {
+        const char* item;
+        int flag;
+    } cases[] = {{"1", 1}, {"1.9", 1}, {"-1.9", -1}, {"0", 0}, {"70000", 32767}, {"-70000", -32768}, {"x", 0}};
+    for (const auto& c : cases) {
+        SystemDescription system;
+        ASSERT_TRUE(parseUserFile(std::string(c.item) + ",0,12,1,1,0,0,0,0,0,\"a\",\"b\"", system).ok);
+        EXPECT_EQ(system.mptInSystem, c.flag) << c.item;
+    }
+}
+
+TEST(UserFile, FewerThanTwelveItemsAreRefused) {
+    for (const std::string& bytes :
+         {""s, "1,90,12,2,3,100,300,50,.7,.05,\"A.MOD\"\r\n"s, "1,90,12\r\n"s, "\x1a"s}) {
+        SystemDescription system = sampleSystem();
+        const LoadResult result = parseUserFile(bytes, system);
+        EXPECT_FALSE(result.ok) << bytes;
+        EXPECT_EQ(result.reason, "holds fewer than twelve items");
+        expectSameSystem(system, sampleSystem());
+    }
+    SystemDescription system = sampleSystem();
+    EXPECT_EQ(parseUserFile("1,2\x03", system).reason, "is not a text file");
+}
+
+}  // namespace
+}  // namespace suntally
