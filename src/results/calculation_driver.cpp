@@ -1,0 +1,5 @@
+#include "results/calculation_driver.h"
+
+namespace suntally {
+void runCalculation(Program&) {}
+}  // namespace suntally

@@ -1,0 +1,5 @@
+#include "results/detail_window.h"
+
+namespace suntally {
+void drawDetail(Program&) {}
+}  // namespace suntally

@@ -1,0 +1,5 @@
+#include "results/results_window.h"
+
+namespace suntally {
+void drawResults(Program&) {}
+}  // namespace suntally
