@@ -1,0 +1,375 @@
+// The file chooser on a folder tree of its own: walking folders and drives
+// through the lists, typed names and masks, the limits of the lists, and
+// the window's texts and colours.
+#include <gtest/gtest.h>
+
+#include "files/file_chooser.h"
+#include "platform/key_codes.h"
+#include "program/program_fixture.h"
+
+namespace suntally::testing {
+namespace {
+
+// The window's inside starts at screen column 11, row 2: inside column c,
+// row r is screen column 11 + c, row 2 + r.
+constexpr int insideLeft = 11, insideTop = 2;
+// First entries of the file list and the directory-and-drive list.
+constexpr int fileColumn = 14, dirColumn = 57, listRow = 11;
+
+struct ChooserRun : ScriptedRun {
+    std::string directory;
+    std::string pattern = "*.mod";
+    std::string lastFile;
+    std::string result = "not returned";
+
+    ChooserRun() {
+        folder.write("Pv/Solar.MOD", "x");
+        folder.write("Pv/arco.mod", "x");
+        folder.write("Pv/Notes.txt", "x");
+        folder.write("Pv/Copper.WIR", "x");
+        folder.makeFolder("Pv/Sub");
+        folder.makeFolder("zeta");
+        folder.makeFolder(".hidden");
+        folder.write("thin.wir", "x");
+        folder.write("Copper.wir", "x");
+        folder.write("DEFAULT.USR", "x");
+    }
+
+    // Runs the dialog; true when it returned before the script ended.
+    bool choose(const std::string& title = "SELECT A MODULE DATA FILE") {
+        return until([&] { result = chooseFile(program, directory, pattern, title, lastFile); });
+    }
+    std::string fileEntry(int index) const {  // from 0, row by row
+        return trimmed(text(fileColumn + 13 * (index % 3), listRow + index / 3, 13));
+    }
+    std::string dirEntry(int index) const { return trimmed(text(dirColumn, listRow + index, 12)); }
+    std::string placeRow() const { return trimmed(text(insideLeft + 2, insideTop + 6, 59)); }
+    std::string nameField() const { return trimmed(text(25, 6, 44)); }
+    bool screenShows(const std::string& words) const {
+        return platform.dump().find(words) != std::string::npos;
+    }
+    static std::string trimmed(std::string s) {
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        return s;
+    }
+};
+
+void typeInto(ScriptedPlatform& platform, const std::string& text) {
+    platform.type(text);
+    platform.key(keys::enter);
+}
+
+// From the name field: TAB to the file list, the directory list, ok, cancel.
+void pressCancel(ScriptedPlatform& platform) {
+    platform.key(keys::altLetter('N'));
+    platform.keys({keys::tab, keys::tab, keys::tab, keys::tab, keys::enter});
+}
+
+TEST(Chooser, WindowRowsAndColours) {
+    ChooserRun run;
+    run.pattern = "*.wir";
+    run.lastFile = "C:\\OLD.WIR";
+    EXPECT_FALSE(run.choose("SELECT A WIRE DATA FILE"));
+
+    // Frame of solid blocks in 116 from column 10 to 72, rows 1 to 23.
+    EXPECT_NE(run.row(1).find("SELECT A WIRE DATA FILE"), std::string::npos) << run.platform.dump();
+    for (int r : {1, 12, 23}) {
+        EXPECT_EQ(run.attr(10, r), 116) << "row " << r;
+        EXPECT_EQ(run.attr(72, r), 116) << "row " << r;
+    }
+    const std::string inUse = "C:\\OLD.WIR currently in use";
+    const int inUseColumn = insideLeft + (61 - static_cast<int>(inUse.size())) / 2;
+    EXPECT_EQ(run.text(inUseColumn, 3, static_cast<int>(inUse.size())), inUse);
+    EXPECT_EQ(run.attr(inUseColumn, 3), 118);
+
+    EXPECT_EQ(run.text(13, 6, 10), "File Name:");
+    EXPECT_EQ(run.attr(13, 6), 118);
+    EXPECT_EQ(run.attr(18, 6), 126);  // the hot key N
+    EXPECT_EQ(run.attr(19, 6), 118);
+    // The name field's frame and the taken pattern in it.
+    EXPECT_EQ(run.attr(24, 6), 113);
+    EXPECT_EQ(run.nameField(), "*.WIR");
+
+    EXPECT_EQ(run.placeRow(), "C:\\");
+    EXPECT_EQ(run.attr(13, 8), 118);
+
+    EXPECT_EQ(run.text(28, 9, 41), " Files                        Dirs/Drives");
+    EXPECT_EQ(run.attr(29, 9), 126);
+    EXPECT_EQ(run.attr(30, 9), 118);
+    EXPECT_EQ(run.attr(58, 9), 126);
+    EXPECT_EQ(run.attr(59, 9), 118);
+
+    EXPECT_EQ(run.text(31, 20, 6), "  ok  ");
+    EXPECT_EQ(run.text(43, 20, 10), "  cancel  ");
+    EXPECT_EQ(run.attr(30, 19), 113);
+    EXPECT_EQ(run.attr(42, 19), 113);
+
+    // Lists of the root: wire files lower case and sorted; folders upper
+    // case, no "..", no hidden folder, then the drives.
+    EXPECT_EQ(run.fileEntry(0), "copper.wir");
+    EXPECT_EQ(run.fileEntry(1), "thin.wir");
+    EXPECT_EQ(run.fileEntry(2), "");
+    const char* dirs[] = {"PV", "ZETA", "[-A-]", "[-B-]", "[-C-]", ""};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(run.dirEntry(k), dirs[k]) << k;
+}
+
+TEST(Chooser, EmptyLastFileComesBackAsNoUserFile) {
+    ChooserRun run;
+    pressCancel(run.platform);
+    ASSERT_TRUE(run.choose());
+    EXPECT_EQ(run.result, "");
+    EXPECT_EQ(run.lastFile, "no user file");
+    EXPECT_EQ(run.pattern, "*.mod");
+    EXPECT_EQ(run.directory, "\\");
+}
+
+TEST(Chooser, WalksIntoAFolderAndBack) {
+    {
+        ChooserRun run;
+        run.platform.keys({keys::altLetter('D'), keys::enter});
+        EXPECT_FALSE(run.choose());
+        EXPECT_EQ(run.placeRow(), "C:\\PV\\") << run.platform.dump();
+        EXPECT_EQ(run.fileEntry(0), "arco.mod");
+        EXPECT_EQ(run.fileEntry(1), "solar.mod");
+        EXPECT_EQ(run.fileEntry(2), "");
+        EXPECT_EQ(run.dirEntry(0), "..");
+        EXPECT_EQ(run.dirEntry(1), "SUB");
+        EXPECT_EQ(run.dirEntry(2), "[-A-]");
+    }
+    {
+        // ".." from \PV\ leads back to the root, which has no "..".
+        ChooserRun run;
+        run.platform.keys({keys::altLetter('D'), keys::enter, keys::altLetter('D'), keys::enter});
+        EXPECT_FALSE(run.choose());
+        EXPECT_EQ(run.placeRow(), "C:\\");
+        EXPECT_EQ(run.dirEntry(0), "PV");
+    }
+    {
+        // Two levels down and one up: \PV\SUB\ to \PV\.
+        ChooserRun run;
+        run.platform.keys({keys::altLetter('D'), keys::enter, keys::altLetter('D'), keys::down,
+                           keys::enter});
+        EXPECT_FALSE(run.choose());
+        EXPECT_EQ(run.placeRow(), "C:\\PV\\SUB\\");
+        run.platform.keys({keys::altLetter('D'), keys::enter});
+        pressCancel(run.platform);
+        ASSERT_TRUE(run.choose());
+        EXPECT_EQ(run.directory, "\\PV\\");
+    }
+}
+
+TEST(Chooser, FileChosenOnceFillsTheFieldAndTwiceReturnsIt) {
+    {
+        ChooserRun run;
+        run.platform.keys({keys::altLetter('D'), keys::enter, keys::altLetter('F'), keys::right,
+                           keys::enter});
+        EXPECT_FALSE(run.choose());
+        EXPECT_EQ(run.nameField(), "solar.mod");
+    }
+    {
+        ChooserRun run;
+        run.platform.keys({keys::altLetter('D'), keys::enter, keys::altLetter('F'), keys::right,
+                           keys::enter, keys::enter});
+        ASSERT_TRUE(run.choose());
+        EXPECT_EQ(run.result, "C:\\PV\\solar.mod");
+    }
+    {
+        // Another entry in between starts over: the first ENTER on it only
+        // fills the field; ok then returns the name in the field.
+        ChooserRun run;
+        run.platform.keys({keys::altLetter('D'), keys::enter, keys::altLetter('F'), keys::enter,
+                           keys::right, keys::enter, keys::tab, keys::tab, keys::enter});
+        ASSERT_TRUE(run.choose());
+        EXPECT_EQ(run.result, "C:\\PV\\solar.mod");
+    }
+}
+
+TEST(Chooser, NoFilesEntryDoesNothing) {
+    ChooserRun run;
+    run.pattern = "*.xyz";
+    run.platform.keys({keys::altLetter('F'), keys::enter, keys::enter});
+    EXPECT_FALSE(run.choose());
+    EXPECT_EQ(run.fileEntry(0), "No files!");
+    EXPECT_EQ(run.nameField(), "*.XYZ");
+    run.platform.keys({keys::altLetter('F'), keys::enter, keys::enter});
+    pressCancel(run.platform);
+    ASSERT_TRUE(run.choose());
+    EXPECT_EQ(run.result, "");
+}
+
+TEST(Chooser, TypedFolderAndMaskChangeBoth) {
+    {
+        ChooserRun run;
+        typeInto(run.platform, "c:\\pv\\*.WIR");
+        EXPECT_FALSE(run.choose());
+        EXPECT_EQ(run.placeRow(), "C:\\PV\\");
+        EXPECT_EQ(run.nameField(), "*.WIR");
+        EXPECT_EQ(run.fileEntry(0), "copper.wir");
+        EXPECT_EQ(run.fileEntry(1), "");
+    }
+    {
+        // The confirmed mask comes back as the pattern, the folder as the
+        // start directory; "/" separates folders like "\".
+        ChooserRun run;
+        typeInto(run.platform, "/PV/*.w?r");
+        pressCancel(run.platform);
+        ASSERT_TRUE(run.choose());
+        EXPECT_EQ(run.result, "");
+        EXPECT_EQ(run.pattern, "*.W?R");
+        EXPECT_EQ(run.directory, "\\PV\\");
+    }
+    {
+        // A mask of "?" only is a pattern too, not a name to return.
+        ChooserRun run;
+        typeInto(run.platform, "THIN.WI?");
+        EXPECT_FALSE(run.choose());
+        EXPECT_EQ(run.fileEntry(0), "thin.wir");
+        EXPECT_EQ(run.fileEntry(1), "");
+    }
+}
+
+TEST(Chooser, MissingDriveIsReportedAndTheDialogStays) {
+    {
+        ChooserRun run;
+        run.pattern = "*.wir";
+        typeInto(run.platform, "B:*.WIR");
+        EXPECT_FALSE(run.choose());
+        EXPECT_TRUE(run.screenShows("Drive B: is not present.")) << run.platform.dump();
+    }
+    {
+        ChooserRun run;
+        run.pattern = "*.wir";
+        typeInto(run.platform, "B:*.WIR");
+        run.platform.key(keys::enter);  // closes the message
+        EXPECT_FALSE(run.choose());
+        EXPECT_FALSE(run.screenShows("is not present"));
+        EXPECT_EQ(run.placeRow(), "C:\\");
+        EXPECT_EQ(run.nameField(), "*.WIR");
+        EXPECT_EQ(run.fileEntry(0), "copper.wir");
+    }
+    {
+        // A typed name on a missing drive is not returned either; the
+        // dialog goes on and its pattern stays.
+        ChooserRun run;
+        typeInto(run.platform, "d:\\x.mod");
+        run.platform.key(keys::enter);
+        pressCancel(run.platform);
+        ASSERT_TRUE(run.choose());
+        EXPECT_EQ(run.result, "");
+        EXPECT_EQ(run.pattern, "*.mod");
+        EXPECT_EQ(run.directory, "\\");
+    }
+    {
+        // The drive entry [-A-] of the list: the same message.
+        ChooserRun run;
+        run.platform.keys({keys::altLetter('D'), keys::end, keys::up, keys::up, keys::enter});
+        EXPECT_FALSE(run.choose());
+        EXPECT_TRUE(run.screenShows("Drive A: is not present.")) << run.platform.dump();
+    }
+}
+
+TEST(Chooser, MissingTypedFolderIsReported) {
+    ChooserRun run;
+    typeInto(run.platform, "\\NOPE\\*.MOD");
+    EXPECT_FALSE(run.choose());
+    EXPECT_TRUE(run.screenShows("C:\\NOPE\\")) << run.platform.dump();
+    EXPECT_TRUE(run.screenShows("cannot be read."));
+    run.platform.key(keys::enter);
+    pressCancel(run.platform);
+    ASSERT_TRUE(run.choose());
+    EXPECT_EQ(run.directory, "\\");
+    EXPECT_EQ(run.pattern, "*.mod");
+}
+
+TEST(Chooser, TypedNameComesBackWithDriveAndFolder) {
+    struct Case {
+        std::vector<int> keysFirst;
+        const char* typed;
+        const char* result;
+    };
+    const Case cases[] = {
+        {{}, "  solar.mod ", "C:\\SOLAR.MOD"},       // trimmed and upper case, existing or not
+        {{}, "c:\\pv\\Arco.mod", "C:\\PV\\ARCO.MOD"},
+        // In a folder reached through the list, a name is taken there.
+        {{keys::altLetter('D'), keys::enter, keys::altLetter('N')}, "new.mod", "C:\\PV\\NEW.MOD"},
+        {{keys::altLetter('D'), keys::enter, keys::altLetter('N')}, "..\\thin.wir", "C:\\THIN.WIR"},
+    };
+    for (const Case& c : cases) {
+        ChooserRun run;
+        for (int key : c.keysFirst) run.platform.key(key);
+        typeInto(run.platform, c.typed);
+        run.choose();
+        EXPECT_EQ(run.result, c.result) << c.typed;
+    }
+}
+
+TEST(Chooser, StartsInTheCurrentDirectory) {
+    TempFolder folder;
+    folder.write("Work/Here.mod", "x");
+    ScriptedPlatform platform(folder.path(), folder.path() + "/Work");
+    Kit kit(platform);
+    Program program(platform, kit);
+    std::string directory, pattern = "*.mod", last;
+    try {
+        chooseFile(program, directory, pattern, "SELECT A MODULE DATA FILE", last);
+    } catch (const ScriptEnded&) {
+    }
+    // The folder as it is spelled on disk; ".." since it is not the root.
+    EXPECT_EQ(platform.screen().text(12, 7, 8), "C:\\Work\\") << platform.dump();
+    EXPECT_EQ(platform.screen().text(fileColumn - 1, listRow - 1, 8), "here.mod");
+    EXPECT_EQ(platform.screen().text(dirColumn - 1, listRow - 1, 2), "..");
+
+    // A start directory that is not a folder falls back to the current one.
+    platform.keys({keys::altLetter('N'), keys::tab, keys::tab, keys::tab, keys::tab, keys::enter});
+    directory = "\\MISSING\\";
+    EXPECT_EQ(chooseFile(program, directory, pattern, "T", last), "");
+    EXPECT_EQ(directory, "\\Work\\");
+}
+
+TEST(Chooser, DrivesEntryCGoesToItsCurrentDirectory) {
+    ChooserRun run;
+    run.platform.keys({keys::altLetter('D'), keys::enter, keys::altLetter('D'), keys::end, keys::enter});
+    EXPECT_FALSE(run.choose());
+    EXPECT_EQ(run.placeRow(), "C:\\");
+    EXPECT_EQ(run.dirEntry(0), "PV");
+}
+
+TEST(Chooser, FolderListHoldsFiftyEntriesCountingDotDot) {
+    ChooserRun run;
+    for (int k = 0; k < 60; ++k) {
+        std::string name = "Many/D" + std::string(k < 10 ? "0" : "") + std::to_string(k);
+        run.folder.makeFolder(name);
+    }
+    // Into MANY (first folder in search order), then the last folder entry:
+    // three entries above the end ([-A-], [-B-], [-C-]).
+    run.platform.keys({keys::altLetter('D'), keys::enter, keys::altLetter('D'), keys::end, keys::up,
+                       keys::up, keys::up, keys::enter});
+    EXPECT_FALSE(run.choose());
+    EXPECT_EQ(run.placeRow(), "C:\\MANY\\D48\\") << run.platform.dump();
+}
+
+TEST(Chooser, FileListIsCutAtTwoHundredAndSortedOnTwelveCharacters) {
+    ChooserRun run;
+    for (int k = 0; k < 210; ++k) {
+        std::string number = std::to_string(1000 + k);
+        run.folder.write("Lots/F" + number + ".MOD", "x");
+    }
+    run.folder.write("Lots/A.MOD", "x");
+    // Into LOTS (first in search order); the last file entry is chosen twice.
+    run.platform.keys({keys::altLetter('D'), keys::enter, keys::altLetter('F'),
+                       keys::end, keys::enter, keys::enter});
+    ASSERT_TRUE(run.choose());
+    // The search returns names in byte order: A.MOD, then F1000 ... F1198
+    // fill the 200 places.
+    EXPECT_EQ(run.result, "C:\\LOTS\\f1198.mod");
+}
+
+TEST(Chooser, EscapeAndFunctionKeysDoNothing) {
+    ChooserRun run;
+    run.platform.keys({keys::escape, keys::f1, keys::f10});
+    EXPECT_FALSE(run.choose());
+    EXPECT_EQ(run.placeRow(), "C:\\");
+}
+
+}  // namespace
+}  // namespace suntally::testing

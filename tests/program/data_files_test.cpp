@@ -1,0 +1,265 @@
+// Selecting module and wire files: the named-files load, the chooser,
+// missing and refused files, cancelled choices, and the start-up of the
+// whole program in a folder without DEFAULT.USR.
+#include <gtest/gtest.h>
+
+#include "files/data_file_select.h"
+#include "platform/key_codes.h"
+#include "program/program_fixture.h"
+
+namespace suntally::testing {
+namespace {
+
+const std::string moduleBytes =
+    "\"Test module, 36 cells\",300,25,1000,3.2\r\n0,3.2\r\n10,3.1\r\n15,2.9\r\n21,0\r\n";
+const std::string wireBytes =
+    "\"Copper\",\"stranded\",3.03E-06,9.7,.00427,25\r\n"
+    "\"1/0\",105600,150,.8\r\n\"4\",41740,70,.4\r\n14,4110,20,.1\r\n";
+
+bool shows(const ScriptedRun& run, const std::string& words) {
+    return run.platform.dump().find(words) != std::string::npos;
+}
+
+void cancelChooser(ScriptedPlatform& platform) {
+    platform.keys({keys::tab, keys::tab, keys::tab, keys::tab, keys::enter});
+}
+
+// A curve, price and table already in use, to see that refused files
+// leave them alone.
+void loadPrevious(Program& p) {
+    p.module.title = "previous";
+    p.module.volts[0] = 1;
+    p.module.amps[0] = 2;
+    p.system.modulePrice = 111;
+    p.fieldText[5] = "price text";
+    p.wire.title = "previous";
+    p.wire.rowCount = 1;
+    p.wire.rows[0].gauge = "  10";
+}
+
+void expectPrevious(const Program& p) {
+    EXPECT_EQ(p.module.title, "previous");
+    EXPECT_EQ(p.module.volts[0], 1);
+    EXPECT_EQ(p.system.modulePrice, 111);
+    EXPECT_EQ(p.fieldText[5], "price text");
+    EXPECT_EQ(p.wire.title, "previous");
+    EXPECT_EQ(p.wire.rowCount, 1);
+    EXPECT_EQ(p.wire.rows[0].gauge, "  10");
+}
+
+TEST(DataFiles, NamedFilesLoadWithoutTheChooser) {
+    ScriptedRun run;
+    run.folder.write("Pv/Test.mod", moduleBytes);
+    run.folder.write("Pv/Copper.wir", wireBytes);
+    Program& p = run.program;
+    p.loadNamedFiles = true;
+    p.system.moduleFileName = "C:\\PV\\TEST.MOD";
+    p.system.wireFileName = "C:\\PV\\COPPER.WIR";
+    ASSERT_TRUE(run.until([&] { selectModuleFile(p); }));
+    EXPECT_EQ(p.module.title, "Test module, 36 cells");
+    EXPECT_EQ(p.module.shortCircuitCurrent, 3.2f);
+    EXPECT_EQ(p.module.volts[3], 21);
+    EXPECT_EQ(p.system.modulePrice, 300);
+    EXPECT_EQ(p.fieldText[5], std::string(19, ' ') + "300");
+    EXPECT_TRUE(p.loadNamedFiles);  // the wire file is still to come
+
+    ASSERT_TRUE(run.until([&] { selectWireFile(p); }));
+    EXPECT_EQ(p.wire.title, "Copper");
+    EXPECT_EQ(p.wire.rowCount, 3);
+    EXPECT_EQ(p.wire.rows[0].gauge, " 1/0");
+    EXPECT_EQ(p.wire.rows[2].gauge, "  14");
+    EXPECT_EQ(p.wire.rows[3].gauge, "");
+    EXPECT_FALSE(p.loadNamedFiles);
+    EXPECT_EQ(p.system.moduleFileName, "C:\\PV\\TEST.MOD");
+    EXPECT_EQ(p.system.wireFileName, "C:\\PV\\COPPER.WIR");
+}
+
+TEST(DataFiles, ChooserTitlesPatternsAndTheFileInUse) {
+    struct Case {
+        void (*select)(Program&);
+        const char* title;
+        const char* listed;  // the one file of its kind in the folder
+    };
+    for (const Case& c : {Case{selectModuleFile, "SELECT A MODULE DATA FILE", "test.mod"},
+                          Case{selectWireFile, "SELECT A WIRE DATA FILE", "copper.wir"}}) {
+        ScriptedRun run;
+        run.folder.write("TEST.MOD", moduleBytes);
+        run.folder.write("COPPER.WIR", wireBytes);
+        run.program.system.moduleFileName = "C:\\OLD.MOD";
+        run.program.system.wireFileName = "C:\\OLD.WIR";
+        EXPECT_FALSE(run.until([&] { c.select(run.program); }));
+        EXPECT_NE(run.row(1).find(c.title), std::string::npos) << run.platform.dump();
+        EXPECT_EQ(run.text(14, 11, 10).substr(0, std::string(c.listed).size()), c.listed);
+    }
+    ScriptedRun run;
+    run.program.system.moduleFileName = "C:\\OLD.MOD";
+    EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+    EXPECT_EQ(run.program.lastModuleFile, "C:\\OLD.MOD");
+    EXPECT_TRUE(shows(run, "C:\\OLD.MOD currently in use"));
+}
+
+TEST(DataFiles, ChosenFilesAreLoadedAndNamed) {
+    ScriptedRun run;
+    run.folder.write("TEST.MOD", moduleBytes);
+    run.folder.write("COPPER.WIR", wireBytes);
+    run.platform.type("test.mod").key(keys::enter);
+    run.platform.keys({keys::altLetter('F'), keys::enter, keys::enter});  // copper.wir twice
+    ASSERT_TRUE(run.until([&] {
+        selectModuleFile(run.program);
+        selectWireFile(run.program);
+    }));
+    EXPECT_EQ(run.program.system.moduleFileName, "C:\\TEST.MOD");
+    EXPECT_EQ(run.program.system.wireFileName, "C:\\copper.wir");
+    EXPECT_EQ(run.program.module.amps[1], 3.1f);
+    EXPECT_EQ(run.program.wire.rowCount, 3);
+}
+
+TEST(DataFiles, CancelKeepsTheDataAndTheirNames) {
+    ScriptedRun run;
+    loadPrevious(run.program);
+    run.program.system.moduleFileName = "C:\\OLD.MOD";
+    run.program.system.wireFileName = "C:\\OLD.WIR";
+    cancelChooser(run.platform);
+    cancelChooser(run.platform);
+    ASSERT_TRUE(run.until([&] {
+        selectModuleFile(run.program);
+        selectWireFile(run.program);
+    }));
+    expectPrevious(run.program);
+    EXPECT_EQ(run.program.system.moduleFileName, "C:\\OLD.MOD");
+    EXPECT_EQ(run.program.system.wireFileName, "C:\\OLD.WIR");
+}
+
+TEST(DataFiles, MissingNamedFileShowsTheMessageThenTheChooser) {
+    {
+        ScriptedRun run;
+        run.program.loadNamedFiles = true;
+        run.program.system.moduleFileName = "C:\\GONE.MOD";
+        EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+        EXPECT_TRUE(shows(run, "C:\\GONE.MOD does not exist")) << run.platform.dump();
+        run.platform.key(keys::enter);
+        EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+        EXPECT_NE(run.row(1).find("SELECT A MODULE DATA FILE"), std::string::npos);
+    }
+    {
+        // A cancel keeps the named module file and the flag, so the named
+        // wire file still loads.
+        ScriptedRun run;
+        run.folder.write("COPPER.WIR", wireBytes);
+        loadPrevious(run.program);
+        run.program.loadNamedFiles = true;
+        run.program.system.moduleFileName = "C:\\GONE.MOD";
+        run.program.system.wireFileName = "COPPER.WIR";
+        run.platform.key(keys::enter);
+        cancelChooser(run.platform);
+        ASSERT_TRUE(run.until([&] {
+            selectModuleFile(run.program);
+            selectWireFile(run.program);
+        }));
+        EXPECT_EQ(run.program.module.title, "previous");
+        EXPECT_EQ(run.program.system.moduleFileName, "C:\\GONE.MOD");
+        EXPECT_EQ(run.program.wire.title, "Copper");
+        EXPECT_FALSE(run.program.loadNamedFiles);
+    }
+    {
+        // A missing named wire file cancelled ends the named-files load.
+        ScriptedRun run;
+        run.program.loadNamedFiles = true;
+        run.program.system.wireFileName = "GONE.WIR";
+        run.platform.key(keys::enter);
+        cancelChooser(run.platform);
+        ASSERT_TRUE(run.until([&] { selectWireFile(run.program); }));
+        EXPECT_FALSE(run.program.loadNamedFiles);
+        EXPECT_EQ(run.program.system.wireFileName, "GONE.WIR");
+    }
+}
+
+TEST(DataFiles, RefusedFilesKeepThePreviousData) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        void (*select)(Program&);
+    };
+    std::string longWire = "\"W\",\"c\",1,2,3,4\r\n";
+    for (int k = 0; k < 31; ++k) longWire += "\"8\",16510,40,.2\r\n";
+    const Case cases[] = {
+        {"SHORT.MOD", "\"Title\",300,25", selectModuleFile},
+        {"HALF.MOD", "\"Title\",300,25,1000,3.2\r\n0,3.2\r\n10\r\n", selectModuleFile},
+        {"BINARY.MOD", std::string("\x7f" "ELF\x02\x01\x01", 7), selectModuleFile},
+        {"SHORT.WIR", "\"W\",\"c\",1,2\r\n", selectWireFile},
+        {"LONG.WIR", longWire, selectWireFile},
+        {"LABEL.WIR", "\"W\",\"c\",1,2,3,4\r\n\"250MCM\",250000,255,3\r\n", selectWireFile},
+    };
+    for (const Case& c : cases) {
+        {
+            ScriptedRun run;
+            run.folder.write(c.name, c.bytes);
+            run.program.loadNamedFiles = true;
+            run.program.system.moduleFileName = c.name;
+            run.program.system.wireFileName = c.name;
+            EXPECT_FALSE(run.until([&] { c.select(run.program); }));
+            EXPECT_TRUE(shows(run, c.name)) << run.platform.dump();
+            EXPECT_TRUE(shows(run, "cannot be used:")) << c.name;
+        }
+        ScriptedRun run;
+        run.folder.write(c.name, c.bytes);
+        loadPrevious(run.program);
+        run.program.loadNamedFiles = true;
+        run.program.system.moduleFileName = c.name;
+        run.program.system.wireFileName = c.name;
+        run.platform.key(keys::enter);
+        cancelChooser(run.platform);
+        ASSERT_TRUE(run.until([&] { c.select(run.program); })) << c.name;
+        expectPrevious(run.program);
+    }
+}
+
+// Without DEFAULT.USR: the message, then the user, module and wire
+// choosers; with all three cancelled the program goes on to its form.
+TEST(DataFiles, StartUpWithoutDefaultUserFile) {
+    {
+        ScriptedRun run;
+        run.platform.keys({keys::enter, keys::enter});  // introduction and help pages
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        EXPECT_TRUE(shows(run, "DEFAULT.USR does not exist")) << run.platform.dump();
+    }
+    const char* titles[] = {"SELECT USER FILE", "SELECT A MODULE DATA FILE", "SELECT A WIRE DATA FILE"};
+    for (int shown = 0; shown < 3; ++shown) {
+        ScriptedRun run;
+        run.platform.keys({keys::enter, keys::enter, keys::enter});
+        for (int k = 0; k < shown; ++k) cancelChooser(run.platform);
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        EXPECT_NE(run.row(1).find(titles[shown]), std::string::npos) << run.platform.dump();
+    }
+    ScriptedRun run;
+    run.platform.keys({keys::enter, keys::enter, keys::enter});
+    for (int k = 0; k < 3; ++k) cancelChooser(run.platform);
+    run.platform.key(keys::f4);
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    // The main screen is there, and F4 opens the user-file chooser again.
+    EXPECT_TRUE(shows(run, "DESCRIBE SYSTEM")) << run.platform.dump();
+    EXPECT_NE(run.row(1).find("SELECT USER FILE"), std::string::npos) << run.platform.dump();
+}
+
+// DEFAULT.USR names a module file that is missing: its message, then the
+// module chooser; after a cancel the named wire file is loaded.
+TEST(DataFiles, StartUpWithMissingNamedModuleFile) {
+    ScriptedRun run;
+    run.folder.write("DEFAULT.USR", "0,0,12,1,4,50,300,100,.7,.01,\"GONE.MOD\",\"COPPER.WIR\"\r\n");
+    run.folder.write("COPPER.WIR", wireBytes);
+    run.platform.keys({keys::enter, keys::enter});
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_TRUE(shows(run, "GONE.MOD does not exist")) << run.platform.dump();
+
+    ScriptedRun next;
+    next.folder.write("DEFAULT.USR", "0,0,12,1,4,50,300,100,.7,.01,\"GONE.MOD\",\"COPPER.WIR\"\r\n");
+    next.folder.write("COPPER.WIR", wireBytes);
+    next.platform.keys({keys::enter, keys::enter, keys::enter});
+    cancelChooser(next.platform);
+    EXPECT_EQ(next.runWholeProgram(), -1);
+    EXPECT_TRUE(shows(next, "DESCRIBE SYSTEM")) << next.platform.dump();
+    EXPECT_FALSE(shows(next, "SELECT A WIRE DATA FILE"));
+}
+
+}  // namespace
+}  // namespace suntally::testing

@@ -1,0 +1,320 @@
+// Loading user files (DEFAULT.USR at the first call, the chooser later,
+// refused files) and the SAVE USER FILE dialog with its rename and
+// overwrite flow.
+#include <gtest/gtest.h>
+
+#include "files/user_files.h"
+#include "model/data_files.h"
+#include "platform/key_codes.h"
+#include "program/program_fixture.h"
+
+namespace suntally::testing {
+namespace {
+
+const std::string trackerLine =
+    "1,90,12,1,5,80,300,150,.6,.01,\"C:\\PV36.MOD\",\"C:\\COPPER.WIR\"\r\n";
+const std::string batteryLine = "0,0,24,2,3,40,250,99,.7,.02,\"A.MOD\",\"B.WIR\"\r\n";
+
+bool shows(const ScriptedRun& run, const std::string& words) {
+    return run.platform.dump().find(words) != std::string::npos;
+}
+
+// From the chooser's name field to its cancel button.
+void cancelChooser(ScriptedPlatform& platform) {
+    platform.keys({keys::tab, keys::tab, keys::tab, keys::tab, keys::enter});
+}
+
+void expectSystem(const SystemDescription& s, const SystemDescription& expected) {
+    EXPECT_EQ(s.mptInSystem, expected.mptInSystem);
+    EXPECT_EQ(s.mptEfficiency, expected.mptEfficiency);
+    EXPECT_EQ(s.batteryVoltage, expected.batteryVoltage);
+    EXPECT_EQ(s.parallelModules, expected.parallelModules);
+    EXPECT_EQ(s.resistiveDrop, expected.resistiveDrop);
+    EXPECT_EQ(s.moduleFileName, expected.moduleFileName);
+    EXPECT_EQ(s.wireFileName, expected.wireFileName);
+}
+
+SystemDescription someSystem() {
+    SystemDescription s;
+    s.batteryVoltage = 48;
+    s.parallelModules = 7;
+    s.mptEfficiency = 85;
+    s.moduleFileName = "OLD.MOD";
+    s.wireFileName = "OLD.WIR";
+    return s;
+}
+
+TEST(UserFiles, FirstCallLoadsDefaultWithoutAsking) {
+    ScriptedRun run;
+    run.folder.write("DEFAULT.USR", trackerLine);
+    ASSERT_TRUE(run.until([&] { selectUserFile(run.program); }));
+    const SystemDescription& s = run.program.system;
+    EXPECT_EQ(s.mptInSystem, 1);
+    EXPECT_EQ(s.mptEfficiency, 90);
+    EXPECT_EQ(s.batteryVoltage, 12);
+    EXPECT_EQ(s.parallelModules, 5);
+    EXPECT_FLOAT_EQ(s.staticDrop, 0.6f);
+    EXPECT_EQ(s.moduleFileName, "C:\\PV36.MOD");
+    EXPECT_EQ(s.wireFileName, "C:\\COPPER.WIR");
+    EXPECT_EQ(run.program.userFileName, "DEFAULT.USR");
+    EXPECT_TRUE(run.program.loadNamedFiles);
+    // Form texts follow the numbers; field 1's help is the tracker's.
+    EXPECT_EQ(run.program.fieldText[1], std::string(19, ' ') + "12 ");
+    EXPECT_EQ(run.program.fieldText[5], std::string(19, ' ') + "300");
+    EXPECT_NE(run.program.fieldHelp[1].find("efficiency of 90%."), std::string::npos)
+        << run.program.fieldHelp[1];
+}
+
+TEST(UserFiles, MissingDefaultShowsTheMessageThenTheChooser) {
+    {
+        ScriptedRun run;
+        EXPECT_FALSE(run.until([&] { selectUserFile(run.program); }));
+        EXPECT_TRUE(shows(run, "DEFAULT.USR does not exist")) << run.platform.dump();
+        EXPECT_TRUE(shows(run, "Make sure all SUNTALLY"));
+    }
+    {
+        ScriptedRun run;
+        run.program.system = someSystem();
+        run.platform.key(keys::enter);  // closes the message
+        EXPECT_FALSE(run.until([&] { selectUserFile(run.program); }));
+        EXPECT_NE(run.row(1).find("SELECT USER FILE"), std::string::npos) << run.platform.dump();
+        EXPECT_TRUE(shows(run, "no user file currently in use"));
+    }
+    {
+        // Cancelling loads nothing and leaves the names empty.
+        ScriptedRun run;
+        run.program.system = someSystem();
+        run.platform.key(keys::enter);
+        cancelChooser(run.platform);
+        ASSERT_TRUE(run.until([&] { selectUserFile(run.program); }));
+        expectSystem(run.program.system, someSystem());
+        EXPECT_FALSE(run.program.loadNamedFiles);
+        EXPECT_EQ(run.program.userFileName, "");
+        EXPECT_TRUE(run.program.userFileLoadedOnce);
+    }
+}
+
+TEST(UserFiles, RefusedFileKeepsTheSystemAndNamesTheFile) {
+    for (const std::string& bytes : {std::string("0,90,12,1\r\n"), std::string("\x01\x02,3\r\n")}) {
+        {
+            ScriptedRun run;
+            run.folder.write("DEFAULT.USR", bytes);
+            EXPECT_FALSE(run.until([&] { selectUserFile(run.program); }));
+            EXPECT_TRUE(shows(run, "DEFAULT.USR")) << run.platform.dump();
+            EXPECT_TRUE(shows(run, "cannot be used:"));
+        }
+        ScriptedRun run;
+        run.folder.write("DEFAULT.USR", bytes);
+        run.program.system = someSystem();
+        run.program.fieldText[1] = "untouched";
+        run.platform.key(keys::enter);
+        cancelChooser(run.platform);
+        ASSERT_TRUE(run.until([&] { selectUserFile(run.program); }));
+        expectSystem(run.program.system, someSystem());
+        EXPECT_FALSE(run.program.loadNamedFiles);
+        EXPECT_EQ(run.program.fieldText[1], "untouched");
+    }
+}
+
+TEST(UserFiles, LaterCallsChooseAndCancelKeepsTheFileInUse) {
+    {
+        ScriptedRun run;
+        run.folder.write("MINE.USR", batteryLine);
+        run.program.userFileLoadedOnce = true;
+        run.program.userFileName = "C:\\OLD.USR";
+        run.platform.type("mine.usr").key(keys::enter);
+        ASSERT_TRUE(run.until([&] { selectUserFile(run.program); }));
+        EXPECT_EQ(run.program.userFileName, "C:\\MINE.USR");
+        EXPECT_EQ(run.program.lastUserFile, "C:\\OLD.USR");
+        EXPECT_EQ(run.program.system.batteryVoltage, 24);
+        EXPECT_EQ(run.program.system.mptInSystem, 0);
+        EXPECT_TRUE(run.program.loadNamedFiles);
+        EXPECT_NE(run.program.fieldHelp[1].find("HIGHEST VOLTAGE"), std::string::npos);
+    }
+    {
+        ScriptedRun run;
+        run.program.userFileLoadedOnce = true;
+        run.program.userFileName = "C:\\OLD.USR";
+        EXPECT_FALSE(run.until([&] { selectUserFile(run.program); }));
+        EXPECT_TRUE(shows(run, "C:\\OLD.USR currently in use")) << run.platform.dump();
+        cancelChooser(run.platform);
+        ASSERT_TRUE(run.until([&] { selectUserFile(run.program); }));
+        EXPECT_EQ(run.program.userFileName, "C:\\OLD.USR");
+        EXPECT_FALSE(run.program.loadNamedFiles);
+    }
+}
+
+// The save dialog in an open TIPS window.
+struct SaveRun : ScriptedRun {
+    SaveRun() {
+        kit.openWindowNoSave(54, 2, 80, 24, frame::doubleTop, 12, "", mainWindow::tips);
+        program.userFileName = "DEFAULT.USR";
+        program.system.mptInSystem = 1;
+        program.system.mptEfficiency = 90;
+        program.system.batteryVoltage = 12;
+        program.system.moduleFileName = "C:\\PV36.MOD";
+        program.system.wireFileName = "C:\\COPPER.WIR";
+    }
+    bool save() { return until([&] { saveUserFile(program); }); }
+    // Inside column c, row r of window 3 is screen column 55 + c, row 3 + r.
+    std::string inside(int column, int row, int n) const { return text(55 + column, 3 + row, n); }
+};
+
+TEST(SaveUserFile, DialogAfterStartUpOffersEightBlanks) {
+    SaveRun run;
+    EXPECT_FALSE(run.save());
+    EXPECT_NE(run.row(2).find(" SAVE USER FILE "), std::string::npos) << run.platform.dump();
+    EXPECT_EQ(run.inside(3, 1, 19), "SAVE USER INPUT AS:");
+    EXPECT_EQ(run.attr(55 + 3, 4), 31);
+    // The frame at column (24 - 8) / 2, the 8 blanks one column further.
+    EXPECT_EQ(run.attr(55 + 8, 6), 31);
+    EXPECT_EQ(run.inside(9, 3, 8), std::string(8, ' '));
+    EXPECT_EQ(run.inside(1, 7, 4), " ok ");
+    EXPECT_EQ(run.inside(13, 7, 8), " cancel ");
+    EXPECT_EQ(run.attr(55, 6 + 3), 23);
+    EXPECT_EQ(run.attr(55 + 12, 6 + 3), 23);
+}
+
+TEST(SaveUserFile, TypedNamesAreSavedWithTheUsrRule) {
+    struct Case {
+        const char* typed;
+        const char* file;
+    };
+    for (const Case& c : {Case{"MYSYS", "MYSYS.USR"}, Case{"A.USR", "A.USR"}, Case{"a.usr", "A.USR"},
+                          Case{" b ", "B.USR"}}) {
+        SaveRun run;
+        run.platform.type(c.typed).keys({keys::enter, keys::enter});
+        ASSERT_TRUE(run.save()) << c.typed << "\n" << run.platform.dump();
+        EXPECT_EQ(run.folder.read(c.file), userFileLine(run.program.system)) << c.typed;
+        EXPECT_EQ(run.program.userFileName, c.file);
+    }
+}
+
+TEST(SaveUserFile, SavedTrackerLine) {
+    SaveRun run;
+    run.platform.type("MYSYS").keys({keys::enter, keys::enter});
+    ASSERT_TRUE(run.save());
+    const std::string line = run.folder.read("MYSYS.USR");
+    EXPECT_EQ(line.substr(0, 8), "1,90,12,");
+    const std::string names = "\"C:\\PV36.MOD\",\"C:\\COPPER.WIR\"\r\n";
+    ASSERT_GE(line.size(), names.size());
+    EXPECT_EQ(line.substr(line.size() - names.size()), names);
+}
+
+TEST(SaveUserFile, EightBlanksAndOkWriteNothing) {
+    {
+        SaveRun run;
+        run.platform.keys({keys::tab, keys::enter});
+        EXPECT_FALSE(run.save());
+        EXPECT_EQ(run.inside(1, 7, 4), " ok ") << run.platform.dump();
+        EXPECT_EQ(run.inside(9, 3, 8), std::string(8, ' '));
+    }
+    // ok on the blanks redraws the dialog with the focus on the field;
+    // TAB TAB then reaches cancel.
+    SaveRun run;
+    run.platform.keys({keys::tab, keys::enter, keys::tab, keys::tab, keys::enter});
+    ASSERT_TRUE(run.save());
+    EXPECT_EQ(run.program.userFileName, "DEFAULT.USR");
+    EXPECT_TRUE(std::filesystem::is_empty(run.folder.path()));
+}
+
+TEST(SaveUserFile, CancelRestoresTheName) {
+    SaveRun run;
+    run.program.userFileName = "C:\\MINE.USR";
+    run.platform.type("OTHER").keys({keys::tab, keys::tab, keys::enter});
+    ASSERT_TRUE(run.save());
+    EXPECT_EQ(run.program.userFileName, "C:\\MINE.USR");
+    EXPECT_FALSE(run.folder.exists("OTHER.USR"));
+}
+
+TEST(SaveUserFile, ExistingFileAsksRenameOrOverwrite) {
+    {
+        SaveRun run;
+        run.folder.write("MYSYS.USR", "old");
+        run.platform.type("MYSYS").keys({keys::enter, keys::enter});
+        EXPECT_FALSE(run.save());
+        EXPECT_EQ(run.inside(1, 7, 8), " rename ") << run.platform.dump();
+        EXPECT_EQ(run.inside(13, 7, 11), " overwrite ");
+        // The field now holds the 9 characters of MYSYS.USR.
+        EXPECT_EQ(run.inside(8, 3, 9), "MYSYS.USR");
+        EXPECT_EQ(run.folder.read("MYSYS.USR"), "old");
+    }
+    {
+        // rename, then ok without editing: the same question again.
+        SaveRun run;
+        run.folder.write("MYSYS.USR", "old");
+        run.platform.type("MYSYS").keys({keys::enter, keys::enter, keys::enter});
+        EXPECT_FALSE(run.save());
+        EXPECT_EQ(run.inside(1, 7, 4), " ok ") << run.platform.dump();
+        EXPECT_EQ(run.inside(8, 3, 9), "MYSYS.USR");
+    }
+    {
+        SaveRun run;
+        run.folder.write("MYSYS.USR", "old");
+        run.platform.type("MYSYS").keys({keys::enter, keys::enter, keys::enter, keys::enter});
+        EXPECT_FALSE(run.save());
+        EXPECT_EQ(run.inside(1, 7, 8), " rename ") << run.platform.dump();
+        EXPECT_EQ(run.folder.read("MYSYS.USR"), "old");
+    }
+    {
+        // rename, typed a new name: saved under it, the old file untouched.
+        SaveRun run;
+        run.folder.write("MYSYS.USR", "old");
+        run.platform.type("MYSYS").keys({keys::enter, keys::enter, keys::enter, keys::shiftTab});
+        run.platform.type("NEWSYS").keys({keys::enter, keys::enter});
+        ASSERT_TRUE(run.save()) << run.platform.dump();
+        EXPECT_EQ(run.folder.read("MYSYS.USR"), "old");
+        EXPECT_EQ(run.folder.read("NEWSYS.USR"), userFileLine(run.program.system));
+        EXPECT_EQ(run.program.userFileName, "NEWSYS.USR");
+    }
+    {
+        SaveRun run;
+        run.folder.write("MYSYS.USR", "old");
+        run.platform.type("MYSYS").keys({keys::enter, keys::enter, keys::tab, keys::enter});
+        ASSERT_TRUE(run.save()) << run.platform.dump();
+        EXPECT_EQ(run.folder.read("MYSYS.USR"), userFileLine(run.program.system));
+        EXPECT_EQ(run.program.userFileName, "MYSYS.USR");
+    }
+}
+
+TEST(SaveUserFile, LoadedNameFromTheChooserIsOffered) {
+    SaveRun run;
+    run.folder.makeFolder("PV");
+    run.program.userFileName = "C:\\PV\\MY.USR";  // 12 characters
+    run.platform.keys({keys::tab, keys::enter});
+    ASSERT_TRUE(run.save());
+    EXPECT_TRUE(run.folder.exists("PV/MY.USR"));
+    EXPECT_EQ(run.program.userFileName, "C:\\PV\\MY.USR");
+}
+
+TEST(SaveUserFile, LongLoadedNameIsEditedWithoutItsFolder) {
+    SaveRun run;
+    run.folder.makeFolder("Long folder name/PV");
+    run.program.userFileName = "C:\\LONG FOLDER NAME\\PV\\MY.USR";
+    EXPECT_FALSE(run.save());
+    EXPECT_EQ(run.inside(10, 3, 6), "MY.USR") << run.platform.dump();
+    run.platform.keys({keys::tab, keys::enter});
+    ASSERT_TRUE(run.save());
+    EXPECT_TRUE(run.folder.exists("Long folder name/PV/MY.USR"));
+    EXPECT_EQ(run.program.userFileName, "C:\\LONG FOLDER NAME\\PV\\MY.USR");
+}
+
+TEST(SaveUserFile, FailedWriteIsShownAndNothingIsWritten) {
+    {
+        SaveRun run;
+        run.platform.type("NO\\X").keys({keys::enter, keys::enter});
+        EXPECT_FALSE(run.save());
+        EXPECT_TRUE(shows(run, "NO\\X.USR")) << run.platform.dump();
+        EXPECT_TRUE(shows(run, "cannot be written:"));
+    }
+    SaveRun run;
+    run.platform.type("NO\\X").keys({keys::enter, keys::enter, keys::enter});
+    EXPECT_FALSE(run.save());
+    // Back in the dialog with ok and cancel; nothing was created.
+    EXPECT_EQ(run.inside(1, 7, 4), " ok ") << run.platform.dump();
+    EXPECT_FALSE(run.folder.exists("NO"));
+    EXPECT_FALSE(run.folder.exists("no"));
+}
+
+}  // namespace
+}  // namespace suntally::testing
