@@ -1,5 +1,67 @@
 #include "results/calculation_driver.h"
 
+#include "model/calculation.h"
+#include "results/calculation_report.h"
+#include "results/results_window.h"
+#include "shell/form.h"
+
 namespace suntally {
-void runCalculation(Program&) {}
+
+namespace {
+
+// The message box is closed before the focus moves to the field to change.
+void refuse(Program& program, const char* text, int field) {
+    showMessage(program, text);
+    program.kit.setCurrentItem(field);
+}
+
+}  // namespace
+
+void runCalculation(Program& program) {
+    SystemDescription& system = program.system;
+    ResultTable& results = program.results;
+
+    // With the tracker, field 1 shows the tracker and batteryVoltage keeps
+    // its last value.
+    if (system.mptInSystem == 0) {
+        system.batteryVoltage = fieldValue(program, 1);
+        if (!(system.batteryVoltage > 0)) {
+            refuse(program, "~~          Battery Voltage~~     Must Be Greater Than ZERO", 1);
+            return;
+        }
+    }
+    system.seriesModules = fieldValue(program, 2);
+    if (!(system.seriesModules > 0)) {
+        refuse(program, "~~      Number of Series Modules~~     Must Be Greater Than ZERO", 2);
+        return;
+    }
+    system.parallelModules = fieldValue(program, 3);
+    if (!(system.parallelModules > 0)) {
+        refuse(program, "~~     Number of Parallel Modules~~     Must Be Greater Than ZERO", 3);
+        return;
+    }
+    system.distance = fieldValue(program, 4);
+    system.modulePrice = fieldValue(program, 5);
+    system.miscCost = fieldValue(program, 6);
+    system.staticDrop = fieldValue(program, 7);
+    system.resistiveDrop = fieldValue(program, 8);
+
+    prepareCalculation(system, program.module, program.wire, results);
+    if (system.mptInSystem != 0) {
+        runMptPass(system, program.module, program.wire, results);
+    } else {
+        ProgramReport report(program);
+        runBatteryPass(system, program.module, program.wire, results, report);
+    }
+    // The pass has shown its message and moved the focus; the progress lines
+    // stay in the results window.
+    if (results.calculationFailed) {
+        results.calculationFailed = false;
+        return;
+    }
+    priceGauges(system, results);
+    if (results.displayedGauge == -1) results.displayedGauge = results.optimumGauge;
+    drawResults(program);
+}
+
 }  // namespace suntally

@@ -1,5 +1,76 @@
 #include "results/detail_window.h"
 
+#include "results/number_field_text.h"
+#include "rules/number_text.h"
+
 namespace suntally {
-void drawDetail(Program&) {}
+
+namespace {
+
+constexpr char doubleLine = static_cast<char>(205);
+const std::string degree(1, static_cast<char>(248));
+const std::string squared(1, static_cast<char>(253));
+const std::string ohm(1, static_cast<char>(234));
+constexpr int plainAttr = 7;
+
+std::string ruleWithGap(int left, int gap, int right) {
+    return std::string(static_cast<std::size_t>(left), doubleLine) +
+           std::string(static_cast<std::size_t>(gap), ' ') +
+           std::string(static_cast<std::size_t>(right), doubleLine);
+}
+
+}  // namespace
+
+void drawDetail(Program& program) {
+    const ResultTable& results = program.results;
+    if (results.displayedGauge < 0) return;
+    Kit& kit = program.kit;
+    const ScreenAttributes& attrs = program.attrs;
+    const int window = mainWindow::tips;
+    const SystemDescription& system = program.system;
+    const ModuleCurve& module = program.module;
+    const WireTable& wire = program.wire;
+    const auto shown = static_cast<std::size_t>(results.displayedGauge);
+    const GaugeResult& row = results.rows[shown];
+    auto fixed = [&program](float value, int decimals, int width) {
+        return fixedField(program, value, decimals, width);
+    };
+    auto width = [&program](float value, int w) { return widthField(program, value, w); };
+    auto centred = [&kit, window](int r, const std::string& text) {
+        kit.printCentred(window, r, plainAttr, text);
+    };
+
+    const float modulesPerWatt =
+        static_cast<float>(static_cast<double>(results.modulesCost) / row.useableWatts);
+    // Both conductors: twice the one-way distance.
+    const float weight = static_cast<float>(static_cast<double>(wire.rows[shown].circularMils) *
+                                            system.distance * 2 * wire.lbsPerCmf);
+
+    kit.setWindowTitle(window, 0, attrs.titleAttr, "DETAIL");
+    kit.clearWindow(window);
+    centred(0, "Modules alone:");
+    centred(1, "$" + fixed(modulesPerWatt, 2, 6) + " per Useable Watt");
+    if (system.mptInSystem != 0) {
+        centred(2, "MPT Efficiency" + numberText(system.mptEfficiency) + "%");
+    }
+    centred(3, "Weight of conductors:");
+    centred(4, fixed(weight, 1, 5) + " lbs");
+    kit.printAt(window, 0, 5, attrs.sideWindowAttr, ruleWithGap(8, 8, 9));
+    kit.printAt(window, 8, 5, attrs.headingAttr, " MODULE ");
+    centred(6, module.title);
+    centred(7, fixed(module.shortCircuitCurrent, 2, 4) + " A short circuit");
+    centred(9, "I-V Curve Data at:");
+    centred(10, width(module.temperature, 3) + degree + "C Array Temperature");
+    centred(11, width(module.irradiance, 4) + " w/m" + squared + " Irradiance");
+    kit.printAt(window, 0, 13, attrs.sideWindowAttr, ruleWithGap(9, 6, 10));
+    kit.printAt(window, 9, 13, attrs.headingAttr, " WIRE ");
+    centred(14, wire.title);
+    centred(15, wire.construction + " Construction");
+    kit.printAt(window, 3, 17, plainAttr, width(wire.temperature, 3) + degree + "C Temperature");
+    kit.printAt(window, 2, 18, plainAttr,
+                width(wire.ohmsPerCmfAt0, 4) + " " + ohm + " per cmf at 0" + degree + "C");
+    kit.printAt(window, 1, 19, plainAttr, width(wire.tempCoefficient, 7) + " T Co-efficient");
+    kit.printAt(window, 1, 20, plainAttr, width(wire.lbsPerCmf, 8) + " lbs per cmf");
+}
+
 }  // namespace suntally

@@ -1,5 +1,115 @@
 #include "results/mpt_options.h"
 
+#include "platform/key_codes.h"
+#include "rules/number_reading.h"
+#include "rules/number_text.h"
+#include "shell/form.h"
+
 namespace suntally {
-void runMptOptions(Program&) {}
+
+namespace {
+
+constexpr int window = mainWindow::tips;
+constexpr int checkBoxItem = 1, efficiencyItem = 2, okItem = 3;
+constexpr int brightAttr = 15;
+constexpr int helpAttr = 7;
+
+const std::string switchFields =
+    std::string(1, static_cast<char>(30)) + " or " + std::string(1, static_cast<char>(31)) +
+    " to switch fields";
+
+// The last three characters of the number text, when they read as a
+// positive efficiency; a shorter text is padded so the entry keeps its width.
+std::string efficiencyText(float efficiency) {
+    std::string text = numberText(efficiency);
+    if (text.size() > 3) text.erase(0, text.size() - 3);
+    if (!(readNumber(text) > 0)) return " 80";
+    return std::string(3 - text.size(), ' ') + text;
+}
+
+// The kit's check marks are blanks, so the dialog shows the state itself.
+void showState(Kit& kit, int mptInSystem) {
+    kit.printAt(window, 3, 2, brightAttr, mptInSystem == 1 ? "YES" : " NO");
+}
+
+void showHelp(Kit& kit, int focus) {
+    if (focus == checkBoxItem) {
+        kit.clearArea(window, 0, 10, 24, 20);
+        kit.printCentred(window, 10, helpAttr, "SPACEBAR to toggle");
+        kit.printCentred(window, 12, helpAttr, switchFields);
+    } else if (focus == efficiencyItem) {
+        kit.clearArea(window, 0, 10, 24, 20);
+        kit.printAt(window, 1, 10, helpAttr,
+                    "In-to-out efficiency of~ the Maximum Power~ Tracker. In other words, if "
+                    "100 watts go in on~ the supply side, how~ many watts are available on the "
+                    "load side?");
+        kit.printCentred(window, 18, helpAttr, switchFields);
+    }
+}
+
+bool isKey(const ItemsReport& report, char lower) {
+    return report.done == 0 && (report.key == lower || report.key == lower - 'a' + 'A');
+}
+
+}  // namespace
+
+void runMptOptions(Program& program) {
+    Kit& kit = program.kit;
+    SystemDescription& system = program.system;
+
+    kit.setNavigationKey(navigation::secondNext, keys::down);
+    kit.setNavigationKey(navigation::secondPrevious, keys::up);
+    kit.clearWindow(window);
+    kit.setWindowTitle(window, 0, 207, "MPT OPTIONS");
+    kit.beginItems(window, 3, checkBoxItem);
+
+    std::string efficiency = efficiencyText(system.mptEfficiency);
+    kit.setWindowColour(window, brightAttr);
+    kit.defineTextEntry(efficiencyItem, 2, 4, "", brightAttr, efficiency, entryFlag::digitsOnly,
+                        frame::single, brightAttr);
+    kit.setWindowColour(window, 12);
+    kit.printAt(window, 7, 4, brightAttr, "% MPT efficiency");
+    kit.defineCheckBox(checkBoxItem, 4, 2, 7, 0, "   MPT in system", brightAttr,
+                       system.mptInSystem);
+    showState(kit, system.mptInSystem);
+    kit.defineButton(okItem, 8, 6, frame::doubleLine, 31, 23, 0, "  ok  ");
+
+    int previousFocus = 0;
+    for (;;) {
+        const ItemsReport report = kit.runItems();
+        const int focus = report.item;
+        if (focus != previousFocus) showHelp(kit, focus);
+        previousFocus = focus;
+
+        bool close = false;
+        if (report.done == 0 && report.key == keys::escape) {
+            close = true;
+        } else if (focus == checkBoxItem && isKey(report, 'y')) {
+            system.mptInSystem = 1;
+        } else if (focus == checkBoxItem && isKey(report, 'n')) {
+            system.mptInSystem = 0;
+        } else if (focus == checkBoxItem && report.done == 1) {
+            system.mptInSystem = report.key;
+        } else if (report.done == 0 && report.key == keys::enter) {
+            kit.setCurrentItem(focus % 3 + 1);
+        } else if (report.done == 1 && focus == okItem) {
+            close = true;
+        }
+        // A focus move may redraw the check box over the state shown beside
+        // its blank mark.
+        showState(kit, system.mptInSystem);
+        if (!close) continue;
+
+        system.mptEfficiency = readNumber(efficiency);
+        if (system.mptEfficiency > 100) {
+            showMessage(program, "~~     MPT efficiency cannot be~         more than 100%");
+            kit.setCurrentItem(efficiencyItem);
+            continue;
+        }
+        if (system.mptEfficiency == 0) system.mptEfficiency = 80;
+        rewriteFieldOneHelp(program);
+        return;
+    }
+}
+
 }  // namespace suntally

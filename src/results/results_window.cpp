@@ -1,5 +1,75 @@
 #include "results/results_window.h"
 
+#include "model/calculation.h"
+#include "results/calculation_report.h"
+#include "results/detail_window.h"
+#include "results/number_field_text.h"
+
 namespace suntally {
-void drawResults(Program&) {}
+
+namespace {
+
+constexpr char doubleLine = static_cast<char>(205);
+constexpr char singleLine = static_cast<char>(196);
+constexpr int plainAttr = 7;
+constexpr int brightAttr = 15;
+
+std::string ruleWithGap(int left, int gap, int right) {
+    return std::string(static_cast<std::size_t>(left), doubleLine) +
+           std::string(static_cast<std::size_t>(gap), ' ') +
+           std::string(static_cast<std::size_t>(right), doubleLine);
+}
+
+}  // namespace
+
+void drawResults(Program& program) {
+    ProgramReport report(program);
+    ResultTable& results = program.results;
+    if (applyDisplayedGaugeRules(program.wire, results, report) == DisplayDecision::notLargeEnough) {
+        return;
+    }
+    Kit& kit = program.kit;
+    const ScreenAttributes& attrs = program.attrs;
+    const int window = mainWindow::results;
+    const SystemDescription& system = program.system;
+    const GaugeResult& row = results.rows[static_cast<std::size_t>(results.displayedGauge)];
+    auto label = [&program](int gauge) -> const std::string& {
+        return program.wire.rows[static_cast<std::size_t>(gauge)].gauge;
+    };
+    auto fixed = [&program](float value, int decimals, int width) {
+        return fixedField(program, value, decimals, width);
+    };
+    // Array voltage and current, for the display only.
+    const float arrayVolts =
+        static_cast<float>(static_cast<double>(row.moduleVoltage) * system.seriesModules);
+    const float arrayAmps =
+        static_cast<float>(static_cast<double>(row.moduleCurrent) * system.parallelModules);
+
+    kit.clearWindow(window);
+    kit.printAt(window, 1, 0, plainAttr, label(results.displayedGauge) + " Displayed Gauge");
+    kit.printAt(window, 1, 1, brightAttr, label(results.optimumGauge) + " Optimum Gauge");
+    kit.printAt(window, 1, 2, plainAttr, label(results.minimumGauge) + " Minimum Gauge");
+    kit.printAt(window, 0, 3, attrs.sideWindowAttr, ruleWithGap(6, 12, 6));
+    kit.printAt(window, 6, 3, attrs.headingAttr, " ELECTRICAL ");
+    kit.printAt(window, 0, 5, brightAttr, fixed(row.useableWatts, 2, 8));
+    kit.printAt(window, 9, 5, brightAttr, "Useable Watts");
+    kit.printAt(window, 0, 6, attrs.valueAttr, fixed(row.arrayWatts, 2, 8) + " Watts at Array");
+    kit.printAt(window, 3, 8, attrs.valueAttr, fixed(row.totalDrop, 2, 5) + " V Total Drop");
+    kit.printAt(window, 3, 9, attrs.valueAttr, fixed(arrayVolts, 2, 5) + " V at Array");
+    kit.printAt(window, 5, 11, attrs.valueAttr, fixed(arrayAmps, 3, 7) + " Amps");
+    kit.printAt(window, 0, 13, attrs.sideWindowAttr, ruleWithGap(9, 6, 9));
+    kit.printAt(window, 9, 13, attrs.headingAttr, " COST ");
+    kit.printAt(window, 0, 14, brightAttr,
+                "$" + fixed(row.costPerUseableWatt, 2, 6) + " per Useable Watt");
+    // The money amounts end in column 21, under the rule of row 19.
+    kit.printAt(window, 1, 16, plainAttr, "Modules " + fixed(results.modulesCost, 2, 13));
+    kit.printAt(window, 1, 17, plainAttr, "Wire" + fixed(row.wireCost, 2, 17));
+    kit.printAt(window, 1, 18, plainAttr, "Misc." + fixed(system.miscCost, 2, 16));
+    kit.printAt(window, 13, 19, plainAttr, std::string(10, singleLine));
+    kit.printAt(window, 3, 20, plainAttr, "TOTAL $ " + fixed(row.totalCost, 2, 11));
+
+    // With the tracker, field 1's help describes it; the detail would hide it.
+    if (!(system.mptInSystem == 1 && program.currentField == 1)) drawDetail(program);
+}
+
 }  // namespace suntally
