@@ -1,5 +1,6 @@
 #include "platform/terminal_colours.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace suntally {
@@ -15,10 +16,31 @@ Rgb paletteRgb(int value) {
 
 namespace {
 
-// Distance weighted for the eye's sensitivity (green most, blue least).
-long distance(Rgb a, Rgb b) {
-    long dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
-    return 2 * dr * dr + 4 * dg * dg + 3 * db * db;
+// Colours are compared as the eye sees them: distance in CIE L*a*b*.
+struct Lab {
+    double l, a, b;
+};
+
+double linear(int channel) {
+    double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double labCurve(double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0; }
+
+Lab labOf(Rgb c) {
+    double r = linear(c.r), g = linear(c.g), b = linear(c.b);
+    // sRGB to XYZ relative to the D65 white point
+    double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    double fx = labCurve(x), fy = labCurve(y), fz = labCurve(z);
+    return Lab{116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
+}
+
+double distance(Rgb a, Rgb b) {
+    Lab p = labOf(a), q = labOf(b);
+    return (p.l - q.l) * (p.l - q.l) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b);
 }
 
 // ANSI colour i (bit 0 red, bit 1 green, bit 2 blue, 8-15 bright) in the PC's
@@ -42,9 +64,9 @@ Rgb indexedRgb(int i) {
 
 int nearestOf(Rgb rgb, int first, int last) {
     int best = first;
-    long bestDistance = distance(rgb, indexedRgb(first));
+    double bestDistance = distance(rgb, indexedRgb(first));
     for (int i = first + 1; i <= last; ++i) {
-        long d = distance(rgb, indexedRgb(i));
+        double d = distance(rgb, indexedRgb(i));
         if (d < bestDistance) {
             best = i;
             bestDistance = d;
@@ -59,7 +81,8 @@ int nearestTerminalColour(Rgb rgb, int colours) {
     if (colours > 256) return (rgb.r << 16) | (rgb.g << 8) | rgb.b;
     if (colours >= 256) return nearestOf(rgb, 16, 255);
     if (colours >= 16) return nearestOf(rgb, 0, 15);
-    return nearestOf(rgb, 0, 7);
+    // Eight colours: the nearest of sixteen without its brightness.
+    return nearestOf(rgb, 0, 15) & 7;
 }
 
 TerminalStyle colourStyle(std::uint8_t attr, const int palette[16], int colours, bool blinkingOff) {
@@ -80,6 +103,8 @@ TerminalStyle colourStyle(std::uint8_t attr, const int palette[16], int colours,
         style.foreground = f & 7;
         style.bold = f >= 8;
         style.background = nearestTerminalColour(bgRgb, 8);
+        // Text must not vanish where the attribute has two colours.
+        if (style.foreground == style.background && !style.bold && palette[fg] != palette[bg]) style.bold = true;
     }
     return style;
 }

@@ -17,7 +17,8 @@ Rgb paletteRgb(int value);
 extern const int standardPalette[16];
 
 // The terminal colour that shows rgb best on a terminal with the given
-// number of colours: 8 or 16 (the ANSI colours, in their usual PC shades),
+// number of colours: 16 (the ANSI colours, in their usual PC shades), 8
+// (the nearest of 16 without its brightness),
 // 256 (the colour cube and grey ramp, 16-255; 0-15 vary between terminals)
 // or more (direct colour 0xRRGGBB).
 int nearestTerminalColour(Rgb rgb, int colours);
