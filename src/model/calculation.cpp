@@ -1,5 +1,7 @@
 #include "model/calculation.h"
 
+#include <array>
+
 namespace suntally {
 
 namespace calculationText {
@@ -53,6 +55,16 @@ void prepareCalculation(const SystemDescription& system, const ModuleCurve& curv
 void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
                     const WireTable& wire, ResultTable& results, CalculationReport& report) {
     report.passStarted();
+    // The array side of the excess, volts * series - battery - static, is the
+    // same for every gauge: worked out once, in the same order, it gives the
+    // same doubles.
+    std::array<double, curvePoints> coverage;
+    std::size_t pointsInUse = 0;
+    while (pointsInUse < curve.amps.size() && curve.amps[pointsInUse] > 0) {
+        coverage[pointsInUse] = d(curve.volts[pointsInUse]) * d(system.seriesModules) - d(system.batteryVoltage) -
+                                d(system.staticDrop);
+        ++pointsInUse;
+    }
     bool restart = true;
     while (restart) {
         restart = false;
@@ -68,10 +80,9 @@ void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
             // is not negative: where the array voltage covers the battery
             // side.
             float smallestExcess = noExcess;
-            for (std::size_t j = 0; j < curve.amps.size() && curve.amps[j] > 0; ++j) {
-                const float excess = f(d(curve.volts[j]) * d(system.seriesModules) - d(system.batteryVoltage) -
-                                       d(system.staticDrop) -
-                                       d(curve.amps[j]) * d(row.pathResistance) * d(system.parallelModules));
+            for (std::size_t j = 0; j < pointsInUse; ++j) {
+                const float excess =
+                    f(coverage[j] - d(curve.amps[j]) * d(row.pathResistance) * d(system.parallelModules));
                 if (excess < smallestExcess && excess >= 0) {
                     smallestExcess = excess;
                     row.moduleCurrent = curve.amps[j];

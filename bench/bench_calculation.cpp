@@ -1,0 +1,135 @@
+// One whole calculation (preparation, the pass of the mode, pricing) on a
+// full-size system: 30 gauges and a 201-point curve. The allocation counter
+// shows that the passes work in place.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "model/calculation.h"
+
+// The counting operator new hands out malloc memory and its operator delete
+// frees it; GCC, seeing only the inlined pair, takes that for a mismatch.
+#pragma GCC diagnostic ignored "-Wpragmas"
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace suntally {
+namespace {
+
+class SilentReport : public CalculationReport {
+public:
+    void passStarted() override {}
+    void gaugeStarted(const std::string& label) override { benchmark::DoNotOptimize(label.data()); }
+    void message(const std::string&) override {}
+    void focusField(int) override {}
+};
+
+// A 3.2 A, 21 V module: 200 points up to open circuit, whose current is 0.
+ModuleCurve fullCurve() {
+    ModuleCurve curve;
+    curve.shortCircuitCurrent = 3.2f;
+    for (int j = 0; j < curvePoints; ++j) {
+        const double v = 21.0 * j / (curvePoints - 1);
+        const double a = 3.2 * (1 - std::exp((v - 21.0) / 1.2)) / (1 - std::exp(-21.0 / 1.2));
+        curve.volts[static_cast<std::size_t>(j)] = static_cast<float>(v);
+        curve.amps[static_cast<std::size_t>(j)] = j == curvePoints - 1 ? 0.0f : static_cast<float>(a);
+    }
+    return curve;
+}
+
+// 30 gauges from 211600 circular mils down, each about 1.26 times thinner.
+WireTable fullTable(bool lastGaugeFails) {
+    WireTable wire;
+    wire.ohmsPerCmfAt0 = 10.371f;
+    wire.tempCoefficient = 0.00393f;
+    wire.temperature = 25;
+    double mils = 211600;
+    for (int k = 0; k < gaugeSlots - 1; ++k) {
+        WireRow& row = wire.rows[static_cast<std::size_t>(k)];
+        row.gauge = std::to_string(k);
+        row.gauge.insert(0, 4 - row.gauge.size(), ' ');
+        row.circularMils = static_cast<float>(mils);
+        row.ampacity = static_cast<float>(400 - 12 * k);
+        row.pricePerFoot = static_cast<float>(mils / 100000);
+        mils /= 1.26;
+    }
+    wire.rowCount = gaugeSlots - 1;
+    // So thin that no point of the curve reaches the battery: the pass
+    // covers every gauge, fails on the last one and runs again.
+    if (lastGaugeFails) wire.rows[gaugeSlots - 2].circularMils = 1;
+    return wire;
+}
+
+SystemDescription system(int mpt) {
+    SystemDescription s;
+    s.batteryVoltage = 24;
+    s.seriesModules = 2;
+    s.parallelModules = 4;
+    s.distance = 5;
+    s.modulePrice = 300;
+    s.miscCost = 100;
+    s.staticDrop = 0.7f;
+    s.resistiveDrop = 0.01f;
+    s.mptInSystem = mpt;
+    s.mptEfficiency = 95;
+    return s;
+}
+
+void wholeCalculation(benchmark::State& state, int mpt, bool lastGaugeFails, int expectedMinimum) {
+    const ModuleCurve curve = fullCurve();
+    const WireTable wire = fullTable(lastGaugeFails);
+    SystemDescription description = system(mpt);
+    ResultTable results;
+    SilentReport report;
+    long before = 0;
+    long passAllocations = 0;
+    for (auto _ : state) {
+        before = allocations.load(std::memory_order_relaxed);
+        prepareCalculation(description, curve, wire, results);
+        if (mpt) {
+            runMptPass(description, curve, wire, results);
+        } else {
+            runBatteryPass(description, curve, wire, results, report);
+        }
+        priceGauges(description, results);
+        passAllocations += allocations.load(std::memory_order_relaxed) - before;
+        benchmark::DoNotOptimize(results);
+    }
+    if (results.minimumGauge != expectedMinimum || results.calculationFailed) {
+        state.SkipWithError("the fixture did not evaluate the expected gauges");
+    }
+    state.counters["gauges"] = results.minimumGauge + 1;
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(passAllocations), benchmark::Counter::kAvgIterations);
+}
+
+void BM_BatteryCalculation(benchmark::State& state) { wholeCalculation(state, 0, false, 29); }
+void BM_MptCalculation(benchmark::State& state) { wholeCalculation(state, 1, false, 29); }
+// A failing gauge ends a pass and the next pass stops before it, so a
+// calculation has at most one restart; the dearest case fails on the last
+// of 30 gauges and evaluates 29 gauges twice.
+void BM_BatteryLastGaugeFails(benchmark::State& state) { wholeCalculation(state, 0, true, 28); }
+
+BENCHMARK(BM_BatteryCalculation);
+BENCHMARK(BM_MptCalculation);
+BENCHMARK(BM_BatteryLastGaugeFails);
+
+}  // namespace
+}  // namespace suntally
