@@ -161,7 +161,12 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
 
     const char* noColor = std::getenv("NO_COLOR");
     bool colourWanted = !(noColor && *noColor);
-    if (colourWanted && has_colors() && start_color() == OK && COLORS >= 8) colours_ = COLORS;
+    if (colourWanted && has_colors() && start_color() == OK && COLORS >= 8) {
+        colours_ = COLORS;
+        // Blanks outside the screen keep the terminal's own colours, and
+        // ending an update costs no colour changes.
+        use_default_colors();
+    }
     mode_ = colours_ >= 8 ? 3 : 7;
 
     mouse_ = options.inputFd >= 0 && isatty(options.inputFd) &&

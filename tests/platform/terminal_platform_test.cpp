@@ -1,0 +1,198 @@
+#include "platform/terminal_platform.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/key_codes.h"
+
+using namespace suntally;
+
+namespace {
+
+// The terminal backend writing into a file, reading from a pipe.
+class TerminalPlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("LC_ALL", "C.UTF-8", 1);
+        unsetenv("NO_COLOR");
+        output = std::tmpfile();
+        ASSERT_NE(output, nullptr);
+        ASSERT_EQ(pipe(input), 0);
+    }
+    void TearDown() override {
+        std::fclose(output);
+        close(input[0]);
+        close(input[1]);
+    }
+    TerminalOptions options(int columns = 80, int rows = 25, const char* term = "xterm-256color") {
+        TerminalOptions o;
+        o.inputFd = input[0];
+        o.output = output;
+        o.term = term;
+        o.columns = columns;
+        o.rows = rows;
+        o.handleSignals = false;
+        return o;
+    }
+    long written() {
+        std::fflush(output);
+        struct stat st;
+        fstat(fileno(output), &st);
+        return static_cast<long>(st.st_size);
+    }
+    std::string outputText() {
+        std::fflush(output);
+        std::string text;
+        std::rewind(output);
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, output)) > 0) text.append(buffer, n);
+        std::fseek(output, 0, SEEK_END);
+        return text;
+    }
+    void type(const std::string& bytes) { ASSERT_EQ(write(input[1], bytes.data(), bytes.size()), (ssize_t)bytes.size()); }
+
+    std::FILE* output = nullptr;
+    int input[2] = {-1, -1};
+};
+
+TEST_F(TerminalPlatformTest, RefreshSendsOnlyWhatChanged) {
+    TerminalPlatform platform(options());
+    platform.screen().put(0, 0, 'A', 7);
+    platform.refresh();
+    long before = written();
+    platform.refresh();
+    EXPECT_EQ(written(), before) << "a refresh without changes writes nothing";
+    platform.screen().put(40, 12, 'B', 7);
+    platform.refresh();
+    long oneCell = written() - before;
+    EXPECT_GT(oneCell, 0);
+    // A cursor move, the cell's colours, the character and the attribute
+    // reset ncurses ends every update with.
+    EXPECT_LT(oneCell, 64);
+    // Writing the same cell again with the same contents is no change.
+    platform.screen().put(40, 12, 'B', 7);
+    long after = written();
+    platform.refresh();
+    EXPECT_EQ(written(), after);
+}
+
+TEST_F(TerminalPlatformTest, CodePage437IsSentAsUtf8) {
+    TerminalPlatform platform(options());
+    const std::string text = "\xc9\xcd\xbb \xea \xf8 \xfd \x1e\x1f";
+    for (std::size_t i = 0; i < text.size(); ++i)
+        platform.screen().put(static_cast<int>(i), 3, static_cast<std::uint8_t>(text[i]), 7);
+    platform.refresh();
+    std::string out = outputText();
+    for (const char* utf8 : {"\u2554\u2550\u2557", "\u03a9", "\u00b0", "\u00b2", "\u25b2\u25bc"})
+        EXPECT_NE(out.find(utf8), std::string::npos) << utf8;
+}
+
+TEST_F(TerminalPlatformTest, ColourTerminalIsModeThreeAndTakesPaletteRegisters) {
+    TerminalPlatform platform(options());
+    VideoInfo info = platform.videoInfo();
+    EXPECT_EQ(info.mode, 3);
+    EXPECT_NE(info.adapter, 2);
+    EXPECT_EQ(info.columns, 80);
+    EXPECT_EQ(info.rows, 25);
+    EXPECT_TRUE(platform.setPaletteRegister(4, 32));
+    EXPECT_FALSE(platform.setPaletteRegister(16, 1));
+    EXPECT_FALSE(platform.setPaletteRegister(0, 64));
+}
+
+TEST_F(TerminalPlatformTest, NoColourMeansMonochromeMode) {
+    {
+        setenv("NO_COLOR", "1", 1);
+        TerminalPlatform platform(options());
+        EXPECT_EQ(platform.videoInfo().mode, 7);
+        EXPECT_FALSE(platform.setPaletteRegister(0, 0));
+        unsetenv("NO_COLOR");
+    }
+    TerminalPlatform vt100(options(80, 25, "vt100"));
+    EXPECT_EQ(vt100.videoInfo().mode, 7);
+}
+
+TEST_F(TerminalPlatformTest, PaletteChangeRedrawsInTheNewColour) {
+    TerminalPlatform platform(options());
+    platform.screen().put(0, 0, 'X', 0x04);
+    platform.refresh();
+    long before = written();
+    ASSERT_TRUE(platform.setPaletteRegister(4, 63));
+    platform.refresh();
+    EXPECT_GT(written(), before);
+}
+
+TEST_F(TerminalPlatformTest, LargerTerminalCentresTheScreenAndTranslatesClicks) {
+    TerminalPlatform platform(options(100, 30));
+    EXPECT_EQ(platform.offsetColumn(), 10);
+    EXPECT_EQ(platform.offsetRow(), 2);
+    // Terminal cell (11, 3) from 1 is screen cell (0, 0); a click beside
+    // the screen is dropped.
+    type("\033[<0;11;3M\033[<0;5;5M\033[<2;90;27Mq");
+    InputEvent e = platform.nextEvent();
+    EXPECT_EQ(e.kind, InputEvent::Kind::mouse);
+    EXPECT_EQ(e.column, 0);
+    EXPECT_EQ(e.row, 0);
+    e = platform.nextEvent();
+    EXPECT_EQ(e.kind, InputEvent::Kind::mouse);
+    EXPECT_EQ(e.button, 1);
+    EXPECT_EQ(e.column, 79);
+    EXPECT_EQ(e.row, 24);
+    e = platform.nextEvent();
+    EXPECT_EQ(e.kind, InputEvent::Kind::key);
+    EXPECT_EQ(e.key, 'q');
+}
+
+TEST_F(TerminalPlatformTest, MousePressesAreCountedPerButton) {
+    TerminalPlatform platform(options());
+    type("\033[<0;37;1M\033[<0;37;1m\033[<2;10;5M");
+    MousePress left = platform.mouseButtonPress(0);
+    EXPECT_EQ(left.count, 1);
+    EXPECT_EQ(left.x, 8 * 36);
+    EXPECT_EQ(left.y, 0);
+    MousePress right = platform.mouseButtonPress(3);  // answered with the right button
+    EXPECT_EQ(right.count, 1);
+    EXPECT_EQ(right.x, 8 * 9);
+    EXPECT_EQ(right.y, 8 * 4);
+    EXPECT_EQ(platform.mouseButtonPress(0).count, 0);
+}
+
+TEST_F(TerminalPlatformTest, TooSmallTerminalShowsTheNoticeAndTakesOnlyCtrlX) {
+    TerminalPlatform platform(options());
+    platform.resize(60, 20);
+    EXPECT_TRUE(platform.tooSmall());
+    EXPECT_NE(outputText().find("at least 80 columns and 25 rows"), std::string::npos);
+    type("a\033[<0;1;1M\x18");
+    EXPECT_EQ(platform.nextEvent().key, keys::ctrlX);
+    // Grown again: the whole screen is drawn from memory.
+    platform.screen().put(5, 5, 'Z', 7);
+    long before = written();
+    platform.resize(80, 25);
+    EXPECT_FALSE(platform.tooSmall());
+    EXPECT_GT(written() - before, 80);
+    type("b");
+    EXPECT_EQ(platform.nextEvent().key, 'b');
+}
+
+TEST_F(TerminalPlatformTest, LoneEscapeArrivesWithoutMoreInput) {
+    TerminalPlatform platform(options());
+    type("\033");
+    EXPECT_EQ(platform.nextEvent().key, keys::escape);
+    type("\033OP");
+    EXPECT_EQ(platform.nextEvent().key, keys::f1);
+}
+
+TEST_F(TerminalPlatformTest, NoMouseWithoutATerminalToAsk) {
+    TerminalPlatform platform(options());
+    EXPECT_FALSE(platform.hasMouse());  // the input is a pipe
+    int seconds = platform.secondsSinceMidnight();
+    EXPECT_GE(seconds, 0);
+    EXPECT_LT(seconds, 86400);
+}
+
+}  // namespace
