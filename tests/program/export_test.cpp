@@ -131,8 +131,8 @@ TEST(ExportContent, LongModuleTitleStartsANewLineInsteadOfPassingColumn80) {
     EXPECT_EQ(report[0], "MODULE: ");
     EXPECT_EQ(report[1].substr(0, 75), title);
     // The text file has no line width: the title stays one item.
-    EXPECT_EQ(splitLines(resultsTextFile(run.program))[0].substr(0, 90),
-              "\"MODULE:\",\"" + title + "\",");
+    const std::string items = "\"MODULE:\",\"" + title + "\",";
+    EXPECT_EQ(splitLines(resultsTextFile(run.program))[0].substr(0, items.size()), items);
 }
 
 // --------------------------------------------------------------- disk dialog
