@@ -1,0 +1,104 @@
+# Shared helpers of the end-to-end scripts: the real binary in a detached
+# tmux server of the script's own, 80 x 25 unless asked otherwise.
+# Every wait has a limit; the server and the program end with the script.
+
+e2e_socket="suntally-e2e-$(basename "$0" .sh)-$$"
+e2e_work=$(mktemp -d)
+e2e_session=e2e
+
+e2e_cleanup() {
+    if [[ -f $e2e_work/pid ]]; then
+        local pid
+        pid=$(cat "$e2e_work/pid")
+        kill -KILL "$pid" 2>/dev/null || true
+    fi
+    tmux -L "$e2e_socket" kill-server 2>/dev/null || true
+    rm -rf "$e2e_work"
+}
+trap e2e_cleanup EXIT
+
+tm() { tmux -L "$e2e_socket" "$@"; }
+screen() { tm capture-pane -p -t "$e2e_session"; }
+# The screen with its colours as SGR sequences.
+screen_colours() { tm capture-pane -p -e -t "$e2e_session"; }
+# One row (1-based) of the screen.
+row() { screen | sed -n "${1}p"; }
+keys() { tm send-keys -t "$e2e_session" "$@"; }
+flag() { tm display -p -t "$e2e_session" "#{$1}"; }
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- screen ---" >&2
+    screen >&2 2>/dev/null || true
+    exit 1
+}
+
+# wait_for TEXT [SECONDS]: until TEXT stands on the screen.
+wait_for() {
+    local text=$1 limit=${2:-10} i
+    for ((i = 0; i < limit * 20; i++)); do
+        screen | grep -qF -- "$text" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# wait_gone TEXT [SECONDS]: until TEXT is no longer on the screen.
+wait_gone() {
+    local text=$1 limit=${2:-10} i
+    for ((i = 0; i < limit * 20; i++)); do
+        screen | grep -qF -- "$text" || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# start BINARY [COLUMNS ROWS] [ENV...]: runs the program in $e2e_work/run
+# (a copy of the examples) under a shell that first prints a marker line,
+# so the normal screen can be recognised when the program has left it. The
+# program's pid goes to $e2e_work/pid, its exit status to $e2e_work/status.
+start() {
+    local bin=$1 columns=${2:-80} rows=${3:-25}
+    shift 3 || shift $#
+    local envs="LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color $*"
+    tm -f /dev/null new-session -d -s "$e2e_session" -x "$columns" -y "$rows" \
+        "cd '$e2e_work/run' && echo SHELL-BEFORE-SUNTALLY && env $envs bash -c 'echo \$\$ > \"$e2e_work/pid\"; exec \"$bin\"'; echo \$? > '$e2e_work/status'; sleep 600"
+    tm set-option -t "$e2e_session" window-size manual >/dev/null 2>&1 || true
+    local i
+    for ((i = 0; i < 200; i++)); do
+        [[ -s $e2e_work/pid ]] && return 0
+        sleep 0.05
+    done
+    fail "the program did not start"
+}
+
+# wait_exit [SECONDS]: until the program has ended; prints its exit status.
+wait_exit() {
+    local limit=${1:-10} i
+    for ((i = 0; i < limit * 20; i++)); do
+        if [[ -s $e2e_work/status ]]; then
+            rm -f "$e2e_work/pid"
+            cat "$e2e_work/status"
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+program_pid() { cat "$e2e_work/pid"; }
+
+# The terminal as the shell had it: main screen, cursor shown, no mouse
+# reports, the shell's marker line back.
+expect_restored() {
+    [[ $(flag alternate_on) == 0 ]] || fail "still in the alternate screen"
+    [[ $(flag cursor_flag) == 1 ]] || fail "cursor still hidden"
+    [[ $(flag mouse_any_flag) == 0 && $(flag mouse_sgr_flag) == 0 ]] || fail "mouse reports still on"
+    screen | grep -qF SHELL-BEFORE-SUNTALLY || fail "the shell's screen did not come back"
+}
+
+# prepare EXAMPLES: the examples folder copied to the work folder.
+prepare() {
+    mkdir -p "$e2e_work/run"
+    cp -r "$1"/. "$e2e_work/run"/
+}

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Every other way out restores the terminal: SIGTERM and SIGHUP (restore
+# and exit), a crash (restore, then die of the signal), Ctrl+X at once.
+# SIGTSTP from outside restores and SIGCONT brings the screen back.
+# Usage: bash signals.sh <suntally binary> <examples folder>
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+bin=$(realpath "$1")
+examples=$(realpath "$2")
+prepare "$examples"
+
+# Runs one program in a fresh server and waits for its introduction.
+run() {
+    tm kill-server 2>/dev/null
+    rm -f "$e2e_work/pid" "$e2e_work/status"
+    start "$bin"
+    wait_for "INTRODUCTION TO SUNTALLY" || fail "no introduction"
+}
+
+run
+kill -TERM "$(program_pid)"
+status=$(wait_exit 10) || fail "SIGTERM did not end the program"
+[[ $status == 143 ]] || fail "SIGTERM: exit status $status, not death by SIGTERM"
+expect_restored
+
+run
+kill -HUP "$(program_pid)"
+status=$(wait_exit 10) || fail "SIGHUP did not end the program"
+[[ $status == 129 ]] || fail "SIGHUP: exit status $status"
+expect_restored
+
+run
+kill -SEGV "$(program_pid)"
+status=$(wait_exit 10) || fail "SIGSEGV did not end the program"
+[[ $status == 139 ]] || fail "SIGSEGV: exit status $status, not death by the signal"
+expect_restored
+
+# Stopped from outside: the shell's screen while stopped, the program's
+# screen again after SIGCONT, and keys work on.
+run
+pid=$(program_pid)
+kill -TSTP "$pid"
+for ((i = 0; i < 100; i++)); do
+    [[ $(ps -o stat= -p "$pid" 2>/dev/null) == T* ]] && break
+    sleep 0.05
+done
+[[ $(ps -o stat= -p "$pid") == T* ]] || fail "SIGTSTP did not stop the program"
+[[ $(flag alternate_on) == 0 ]] || fail "stopped, but still in the alternate screen"
+[[ $(flag mouse_any_flag) == 0 ]] || fail "stopped, but mouse reports still on"
+kill -CONT "$pid"
+wait_for "INTRODUCTION TO SUNTALLY" || fail "SIGCONT did not redraw the screen"
+[[ $(flag alternate_on) == 1 ]] || fail "continued outside the alternate screen"
+[[ $(flag mouse_sgr_flag) == 1 ]] || fail "continued without mouse reports"
+keys Enter
+wait_for "F1  calls this help screen" || fail "keys lost after SIGCONT"
+
+# Ctrl+X ends at once, also from the help page.
+keys C-x
+status=$(wait_exit 10) || fail "Ctrl+X did not end the program"
+[[ $status == 0 ]] || fail "Ctrl+X: exit code $status"
+expect_restored
+echo PASS
