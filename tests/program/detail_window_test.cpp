@@ -1,0 +1,126 @@
+// The DETAIL view in window 3: battery mode on the whole program, the
+// tracker's line, and the data files' constants cut to their fields.
+#include <gtest/gtest.h>
+
+#include "program/calculation_fixture.h"
+#include "results/detail_window.h"
+#include "shell/start_up.h"
+
+namespace suntally::testing {
+namespace {
+
+const std::string degree = "\xF8";
+
+struct Line {
+    int column, row;
+    std::string text;
+    int attr;
+};
+
+void expectLines(const CalcRun& run, const std::vector<Line>& lines) {
+    for (const Line& line : lines) {
+        const int n = static_cast<int>(line.text.size());
+        EXPECT_EQ(run.tips(line.column, line.row, n), line.text) << run.platform.dump();
+        for (int c = line.column; c < line.column + n; ++c)
+            EXPECT_EQ(run.tipsAttr(c, line.row), line.attr) << line.text << " at " << c;
+    }
+}
+
+TEST(DetailWindow, BatteryModeLines) {
+    // The first ESC's detail gives way to field 1's help; the second stays.
+    CalcRun run;
+    run.platform.keys({keys::escape, keys::escape});
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    const ScreenAttributes a = ScreenAttributes::colour();
+    EXPECT_NE(run.platform.row(2).find(" DETAIL "), std::string::npos) << run.platform.dump();
+    EXPECT_EQ(run.attr(66, 2), a.titleAttr);
+    expectLines(run, {
+        {5, 0, "Modules alone:", 7},
+        {0, 1, "$  3.33 per Useable Watt", 7},
+        {2, 3, "Weight of conductors:", 7},
+        {8, 4, "  1.5 lbs", 7},
+        {0, 5, std::string(8, '\xCD'), a.sideWindowAttr},
+        {8, 5, " MODULE ", a.headingAttr},
+        {16, 5, std::string(9, '\xCD'), a.sideWindowAttr},
+        {7, 6, "Calc module", 7},
+        {2, 7, "3.00 A short circuit", 7},
+        {3, 9, "I-V Curve Data at:", 7},
+        {1, 10, " 25" + degree + "C Array Temperature", 7},
+        {2, 11, "1000 w/m\xFD Irradiance", 7},
+        {0, 13, std::string(9, '\xCD'), a.sideWindowAttr},
+        {9, 13, " WIRE ", a.headingAttr},
+        {15, 13, std::string(10, '\xCD'), a.sideWindowAttr},
+        {8, 14, "Calc wire", 7},
+        {3, 15, "Solid Construction", 7},
+        {3, 17, " 25" + degree + "C Temperature", 7},
+        {2, 18, "  10 \xEA per cmf at 0" + degree + "C", 7},
+        {1, 19, "      0 T Co-efficient", 7},
+        // 3.03E-06 in eight places: the plain decimal cut.
+        {1, 20, ".0000030 lbs per cmf", 7},
+    });
+    // No tracker: row 2 stays empty.
+    EXPECT_EQ(run.tips(0, 2, 25), std::string(25, ' '));
+}
+
+TEST(DetailWindow, TrackerLineAfterF5) {
+    // F5, y, ESC puts the tracker in at 80 %; F6 shows the detail, which
+    // the results window left out while field 1 has the focus.
+    CalcRun run;
+    run.platform.keys({keys::f5, 'y', keys::escape});
+    CalcRun withDetail;
+    withDetail.platform.keys({keys::f5, 'y', keys::escape, keys::f6});
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(withDetail.runWholeProgram(), -1);
+    EXPECT_NE(run.platform.row(2).find(" TIPS "), std::string::npos) << run.platform.dump();
+    EXPECT_EQ(run.tips(1, 2, 21), "Results are displayed");
+    EXPECT_EQ(withDetail.tips(3, 2, 18), "MPT Efficiency 80%") << withDetail.platform.dump();
+    // The tracker's maximum power point: 12 V, 3 A for each of two strings.
+    EXPECT_EQ(withDetail.tips(0, 1, 24), "$  3.85 per Useable Watt");
+}
+
+// The records for drawing the detail alone, displaying gauge row 0.
+struct DetailRun : ScriptedRun {
+    DetailRun() {
+        kit.initKit();
+        program.attrs = ScreenAttributes::colour();
+        openMainWindows(program);
+        program.wire.title = "Copper";
+        program.wire.construction = "Stranded";
+        program.wire.rows[0].gauge = "  10";
+        program.wire.rows[0].circularMils = 10380;
+        program.wire.ohmsPerCmfAt0 = 10.37f;
+        program.wire.tempCoefficient = 0.00427f;
+        program.wire.temperature = 25;
+        program.wire.lbsPerCmf = 3.03e-6f;
+        program.system.distance = 100;
+        program.results.modulesCost = 400;
+        program.results.rows[0].useableWatts = -50;
+        program.results.displayedGauge = 0;
+    }
+    std::string tips(int column, int row, int n) const { return text(55 + column, 3 + row, n); }
+};
+
+TEST(DetailWindow, DataFileConstantsAreCutNotRounded) {
+    DetailRun run;
+    run.program.system.mptInSystem = 1;
+    run.program.system.mptEfficiency = 92.5f;
+    ASSERT_TRUE(run.until([&] { drawDetail(run.program); }));
+    EXPECT_EQ(run.tips(2, 18, 21), "10.3 \xEA per cmf at 0" + degree + "C") << run.platform.dump();
+    EXPECT_EQ(run.tips(1, 19, 22), " .00427 T Co-efficient");
+    EXPECT_EQ(run.tips(2, 2, 20), "MPT Efficiency 92.5%");
+    // Negative useable watts: a negative cost, drawn without a message.
+    EXPECT_EQ(run.tips(0, 1, 24), "$ -8.00 per Useable Watt");
+    // 10380 cmil x 200 ft x 3.03E-06 lb = 6.29028 lb.
+    EXPECT_EQ(run.tips(8, 4, 9), "  6.2 lbs");
+}
+
+TEST(DetailWindow, NothingBeforeTheFirstResults) {
+    DetailRun run;
+    run.program.results.displayedGauge = -1;
+    const std::string before = run.platform.dump();
+    ASSERT_TRUE(run.until([&] { drawDetail(run.program); }));
+    EXPECT_EQ(run.platform.dump(), before);
+}
+
+}  // namespace
+}  // namespace suntally::testing

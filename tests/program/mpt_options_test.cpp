@@ -1,0 +1,198 @@
+// The MPT options dialog in window 3: what it shows, how its keys set the
+// tracker and its efficiency, and the check on closing.
+#include <gtest/gtest.h>
+
+#include "program/calculation_fixture.h"
+#include "results/mpt_options.h"
+#include "shell/form.h"
+#include "shell/start_up.h"
+
+namespace suntally::testing {
+namespace {
+
+struct MptRun : ScriptedRun {
+    explicit MptRun(int inSystem = 0, float efficiency = 0) {
+        kit.initKit();
+        kit.setOption(option::checkMarkOff, 32);
+        kit.setOption(option::checkMarkOn, 32);
+        program.attrs = ScreenAttributes::colour();
+        storeFieldHelp(program);
+        openMainWindows(program);
+        program.system.mptInSystem = inSystem;
+        program.system.mptEfficiency = efficiency;
+    }
+    bool run() {
+        return until([&] { runMptOptions(program); });
+    }
+    // Inside cells of window 3.
+    std::string inside(int column, int row, int n) const {
+        return text(55 + column, 3 + row, n);
+    }
+    int insideAttr(int column, int row) const { return attr(55 + column, 3 + row); }
+    std::string state() const { return inside(3, 2, 3); }
+    std::string efficiencyText() const { return inside(3, 4, 3); }
+};
+
+TEST(MptOptions, OpeningScreen) {
+    MptRun run;
+    EXPECT_FALSE(run.run());
+    EXPECT_NE(run.platform.row(2).find(" MPT OPTIONS "), std::string::npos) << run.platform.dump();
+    const std::size_t title = run.platform.row(2).find("MPT OPTIONS");
+    EXPECT_EQ(run.attr(static_cast<int>(title) + 1, 2), 207);
+    EXPECT_EQ(run.state(), " NO");
+    EXPECT_EQ(run.insideAttr(4, 2), 15);
+    EXPECT_EQ(run.inside(5, 2, 16), "   MPT in system");
+    // An efficiency of 0 opens as 80, in a single-line frame.
+    EXPECT_EQ(run.efficiencyText(), " 80");
+    EXPECT_EQ(run.inside(2, 3, 5), "\xDA\xC4\xC4\xC4\xBF");
+    EXPECT_EQ(run.inside(2, 4, 1), "\xB3");
+    EXPECT_EQ(run.inside(6, 4, 1), "\xB3");
+    EXPECT_EQ(run.inside(7, 4, 16), "% MPT efficiency");
+    EXPECT_EQ(run.insideAttr(7, 4), 15);
+    EXPECT_NE(run.inside(8, 7, 8).find("ok"), std::string::npos);
+    EXPECT_EQ(run.inside(8, 6, 1), "\xC9");
+    EXPECT_EQ(run.insideAttr(8, 6), 31);
+    // The help area is empty until the first report.
+    for (int row = 10; row <= 20; ++row) EXPECT_EQ(run.inside(0, row, 25), std::string(25, ' '));
+}
+
+TEST(MptOptions, HelpAreaFollowsTheFocus) {
+    const std::string switchLine = "\x1E or \x1F to switch fields";
+    MptRun onBox;
+    onBox.platform.key('x');
+    EXPECT_FALSE(onBox.run());
+    EXPECT_EQ(onBox.inside(3, 10, 18), "SPACEBAR to toggle") << onBox.platform.dump();
+    EXPECT_EQ(onBox.insideAttr(3, 10), 7);
+    EXPECT_EQ(onBox.inside(1, 12, 23), switchLine);
+
+    MptRun onField;
+    onField.platform.key(keys::tab);
+    EXPECT_FALSE(onField.run());
+    EXPECT_EQ(onField.inside(0, 10, 25), padTo(" In-to-out efficiency of", 25))
+        << onField.platform.dump();
+    EXPECT_EQ(onField.inside(0, 11, 25), padTo(" the Maximum Power", 25));
+    EXPECT_EQ(onField.inside(1, 18, 23), switchLine);
+
+    // On the button the help stays as it was.
+    MptRun onButton;
+    onButton.platform.keys({keys::tab, keys::down});
+    EXPECT_FALSE(onButton.run());
+    EXPECT_EQ(onButton.inside(0, 10, 25), padTo(" In-to-out efficiency of", 25));
+}
+
+TEST(MptOptions, CheckBoxKeys) {
+    struct Case {
+        std::vector<int> keys;
+        const char* shown;
+        int stored;
+    };
+    const Case cases[] = {
+        {{'y'}, "YES", 1},
+        {{'Y'}, "YES", 1},
+        {{'y', 'n'}, " NO", 0},
+        {{'y', 'N'}, " NO", 0},
+        {{keys::space}, "YES", 1},
+        {{keys::space, keys::space}, " NO", 0},
+        {{'y', keys::space}, " NO", 0},
+        {{'q'}, " NO", 0},
+        // y and n count only on the check box.
+        {{keys::tab, keys::tab, 'y'}, " NO", 0},
+    };
+    for (const Case& c : cases) {
+        MptRun shown;
+        for (int key : c.keys) shown.platform.key(key);
+        EXPECT_FALSE(shown.run());
+        EXPECT_EQ(shown.state(), c.shown) << c.keys.size() << shown.platform.dump();
+
+        MptRun closed;
+        for (int key : c.keys) closed.platform.key(key);
+        closed.platform.key(keys::escape);
+        EXPECT_TRUE(closed.run());
+        EXPECT_EQ(closed.program.system.mptInSystem, c.stored);
+    }
+}
+
+TEST(MptOptions, EfficiencyOnClosing) {
+    struct Case {
+        float opening;
+        const char* shown;  // on opening
+        const char* typed;  // "" keeps the text
+        float stored;
+    };
+    const Case cases[] = {
+        {0, " 80", "", 80},
+        {92, " 92", "", 92},
+        {5, "  5", "", 5},
+        // The last three characters of " 95.5".
+        {95.5f, "5.5", "", 5.5f},
+        {-5, " 80", "", 80},
+        {80, " 80", "0", 80},
+        {80, " 80", "-5", -5},
+        {80, " 80", "100", 100},
+        {80, " 80", "75", 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MptRun opened(1, c.opening);
+        EXPECT_FALSE(opened.run());
+        EXPECT_EQ(opened.efficiencyText(), c.shown) << opened.platform.dump();
+
+        MptRun closed(1, c.opening);
+        closed.platform.key(keys::tab).type(c.typed).key(keys::escape);
+        EXPECT_TRUE(closed.run()) << closed.platform.dump();
+        EXPECT_FLOAT_EQ(closed.program.system.mptEfficiency, c.stored) << c.opening;
+    }
+}
+
+TEST(MptOptions, MoreThanHundredIsRefusedOnTheField) {
+    MptRun refused(1, 80);
+    refused.platform.key(keys::tab).type("150").key(keys::escape);
+    EXPECT_FALSE(refused.run());
+    const std::string screen = refused.platform.dump();
+    EXPECT_NE(screen.find("     MPT efficiency cannot be"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("         more than 100%"), std::string::npos);
+    EXPECT_FLOAT_EQ(refused.program.system.mptEfficiency, 150);
+
+    // The box closed, the dialog is still open with the focus on the field:
+    // typing replaces the text again, and the ok button closes.
+    MptRun corrected(1, 80);
+    corrected.platform.key(keys::tab).type("150").key(keys::escape).key(keys::enter);
+    corrected.platform.type("90").keys({keys::enter, keys::enter});
+    EXPECT_TRUE(corrected.run()) << corrected.platform.dump();
+    EXPECT_FLOAT_EQ(corrected.program.system.mptEfficiency, 90);
+    EXPECT_EQ(corrected.program.system.mptInSystem, 1);
+}
+
+TEST(MptOptions, EnterMovesTheFocusAndTheButtonCloses) {
+    // ENTER on the box goes to the field, ENTER on the field to the button,
+    // whose ENTER closes.
+    MptRun onButton;
+    onButton.platform.keys({keys::enter, keys::enter});
+    EXPECT_FALSE(onButton.run());
+    EXPECT_EQ(onButton.kit.currentItem(), 3);
+
+    MptRun closed;
+    closed.platform.keys({keys::enter, keys::enter, keys::enter});
+    EXPECT_TRUE(closed.run());
+    EXPECT_EQ(closed.platform.pendingInput(), 0u);
+
+    MptRun spaced;
+    spaced.platform.keys({keys::up, keys::space});
+    EXPECT_TRUE(spaced.run());
+}
+
+TEST(MptOptions, FieldOneHelpFollowsTheTracker) {
+    MptRun in(0, 90);
+    in.platform.keys({'y', keys::escape});
+    EXPECT_TRUE(in.run());
+    EXPECT_EQ(in.program.fieldHelp[1], mptHelpText(90));
+    EXPECT_NE(in.program.fieldHelp[1].find("efficiency of 90%."), std::string::npos);
+
+    MptRun out(1, 90);
+    out.platform.keys({'n', keys::escape});
+    EXPECT_TRUE(out.run());
+    EXPECT_EQ(out.program.fieldHelp[1], batteryHelpText());
+}
+
+}  // namespace
+}  // namespace suntally::testing
