@@ -72,6 +72,26 @@ start() {
     fail "the program did not start"
 }
 
+# start_interactive BINARY: as start, but typed into an interactive shell
+# with job control, so that the program runs in a foreground job whose stop
+# signal takes effect (a process group without job control ignores it).
+# The subshell around it keeps the job in the foreground while the
+# program alone is stopped.
+start_interactive() {
+    local bin=$1
+    tm -f /dev/null new-session -d -s "$e2e_session" -x 80 -y 25 \
+        "env PS1='$ ' bash --norc --noprofile -i"
+    sleep 0.3
+    keys -l "(cd '$e2e_work/run' && echo SHELL-BEFORE-SUNTALLY && env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color bash -c 'echo \$\$ > \"$e2e_work/pid\"; exec \"$bin\"'; echo \$? > '$e2e_work/status')"
+    keys Enter
+    local i
+    for ((i = 0; i < 200; i++)); do
+        [[ -s $e2e_work/pid ]] && return 0
+        sleep 0.05
+    done
+    fail "the program did not start"
+}
+
 # wait_exit [SECONDS]: until the program has ended; prints its exit status.
 wait_exit() {
     local limit=${1:-10} i

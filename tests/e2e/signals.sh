@@ -35,9 +35,13 @@ status=$(wait_exit 10) || fail "SIGSEGV did not end the program"
 [[ $status == 139 ]] || fail "SIGSEGV: exit status $status, not death by the signal"
 expect_restored
 
-# Stopped from outside: the shell's screen while stopped, the program's
-# screen again after SIGCONT, and keys work on.
-run
+# Stopped from outside while a foreground job of an interactive shell: the
+# shell's screen while stopped; SIGCONT brings back the program's screen
+# and modes.
+tm kill-server 2>/dev/null
+rm -f "$e2e_work/pid" "$e2e_work/status"
+start_interactive "$bin"
+wait_for "INTRODUCTION TO SUNTALLY" || fail "no introduction"
 pid=$(program_pid)
 kill -TSTP "$pid"
 for ((i = 0; i < 100; i++)); do
@@ -47,6 +51,7 @@ done
 [[ $(ps -o stat= -p "$pid") == T* ]] || fail "SIGTSTP did not stop the program"
 [[ $(flag alternate_on) == 0 ]] || fail "stopped, but still in the alternate screen"
 [[ $(flag mouse_any_flag) == 0 ]] || fail "stopped, but mouse reports still on"
+[[ $(flag cursor_flag) == 1 ]] || fail "stopped, but the cursor is hidden"
 kill -CONT "$pid"
 wait_for "INTRODUCTION TO SUNTALLY" || fail "SIGCONT did not redraw the screen"
 [[ $(flag alternate_on) == 1 ]] || fail "continued outside the alternate screen"
