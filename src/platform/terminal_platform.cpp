@@ -253,6 +253,7 @@ void TerminalPlatform::restoreTerminal() {
 void TerminalPlatform::resumeAfterRestore() {
     if (active_) return;
     active_ = true;
+    restoredByProgram_ = false;
     set_term(static_cast<SCREEN*>(screenHandle_));
     reset_prog_mode();
     if (options_.handleSignals) crashRestoreArmed = 1;
@@ -396,7 +397,12 @@ void TerminalPlatform::drawCell(int column, int row, Cell cell) {
 }
 
 void TerminalPlatform::refresh() {
-    if (!active_) resumeAfterRestore();
+    if (!active_) {
+        // Drawing after the program gave the terminal back waits until it
+        // asks for input again.
+        if (restoredByProgram_) return;
+        resumeAfterRestore();
+    }
     if (pendingEnd || pendingStop || pendingResize || pendingContinue) handleSignals();
     if (tooSmall_) return;
     set_term(static_cast<SCREEN*>(screenHandle_));
@@ -475,6 +481,7 @@ void TerminalPlatform::setVideoMode(int) {
     monoMapping_ = false;
     stylesChanged();
     restoreTerminal();
+    restoredByProgram_ = true;
 }
 
 int TerminalPlatform::secondsSinceMidnight() {

@@ -80,6 +80,7 @@ private:
     int outputFd_ = 1;
     void* screenHandle_ = nullptr;  // the ncurses SCREEN
     bool active_ = false;
+    bool restoredByProgram_ = false;  // by setVideoMode
     bool haveInputModes_ = false;
     termios inputModes_{};
 
