@@ -1,4 +1,5 @@
 #include "platform/terminal_platform.h"
+#include "platform/key_codes.h"  // before term.h, whose capability macros clash
 
 #include <curses.h>
 #include <term.h>
@@ -492,14 +493,9 @@ int TerminalPlatform::secondsSinceMidnight() {
 }
 
 bool TerminalPlatform::acceptEvent(const InputEvent& raw, InputEvent& event) const {
-    if (tooSmall_) {
-        // Nothing can be seen; only Ctrl+X still ends the program.
-        if (raw.kind == InputEvent::Kind::key && raw.key == 24) {
-            event = raw;
-            return true;
-        }
-        return false;
-    }
+    // Nothing can be seen on a terminal that is too small; Ctrl+X is taken
+    // in readInput, every other key and click is dropped.
+    if (tooSmall_) return false;
     event = raw;
     if (raw.kind == InputEvent::Kind::mouse) {
         event.column = raw.column - offsetColumn_;
@@ -516,8 +512,14 @@ bool TerminalPlatform::readInput(bool wait, InputEvent& event) {
     for (;;) {
         handleSignals();
         InputEvent raw;
-        while (decoder_.next(raw, static_cast<int>(nowMs() - lastByteMs_)))
+        while (decoder_.next(raw, static_cast<int>(nowMs() - lastByteMs_))) {
+            if (tooSmall_ && raw.kind == InputEvent::Kind::key && raw.key == keys::ctrlX) {
+                // Whatever dialog is waiting, Ctrl+X ends the program at once.
+                restoreTerminal();
+                std::exit(0);
+            }
             if (acceptEvent(raw, event)) return true;
+        }
         if (options_.inputFd < 0) {
             if (!wait) return false;
             throw std::runtime_error("no terminal input");

@@ -167,8 +167,9 @@ TEST_F(TerminalPlatformTest, TooSmallTerminalShowsTheNoticeAndTakesOnlyCtrlX) {
     platform.resize(60, 20);
     EXPECT_TRUE(platform.tooSmall());
     EXPECT_NE(outputText().find("at least 80 columns and 25 rows"), std::string::npos);
-    type("a\033[<0;1;1M\x18");
-    EXPECT_EQ(platform.nextEvent().key, keys::ctrlX);
+    // Keys and clicks are dropped while the screen cannot be seen.
+    type("a\033[<0;1;1M");
+    EXPECT_EQ(platform.mouseButtonPress(0).count, 0);
     // Grown again: the whole screen is drawn from memory.
     platform.screen().put(5, 5, 'Z', 7);
     long before = written();
@@ -177,6 +178,17 @@ TEST_F(TerminalPlatformTest, TooSmallTerminalShowsTheNoticeAndTakesOnlyCtrlX) {
     EXPECT_GT(written() - before, 80);
     type("b");
     EXPECT_EQ(platform.nextEvent().key, 'b');
+}
+
+TEST_F(TerminalPlatformTest, CtrlXEndsTheProgramWhileTheTerminalIsTooSmall) {
+    EXPECT_EXIT(
+        {
+            TerminalPlatform platform(options(70, 20));
+            type("q\x18");
+            platform.nextEvent();
+            std::_Exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(TerminalPlatformTest, LoneEscapeArrivesWithoutMoreInput) {
