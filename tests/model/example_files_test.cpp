@@ -23,13 +23,8 @@ public:
 };
 
 std::string exampleBytes(const std::string& name) {
-    // The examples folder stands beside tests/ in the source tree.
-    std::string folder = "examples";
-    if (const char* examples = std::getenv("SUNTALLY_EXAMPLES")) {
-        folder = examples;
-    } else if (const char* data = std::getenv("SUNTALLY_TEST_DATA")) {
-        folder = std::string(data) + "/../../examples";
-    }
+    std::string folder = SUNTALLY_EXAMPLES_DIR;
+    if (const char* examples = std::getenv("SUNTALLY_EXAMPLES")) folder = examples;
     std::ifstream in(folder + "/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -58,7 +58,7 @@ private:
 // A bundled example file's bytes (examples/ of the source tree).
 inline std::string exampleFile(const std::string& name) {
     const char* dir = std::getenv("SUNTALLY_EXAMPLES");
-    std::ifstream in(std::filesystem::path(dir ? dir : "examples") / name, std::ios::binary);
+    std::ifstream in(std::filesystem::path(dir ? dir : SUNTALLY_EXAMPLES_DIR) / name, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
