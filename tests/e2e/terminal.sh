@@ -60,7 +60,7 @@ wait_gone "F1  calls this help screen" || fail "help page did not close after th
 
 # The older X10 report form works too: ESC [ M, then button, column and
 # row each plus 32 (column 40 -> 72 'H', row 1 -> 33 '!').
-keys -l $'\e[M H!'
+keys -H 1b 5b 4d 20 48 21
 wait_for "F1  calls this help screen" || fail "X10 click did not show the help page"
 keys Enter
 wait_gone "F1  calls this help screen" || fail "help page did not close after the X10 click"
