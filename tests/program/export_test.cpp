@@ -21,7 +21,7 @@ using testing::ScriptedRun;
 
 std::string testData(const std::string& name) {
     const char* dir = std::getenv("SUNTALLY_TEST_DATA");
-    std::ifstream in(std::filesystem::path(dir ? dir : "tests/data") / "export" / name,
+    std::ifstream in(std::filesystem::path(dir ? dir : SUNTALLY_TEST_DATA_DIR) / "export" / name,
                      std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
