@@ -1,0 +1,257 @@
+// Picture fields and text entries: texts edited in place, position by
+// position, with overwrite and insert, word moves, deleting within a run of
+// editable positions, and the first character replacing the old value.
+#include <algorithm>
+
+#include "kit/kit_state.h"
+#include "platform/key_codes.h"
+
+namespace suntally {
+
+namespace {
+
+char upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// The character as it goes into a position of that kind, or 0 when the
+// position does not take it.
+char accepted(Slot slot, char ch, int options) {
+    switch (slot) {
+        case Slot::digit:
+            if (isDigit(ch) || ch == ' ') return ch;
+            if ((options & pictureOption::numberSigns) &&
+                (ch == '-' || ch == '+' || ch == '.' || ch == 'E' || ch == 'e'))
+                return ch;
+            return 0;
+        case Slot::any: return upper(ch);
+        case Slot::entryAny: return ch;
+        case Slot::entryDigit:
+            return isDigit(ch) || ch == ' ' || ch == '-' || ch == '+' || ch == '.' ? ch : 0;
+        case Slot::fixed: return 0;
+    }
+    return 0;
+}
+
+// Index (into editable) of the last position of the run that holds index k:
+// a run is a stretch of editable positions without fixed text between them.
+int runEnd(const Item& item, int k) {
+    const int n = static_cast<int>(item.editable.size());
+    while (k + 1 < n && item.editable[static_cast<std::size_t>(k + 1)] ==
+                            item.editable[static_cast<std::size_t>(k)] + 1)
+        ++k;
+    return k;
+}
+
+char& at(Item& item, int k) {
+    return (*item.edited)[static_cast<std::size_t>(item.editable[static_cast<std::size_t>(k)])];
+}
+
+void deleteAt(Item& item, int k) {
+    const int last = runEnd(item, k);
+    for (int j = k; j < last; ++j) at(item, j) = at(item, j + 1);
+    at(item, last) = ' ';
+}
+
+void openGapAt(Item& item, int k) {
+    for (int j = runEnd(item, k); j > k; --j) at(item, j) = at(item, j - 1);
+}
+
+bool blankAt(Item& item, int k) { return at(item, k) == ' '; }
+
+int origin(const Item& item) {
+    return item.column + (item.entry ? static_cast<int>(item.text.size()) + 1 : 0);
+}
+
+int checkDefinition(KitState& s, int item, int column, int row) {
+    if (!s.set.active) return -kitNoItemSet;
+    if (!s.window(s.set.window)) return -kitNoSuchWindow;
+    if (item <= 0) return -kitNoSuchItem;
+    if (column < 0 || row < 0) return -kitBadPosition;
+    return 0;
+}
+
+void place(KitState& s, int number, Item item) {
+    const bool current = number == s.set.current;
+    item.fresh = current;
+    Item& stored = s.set.items[number] = std::move(item);
+    s.drawItem(number, stored, current);
+}
+
+}  // namespace
+
+void KitState::prepareEditField(Item& item, const std::string& picture, bool keepText) {
+    std::string& text = *item.edited;
+    if (!item.entry) text.resize(picture.size(), ' ');
+    item.slots.clear();
+    item.editable.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        Slot slot = Slot::entryAny;
+        if (item.entry) {
+            slot = (item.options & entryFlag::digitsOnly) ? Slot::entryDigit : Slot::entryAny;
+        } else if (picture[i] == '#') {
+            slot = Slot::digit;
+        } else if (picture[i] == '}') {
+            slot = Slot::any;
+        } else {
+            slot = Slot::fixed;
+            text[i] = picture[i];
+        }
+        item.slots.push_back(slot);
+        if (slot != Slot::fixed) {
+            item.editable.push_back(static_cast<int>(i));
+            if (!keepText) text[i] = ' ';
+        }
+    }
+    item.cursor = 0;
+    item.insertMode = false;
+}
+
+void KitState::drawEditField(Item& item, bool focused) {
+    const std::string& text = *item.edited;
+    const int width = static_cast<int>(text.size());
+    const bool highlight = focused && item.fresh;
+    if (item.entry) {
+        const int label = static_cast<int>(item.text.size());
+        for (int i = 0; i < label; ++i)
+            putItemCell(item.column + i, item.row,
+                        static_cast<unsigned char>(item.text[static_cast<std::size_t>(i)]), item.labelColour);
+        if (item.frameStyle != 0) {
+            Window* w = window(set.window);
+            if (w) {
+                const int left = w->insideLeft() + item.column + label, top = w->insideTop() + item.row - 1;
+                drawBox(left, top, left + width + 1, top + 2, item.frameStyle, item.frameColour);
+            }
+        }
+    }
+    const int start = origin(item);
+    for (int i = 0; i < width; ++i) {
+        const Slot slot = item.slots[static_cast<std::size_t>(i)];
+        char ch = text[static_cast<std::size_t>(i)];
+        int attr = item.fixedColour;
+        if (slot != Slot::fixed) {
+            if (ch == ' ') ch = item.fill;
+            attr = highlight ? item.highlightColour : item.fieldColour;
+        }
+        putItemCell(start + i, item.row, static_cast<unsigned char>(ch), attr);
+    }
+}
+
+KitState::Outcome KitState::editKey(Item& item, int key) {
+    const int n = static_cast<int>(item.editable.size());
+    int& k = item.cursor;
+    if (key >= 32 && key <= 255) {
+        const int target = item.fresh ? 0 : k;
+        const char ch = target < n ? accepted(item.slots[static_cast<std::size_t>(
+                                                  item.editable[static_cast<std::size_t>(target)])],
+                                              static_cast<char>(key), item.options)
+                                   : 0;
+        if (ch == 0) {
+            if (!item.entry && (item.options & pictureOption::beep)) platform.beep();
+            return Outcome::handled;
+        }
+        if (item.fresh) {
+            // Typing replaces the old value.
+            for (int j = 0; j < n; ++j) at(item, j) = ' ';
+            item.fresh = false;
+            k = 0;
+        }
+        if (item.insertMode) openGapAt(item, k);
+        at(item, k) = ch;
+        ++k;
+        return Outcome::handled;
+    }
+    switch (key) {
+        case keys::left:
+            if (k > 0) --k;
+            break;
+        case keys::right:
+            if (k < n) ++k;
+            break;
+        case keys::home: k = 0; break;
+        case keys::end: {
+            int last = n;
+            while (last > 0 && blankAt(item, last - 1)) --last;
+            k = last;
+            break;
+        }
+        case keys::ctrlLeft: {
+            int j = k - 1;
+            while (j >= 0 && blankAt(item, j)) --j;
+            while (j > 0 && !blankAt(item, j - 1)) --j;
+            k = std::max(j, 0);
+            break;
+        }
+        case keys::ctrlRight: {
+            int j = k;
+            while (j < n && !blankAt(item, j)) ++j;
+            while (j < n && blankAt(item, j)) ++j;
+            k = j;
+            break;
+        }
+        case keys::insert: item.insertMode = !item.insertMode; break;
+        case keys::del:
+            if (k < n) deleteAt(item, k);
+            break;
+        case keys::backspace:
+            if (k > 0) deleteAt(item, --k);
+            break;
+        default: return Outcome::notMine;
+    }
+    // An editing key keeps the old value for editing.
+    item.fresh = false;
+    return Outcome::handled;
+}
+
+void KitState::editClick(Item& item, int column) {
+    const int n = static_cast<int>(item.editable.size());
+    const int x = column - origin(item);
+    int k = 0;
+    while (k < n && item.editable[static_cast<std::size_t>(k)] < x) ++k;
+    item.cursor = std::min(k, std::max(n - 1, 0));
+    item.fresh = false;
+}
+
+int Kit::definePictureField(int item, int column, int row, int options, const std::string& picture,
+                            std::string& text, int fieldColour, int fixedColour, int highlightColour,
+                            char fill) {
+    if (int failed = checkDefinition(*state_, item, column, row)) return failed;
+    Item field;
+    field.kind = ItemKind::editField;
+    field.column = column;
+    field.row = row;
+    field.options = options;
+    field.edited = &text;
+    field.fieldColour = fieldColour;
+    field.fixedColour = fixedColour;
+    field.highlightColour = highlightColour;
+    field.fill = fill;
+    state_->prepareEditField(field, picture, (options & pictureOption::keepText) != 0);
+    place(*state_, item, std::move(field));
+    return 0;
+}
+
+int Kit::defineTextEntry(int item, int column, int row, const std::string& label, int labelColour,
+                         std::string& text, int flags, int frameStyle, int frameColour) {
+    if (int failed = checkDefinition(*state_, item, column, row)) return failed;
+    Window* w = state_->window(state_->set.window);
+    Item entry;
+    entry.kind = ItemKind::editField;
+    entry.entry = true;
+    entry.column = column;
+    entry.row = row;
+    entry.text = label;
+    entry.labelColour = labelColour;
+    entry.options = flags;
+    entry.edited = &text;
+    entry.frameStyle = frameStyle & 15;
+    entry.frameColour = frameColour;
+    entry.fieldColour = w->colour;
+    entry.fixedColour = w->colour;
+    entry.highlightColour = swappedColour(w->colour);
+    state_->prepareEditField(entry, "", true);
+    place(*state_, item, std::move(entry));
+    return 0;
+}
+
+}  // namespace suntally

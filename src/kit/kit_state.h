@@ -1,0 +1,159 @@
+#pragma once
+// The kit's own records: windows, the item set and its items, options. Only
+// the kit's sources include this header.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+
+namespace suntally {
+
+// Attribute with foreground and background exchanged: the kit's way of
+// showing a selection bar or a focused button.
+inline int swappedColour(int attr) { return ((attr & 0x0F) << 4) | ((attr >> 4) & 0x0F); }
+
+struct Window {
+    // Outer rectangle, 0-based screen cells, frame included.
+    int left = 0, top = 0, right = screenColumns - 1, bottom = screenRows - 1;
+    int style = 0;  // frame type + flags
+    int colour = 7;
+    std::string title;
+    int titlePosition = 0;
+    int titleColour = 7;
+    // Screen cells beneath the window (with its shadow) for a saving window.
+    bool saving = false;
+    int saveLeft = 0, saveTop = 0, saveRight = -1, saveBottom = -1;
+    std::vector<Cell> saved;
+    // Where printAtCursor goes on, inside position.
+    int cursorColumn = 0, cursorRow = 0;
+
+    int type() const { return style & 15; }
+    int border() const { return type() == 0 ? 0 : 1; }
+    int insideLeft() const { return left + border(); }
+    int insideTop() const { return top + border(); }
+    int insideWidth() const { return right - left + 1 - 2 * border(); }
+    int insideHeight() const { return bottom - top + 1 - 2 * border(); }
+};
+
+enum class ItemKind { button, checkBox, radioButton, list, editField };
+
+// Position classes of an edited text.
+enum class Slot { fixed, digit, any, entryAny, entryDigit };
+
+struct Item {
+    ItemKind kind = ItemKind::button;
+    int column = 0, row = 0;  // inside position of the item's top-left cell
+    int hotKey = 0;
+    std::string text;         // caption, or the label of a text entry
+    int frameStyle = 0, frameColour = 7, textColour = 7, markColour = 7;
+    // check box
+    int* state = nullptr;
+    // radio button
+    int group = 0;
+    bool marked = false;
+    // list box and column list
+    std::vector<std::string> entries;
+    bool columnList = false;  // Left and Right move the bar
+    int columns = 1, columnWidth = 1, visibleRows = 1;
+    int selected = 0, topRow = 0;
+    int flags = 0;
+    int boxColour = 7, scrollBarColour = 3;
+    // picture field and text entry
+    bool entry = false;
+    std::string* edited = nullptr;
+    std::vector<Slot> slots;        // one per character of the edited text
+    std::vector<int> editable;      // indices of the editable characters
+    int options = 0;
+    int fieldColour = 7, fixedColour = 7, highlightColour = 7, labelColour = 7;
+    char fill = ' ';
+    int cursor = 0;        // index into editable; editable.size() is past the end
+    bool insertMode = false;
+    bool fresh = false;    // focus came and no key since
+    // what the screen shows of it
+    bool drawn = false;
+    bool drawnFocused = false;
+};
+
+struct ItemSet {
+    bool active = false;
+    int window = 0;
+    int count = 0;
+    int current = 0;
+    std::map<int, Item> items;
+};
+
+}  // namespace suntally
+
+namespace suntally {
+
+struct ItemStore::Data {
+    ItemSet set;
+};
+
+struct KitState {
+    explicit KitState(Platform& p) : platform(p) { reset(); }
+
+    Platform& platform;
+    std::map<int, Window> windows;
+    std::vector<int> order;  // open windows, the last opened last
+    std::map<int, int> options;
+    int navigationKeys[5] = {};
+    ItemSet set;
+
+    ScreenBuffer& screen() { return platform.screen(); }
+    void reset();
+    void resetWindows();
+    int option(int number) const;
+    Window* window(int number);
+
+    // --- drawing (windows.cpp) ---
+    void drawFrame(const Window& w, int left, int top, int right, int bottom);
+    void drawBox(int left, int top, int right, int bottom, int type, int colour);
+    void drawTitle(const Window& w);
+    void drawShadow(const Window& w);
+    void fillInside(const Window& w, int left, int top, int right, int bottom, int colour);
+    void saveBeneath(Window& w);
+    void restoreBeneath(const Window& w);
+    int open(int left, int top, int right, int bottom, int style, int colour,
+             const std::string& title, int number, bool saving);
+    // Shows a window record (frame, shadow, title, blank inside), growing
+    // from its centre when its style asks for it.
+    void show(Window& w);
+
+    // --- text (text_output.cpp) ---
+    // Writes text as printAt does, switching colours at "\s" and "\q" when
+    // formatted; leaves the window's cursor where the text ended.
+    void write(Window& w, int column, int row, int colour, const std::string& text,
+               bool formatted);
+    void scrollUp(Window& w);
+
+    // --- items (items.cpp and the item kinds' files) ---
+    // A cell of the item set's window, inside position; cells off the screen
+    // are dropped.
+    void putItemCell(int column, int row, int ch, int attr);
+    void drawItem(int number, Item& item, bool focused);
+    void drawButton(Item& item, bool focused);
+    void drawCheckBox(Item& item);
+    void drawRadioButton(Item& item, bool focused);
+    void drawList(Item& item);
+    void drawEditField(Item& item, bool focused);
+    bool itemHit(const Item& item, int column, int row) const;  // inside position
+    void showCursor();
+    void setFocus(int number);
+    int nextItem(int from, int direction) const;
+
+    // Key handling of the item kinds: true when the key was the item's.
+    enum class Outcome { notMine, handled, completed };
+    Outcome listKey(Item& item, int key);
+    Outcome listClick(Item& item, int column, int row);
+    Outcome editKey(Item& item, int key);
+    void editClick(Item& item, int column);
+    void prepareEditField(Item& item, const std::string& picture, bool keepText);
+
+    // --- message boxes (message_box.cpp) ---
+    int messageBox(const std::vector<std::string>& buttons, int frameStyle, int colour,
+                   const std::string& text, int lines, int width, int buttonColour);
+};
+
+}  // namespace suntally

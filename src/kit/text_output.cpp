@@ -1,0 +1,120 @@
+// Text in windows: line breaks at "~", wrapping at the right edge,
+// scrolling below the last row, colour switches of formatted text.
+#include <algorithm>
+
+#include "kit/kit_state.h"
+
+namespace suntally {
+
+namespace {
+
+int hexDigit(char ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+void KitState::scrollUp(Window& w) {
+    const int left = w.insideLeft(), top = w.insideTop();
+    const int width = w.insideWidth(), height = w.insideHeight();
+    for (int r = 0; r + 1 < height; ++r)
+        for (int c = 0; c < width; ++c)
+            if (screen().inside(left + c, top + r))
+                screen().at(left + c, top + r) = screen().at(left + c, top + r + 1);
+    fillInside(w, left, top + height - 1, left + width - 1, top + height - 1, w.colour);
+}
+
+void KitState::write(Window& w, int column, int row, int colour, const std::string& text,
+                     bool formatted) {
+    const int width = w.insideWidth(), height = w.insideHeight();
+    if (width <= 0 || height <= 0) return;
+    const int base = colour == 0 ? w.colour : colour;
+    int attr = base;
+    int c = column, r = row;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (formatted && ch == '\\' && i + 1 < text.size()) {
+            const char what = text[i + 1];
+            if ((what == 's' || what == 'S') && i + 3 < text.size()) {
+                const int high = hexDigit(text[i + 2]), low = hexDigit(text[i + 3]);
+                if (high >= 0 && low >= 0) {
+                    attr = high * 16 + low;
+                    i += 3;
+                    continue;
+                }
+            } else if (what == 'q' || what == 'Q') {
+                attr = base;
+                i += 1;
+                continue;
+            }
+        }
+        if (ch == '~') {
+            c = 0;
+            ++r;
+            continue;
+        }
+        if (c >= width) {
+            c = 0;
+            ++r;
+        }
+        while (r >= height) {
+            scrollUp(w);
+            --r;
+        }
+        screen().put(w.insideLeft() + c, w.insideTop() + r, static_cast<std::uint8_t>(ch),
+                     static_cast<std::uint8_t>(attr));
+        ++c;
+    }
+    // A "~" at the end leaves the cursor on a row that may not exist yet;
+    // the next text scrolls then.
+    w.cursorColumn = c;
+    w.cursorRow = r;
+}
+
+int Kit::printAt(int window, int column, int row, int colour, const std::string& text) {
+    Window* w = state_->window(window);
+    if (!w) return -kitNoSuchWindow;
+    if (column < 0 || row < 0 || column >= w->insideWidth() || row >= w->insideHeight())
+        return -kitBadPosition;
+    state_->write(*w, column, row, colour, text, false);
+    return 0;
+}
+
+int Kit::printCentred(int window, int row, int colour, const std::string& text) {
+    Window* w = state_->window(window);
+    if (!w) return -kitNoSuchWindow;
+    if (row < 0 || row >= w->insideHeight()) return -kitBadPosition;
+    const int column = std::max(0, (w->insideWidth() - static_cast<int>(text.size())) / 2);
+    state_->write(*w, column, row, colour, text, false);
+    return 0;
+}
+
+int Kit::printAtCursor(int window, const std::string& text) {
+    Window* w = state_->window(window);
+    if (!w) return -kitNoSuchWindow;
+    // Character 12 (form feed) clears the window; the text after it starts home.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\f') continue;
+        if (i > start) state_->write(*w, w->cursorColumn, w->cursorRow, 0, text.substr(start, i - start), false);
+        clearWindow(window);
+        start = i + 1;
+    }
+    if (start < text.size())
+        state_->write(*w, w->cursorColumn, w->cursorRow, 0, text.substr(start), false);
+    return 0;
+}
+
+int Kit::printFormatted(int window, int column, int row, int colour, const std::string& text) {
+    Window* w = state_->window(window);
+    if (!w) return -kitNoSuchWindow;
+    if (column < 0 || row < 0 || column >= w->insideWidth() || row >= w->insideHeight())
+        return -kitBadPosition;
+    state_->write(*w, column, row, colour, text, true);
+    return 0;
+}
+
+}  // namespace suntally
