@@ -88,14 +88,14 @@ TEST(Screens, ClosingScreenMenuAndPage) {
 
     run.platform.keys({keys::enter, keys::enter, keys::space, keys::f1, 'x'});
     EXPECT_FALSE(run.until([&] { showClosingScreen(run.program); }));
-    EXPECT_EQ(run.text(4, 2, 76),
+    EXPECT_EQ(run.text(4, 2, 75),
               "Please let me know what features you would like to see in the next version:");
     EXPECT_EQ(run.text(5, 5, 73),
               "voltmeters and ammeters in the picture, I-V curve graph with a moving dot");
     EXPECT_EQ(run.text(28, 19, 28), "YOUR SUGGESTIONS ARE WELCOME");
     EXPECT_EQ(run.text(11, 21, 61),
               "Do YOU have I-V curve data to share?  Your help is important.");
-    EXPECT_EQ(run.text(29, 25, 24), " ESC to end the program ");
+    EXPECT_EQ(run.text(29, 25, 24), " ESC to end the program ") << run.platform.dump();
     EXPECT_EQ(run.attr(30, 25), 23);
     EXPECT_EQ(run.attr(4, 2), 31);
 
