@@ -123,7 +123,7 @@ void KitState::setFocus(int number) {
     auto it = set.items.find(number);
     if (it == set.items.end()) return;
     Item& item = it->second;
-    if (old != number && item.kind == ItemKind::editField) {
+    if (item.kind == ItemKind::editField) {
         item.fresh = true;
         item.cursor = 0;
     }
@@ -227,7 +227,7 @@ int Kit::defineRadioButton(int item, int column, int row, int markColour, int ho
 int Kit::setCurrentItem(int item) {
     if (!state_->set.active) return -kitNoItemSet;
     if (!state_->set.items.count(item)) return -kitNoSuchItem;
-    if (item != state_->set.current) state_->setFocus(item);
+    state_->setFocus(item);
     return 0;
 }
 

@@ -34,6 +34,9 @@ void KitState::write(Window& w, int column, int row, int colour, const std::stri
     const int base = colour == 0 ? w.colour : colour;
     int attr = base;
     int c = column, r = row;
+    // A text may start on the bottom border row (a closing prompt, a key
+    // line); only text that runs on below the inside scrolls it.
+    const int lowest = std::max(height - 1, row);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];
         if (formatted && ch == '\\' && i + 1 < text.size()) {
@@ -60,7 +63,7 @@ void KitState::write(Window& w, int column, int row, int colour, const std::stri
             c = 0;
             ++r;
         }
-        while (r >= height) {
+        while (r >= height && r > lowest) {
             scrollUp(w);
             --r;
         }
@@ -77,7 +80,7 @@ void KitState::write(Window& w, int column, int row, int colour, const std::stri
 int Kit::printAt(int window, int column, int row, int colour, const std::string& text) {
     Window* w = state_->window(window);
     if (!w) return -kitNoSuchWindow;
-    if (column < 0 || row < 0 || column >= w->insideWidth() || row >= w->insideHeight())
+    if (column < 0 || row < 0 || column >= w->insideWidth() || row > w->insideHeight())
         return -kitBadPosition;
     state_->write(*w, column, row, colour, text, false);
     return 0;
@@ -86,7 +89,7 @@ int Kit::printAt(int window, int column, int row, int colour, const std::string&
 int Kit::printCentred(int window, int row, int colour, const std::string& text) {
     Window* w = state_->window(window);
     if (!w) return -kitNoSuchWindow;
-    if (row < 0 || row >= w->insideHeight()) return -kitBadPosition;
+    if (row < 0 || row > w->insideHeight()) return -kitBadPosition;
     const int column = std::max(0, (w->insideWidth() - static_cast<int>(text.size())) / 2);
     state_->write(*w, column, row, colour, text, false);
     return 0;
@@ -111,7 +114,7 @@ int Kit::printAtCursor(int window, const std::string& text) {
 int Kit::printFormatted(int window, int column, int row, int colour, const std::string& text) {
     Window* w = state_->window(window);
     if (!w) return -kitNoSuchWindow;
-    if (column < 0 || row < 0 || column >= w->insideWidth() || row >= w->insideHeight())
+    if (column < 0 || row < 0 || column >= w->insideWidth() || row > w->insideHeight())
         return -kitBadPosition;
     state_->write(*w, column, row, colour, text, true);
     return 0;
