@@ -176,6 +176,102 @@ TEST(ShellLoop, ClickRegions) {
     }
 }
 
+bool screenShows(const ShellRun& run, const std::string& text) {
+    for (int r = 1; r <= 25; ++r)
+        if (run.row(r).find(text) != std::string::npos) return true;
+    return false;
+}
+
+// The RESULTS window's inside, screen columns 3-26.
+bool resultsShow(const ShellRun& run, const std::string& text) {
+    for (int r = 3; r <= 23; ++r)
+        if (run.text(3, r, 24).find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST(ShellLoop, CalculationAndGaugeSelection) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        std::vector<std::pair<int, int>> clicks;  // before the keys
+        const char* inResults;                    // nullptr: the window stays empty
+        const char* onScreen;
+    };
+    const Case cases[] = {
+        {"ESC", {keys::escape}, {}, "4/0 Displayed Gauge", " TIPS "},
+        {"click on ESC to Update Results", {}, {{32, 23}}, "4/0 Displayed Gauge", nullptr},
+        {"F2 chooses the next gauge",
+         {keys::escape, keys::f2, keys::down, keys::enter},
+         {},
+         "2/0 Displayed Gauge",
+         nullptr},
+        {"ESC leaves the selector open",
+         {keys::escape, keys::f2, keys::escape, keys::f10},
+         {},
+         "4/0 Displayed Gauge",
+         " CHANGE GAUGE "},
+        {"nothing before the first ESC", {keys::f8}, {}, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        ShellRun run;
+        passIntroduction(run.platform);
+        for (const auto& [column, row] : c.clicks) run.platform.click(column, row);
+        for (int key : c.keys) run.platform.key(key);
+        EXPECT_EQ(run.runWholeProgram(), -1) << c.name;
+        if (c.inResults) {
+            EXPECT_TRUE(resultsShow(run, c.inResults)) << c.name << "\n" << run.platform.dump();
+        } else {
+            EXPECT_FALSE(resultsShow(run, "Displayed Gauge")) << c.name;
+        }
+        if (c.onScreen) {
+            EXPECT_TRUE(screenShows(run, c.onScreen)) << c.name;
+        }
+    }
+
+    // The F2 region of row 25 opens the selector once there are results.
+    ShellRun region;
+    passIntroduction(region.platform);
+    region.platform.key(keys::escape).click(16, 25);
+    EXPECT_EQ(region.runWholeProgram(), -1);
+    EXPECT_TRUE(screenShows(region, " CHANGE GAUGE ")) << region.platform.dump();
+}
+
+TEST(ShellLoop, EnterOnTheSelectorFieldsOpensTheChoosers) {
+    const struct {
+        int tabs;
+        const char* title;
+    } cases[] = {{8, "SELECT A MODULE DATA FILE"}, {9, "SELECT A WIRE DATA FILE"}};
+    for (const auto& c : cases) {
+        ShellRun run;
+        passIntroduction(run.platform);
+        for (int i = 0; i < c.tabs; ++i) run.platform.key(keys::tab);
+        run.platform.key(keys::enter);
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        EXPECT_TRUE(screenShows(run, c.title)) << c.title << "\n" << run.platform.dump();
+    }
+
+    // ENTER on a number field does nothing beyond ending the edit.
+    EXPECT_TRUE(screenAfter({keys::tab, keys::enter, keys::f8}) ==
+                screenAfter({keys::tab, keys::f8, keys::f8}));
+}
+
+// A left click on field 9 or 10 is taken by the form editor for the focus
+// and the kit drops the press, so the shell's regions on rows 20 and 21 never
+// see it. Enable once the kit leaves such presses to be reported.
+TEST(ShellLoop, DISABLED_ClicksOnTheSelectorRowsOpenTheChoosers) {
+    const struct {
+        int column, row;
+        const char* title;
+    } cases[] = {{32, 20, "SELECT A MODULE DATA FILE"}, {50, 21, "SELECT A WIRE DATA FILE"}};
+    for (const auto& c : cases) {
+        ShellRun run;
+        passIntroduction(run.platform);
+        run.platform.click(c.column, c.row);
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        EXPECT_TRUE(screenShows(run, c.title)) << c.title << "\n" << run.platform.dump();
+    }
+}
+
 TEST(ShellLoop, F2AndF7WithoutResultsDoNothing) {
     EXPECT_TRUE(screenAfter({keys::f8, keys::f2, keys::f7}) == screenAfter({keys::f8, keys::f8}));
 }
