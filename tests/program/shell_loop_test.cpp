@@ -272,6 +272,49 @@ TEST(ShellLoop, DISABLED_ClicksOnTheSelectorRowsOpenTheChoosers) {
     }
 }
 
+// The MPT options by key or by a click on "F5:MPT Option" rebuild field 1
+// from the stored battery voltage.
+TEST(ShellLoop, TrackerOptionsRebuildFieldOne) {
+    for (bool byClick : {false, true}) {
+        auto openOptions = [byClick](ScriptedPlatform& platform) {
+            if (byClick) {
+                platform.click(47, 25);
+            } else {
+                platform.key(keys::f5);
+            }
+        };
+        ShellRun in;
+        passIntroduction(in.platform);
+        openOptions(in.platform);
+        in.platform.keys({'y', keys::escape});
+        EXPECT_EQ(in.runWholeProgram(), -1);
+        EXPECT_EQ(in.text(30, 3, 22), "Maximum Power TrackerV") << byClick << "\n"
+                                                                 << in.platform.dump();
+
+        ShellRun out;
+        passIntroduction(out.platform);
+        openOptions(out.platform);
+        out.platform.keys({'y', keys::escape});
+        openOptions(out.platform);
+        out.platform.keys({'n', keys::escape});
+        EXPECT_EQ(out.runWholeProgram(), -1);
+        EXPECT_EQ(out.text(30, 3, 22), "Battery Voltage    12V") << byClick << "\n"
+                                                                 << out.platform.dump();
+    }
+}
+
+TEST(ShellLoop, CancelledSaveDialogGivesTheTipsWindowBack) {
+    // TAB to " cancel " and ENTER, by key and from the "F3:Save User" region.
+    EXPECT_TRUE(screenAfter({keys::f8, keys::f3, keys::tab, keys::tab, keys::enter}) ==
+                screenAfter({keys::f8, keys::f8}));
+    ShellRun run;
+    passIntroduction(run.platform);
+    run.platform.key(keys::f8).click(30, 25).keys({keys::tab, keys::tab, keys::enter, keys::f8});
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_TRUE(run.platform.screen() == screenAfter({keys::f8, keys::f8, keys::f8}))
+        << run.platform.dump();
+}
+
 TEST(ShellLoop, F2AndF7WithoutResultsDoNothing) {
     EXPECT_TRUE(screenAfter({keys::f8, keys::f2, keys::f7}) == screenAfter({keys::f8, keys::f8}));
 }
