@@ -269,11 +269,15 @@ TEST(Chooser, MissingDriveIsReportedAndTheDialogStays) {
 }
 
 TEST(Chooser, MissingTypedFolderIsReported) {
+    {
+        ChooserRun run;
+        typeInto(run.platform, "\\NOPE\\*.MOD");
+        EXPECT_FALSE(run.choose());
+        EXPECT_TRUE(run.screenShows("C:\\NOPE\\")) << run.platform.dump();
+        EXPECT_TRUE(run.screenShows("cannot be read."));
+    }
     ChooserRun run;
     typeInto(run.platform, "\\NOPE\\*.MOD");
-    EXPECT_FALSE(run.choose());
-    EXPECT_TRUE(run.screenShows("C:\\NOPE\\")) << run.platform.dump();
-    EXPECT_TRUE(run.screenShows("cannot be read."));
     run.platform.key(keys::enter);
     pressCancel(run.platform);
     ASSERT_TRUE(run.choose());

@@ -231,13 +231,19 @@ TEST(DataFiles, StartUpWithoutDefaultUserFile) {
         EXPECT_EQ(run.runWholeProgram(), -1);
         EXPECT_NE(run.row(1).find(titles[shown]), std::string::npos) << run.platform.dump();
     }
+    {
+        ScriptedRun run;
+        run.platform.keys({keys::enter, keys::enter, keys::enter});
+        for (int k = 0; k < 3; ++k) cancelChooser(run.platform);
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        EXPECT_TRUE(shows(run, "DESCRIBE SYSTEM")) << run.platform.dump();
+    }
+    // The main loop runs: F4 opens the user-file chooser again.
     ScriptedRun run;
     run.platform.keys({keys::enter, keys::enter, keys::enter});
     for (int k = 0; k < 3; ++k) cancelChooser(run.platform);
     run.platform.key(keys::f4);
     EXPECT_EQ(run.runWholeProgram(), -1);
-    // The main screen is there, and F4 opens the user-file chooser again.
-    EXPECT_TRUE(shows(run, "DESCRIBE SYSTEM")) << run.platform.dump();
     EXPECT_NE(run.row(1).find("SELECT USER FILE"), std::string::npos) << run.platform.dump();
 }
 

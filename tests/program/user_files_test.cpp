@@ -288,11 +288,16 @@ TEST(SaveUserFile, LoadedNameFromTheChooserIsOffered) {
 }
 
 TEST(SaveUserFile, LongLoadedNameIsEditedWithoutItsFolder) {
+    const std::string longName = "C:\\LONG FOLDER NAME\\PV\\MY.USR";
+    {
+        SaveRun run;
+        run.program.userFileName = longName;
+        EXPECT_FALSE(run.save());
+        EXPECT_EQ(run.inside(10, 3, 6), "MY.USR") << run.platform.dump();
+    }
     SaveRun run;
     run.folder.makeFolder("Long folder name/PV");
-    run.program.userFileName = "C:\\LONG FOLDER NAME\\PV\\MY.USR";
-    EXPECT_FALSE(run.save());
-    EXPECT_EQ(run.inside(10, 3, 6), "MY.USR") << run.platform.dump();
+    run.program.userFileName = longName;
     run.platform.keys({keys::tab, keys::enter});
     ASSERT_TRUE(run.save());
     EXPECT_TRUE(run.folder.exists("Long folder name/PV/MY.USR"));
