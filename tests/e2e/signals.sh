@@ -59,7 +59,9 @@ wait_for "INTRODUCTION TO SUNTALLY" || fail "SIGCONT did not redraw the screen"
 keys Enter
 wait_for "F1  calls this help screen" || fail "keys lost after SIGCONT"
 
-# Ctrl+X ends at once, also from the help page.
+# Ctrl+X on the main screen ends at once, with the terminal restored.
+keys Enter
+wait_for "DESCRIBE SYSTEM" || fail "no main screen after the help page"
 keys C-x
 status=$(wait_exit 10) || fail "Ctrl+X did not end the program"
 [[ $status == 0 ]] || fail "Ctrl+X: exit code $status"
