@@ -34,8 +34,8 @@ TEST(CalculationDriver, InputChecksShowOneMessageAndMoveTheFocus) {
         {"0,0,12,1,0,50,100,100,0,0", "     Number of Parallel Modules", 3},
         {"0,0,12,1,-1,50,100,100,0,0", "     Number of Parallel Modules", 3},
     };
-    const char* const all[] = {"Battery Voltage", "Number of Series Modules",
-                               "Number of Parallel Modules"};
+    const char* const all[] = {"          Battery Voltage", "      Number of Series Modules",
+                               "     Number of Parallel Modules"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.numbers);
         CalcRun shown(c.numbers);
@@ -44,7 +44,7 @@ TEST(CalculationDriver, InputChecksShowOneMessageAndMoveTheFocus) {
         EXPECT_TRUE(shown.showsMessage(c.message)) << shown.platform.dump();
         EXPECT_TRUE(shown.showsMessage("     Must Be Greater Than ZERO"));
         for (const char* other : all) {
-            if (std::string(c.message).find(other) == std::string::npos) {
+            if (std::string(c.message) != other) {
                 EXPECT_FALSE(shown.showsMessage(other)) << other;
             }
         }
@@ -124,13 +124,13 @@ TEST(CalculationDriver, NoOperatingPointKeepsTheProgressLines) {
 TEST(CalculationDriver, DissipationMessageShowsTheOptimumInstead) {
     // Nothing costs anything: every cost per useable watt is 0.
     const char* numbers = "0,0,12,1,2,0,0,0,0,0";
-    CalcRun shown(numbers);
+    CalcRun shown(numbers, "0");
     shown.platform.key(keys::escape);
     EXPECT_EQ(shown.runWholeProgram(), -1);
     EXPECT_TRUE(shown.showsMessage("   10 gauge would dissipate all")) << shown.platform.dump();
     EXPECT_TRUE(shown.showsMessage("      10 (the optimum gauge)"));
 
-    CalcRun closed(numbers);
+    CalcRun closed(numbers, "0");
     closed.platform.keys({keys::escape, keys::enter});
     EXPECT_EQ(closed.runWholeProgram(), -1);
     EXPECT_EQ(closed.results(1, 0, 20), "  10 Displayed Gauge") << closed.platform.dump();

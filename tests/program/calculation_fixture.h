@@ -22,10 +22,12 @@ inline std::string calcUserLine(const std::string& numbers) {
 
 inline const char* const calcNumbers = "0,0,12,1,2,50,100,100,0,0";
 
-inline void writeCalcFiles(const TempFolder& folder, const std::string& numbers = calcNumbers) {
+// The module file's price replaces the user file's when the module loads.
+inline void writeCalcFiles(const TempFolder& folder, const std::string& numbers = calcNumbers,
+                           const std::string& modulePrice = "100") {
     folder.write("DEFAULT.USR", calcUserLine(numbers));
     folder.write("CALC.MOD",
-                 "\"Calc module\",100,25,1000,3\r\n0,3\r\n10,3\r\n12,3\r\n14,2.5\r\n16,2\r\n"
+                 "\"Calc module\"," + modulePrice + ",25,1000,3\r\n0,3\r\n10,3\r\n12,3\r\n14,2.5\r\n16,2\r\n"
                  "18,1\r\n20,0\r\n");
     folder.write("CALC.WIR",
                  "\"Calc wire\",\"Solid\",3.03E-06,10,0,25\r\n\"10\",10000,30,.5\r\n"
@@ -33,8 +35,9 @@ inline void writeCalcFiles(const TempFolder& folder, const std::string& numbers 
 }
 
 struct CalcRun : ScriptedRun {
-    explicit CalcRun(const std::string& numbers = calcNumbers) {
-        writeCalcFiles(folder, numbers);
+    explicit CalcRun(const std::string& numbers = calcNumbers,
+                     const std::string& modulePrice = "100") {
+        writeCalcFiles(folder, numbers, modulePrice);
         platform.keys({keys::enter, keys::enter});  // the introduction's two pages
     }
     // Inside cells of the main windows: window 1 starts at screen column 3,

@@ -41,7 +41,8 @@ TEST(MptOptions, OpeningScreen) {
     EXPECT_EQ(run.attr(static_cast<int>(title) + 1, 2), 207);
     EXPECT_EQ(run.state(), " NO");
     EXPECT_EQ(run.insideAttr(4, 2), 15);
-    EXPECT_EQ(run.inside(5, 2, 16), "   MPT in system");
+    // The state's last character stands on the text's first blank.
+    EXPECT_EQ(run.inside(6, 2, 15), "  MPT in system");
     // An efficiency of 0 opens as 80, in a single-line frame.
     EXPECT_EQ(run.efficiencyText(), " 80");
     EXPECT_EQ(run.inside(2, 3, 5), "\xDA\xC4\xC4\xC4\xBF");
