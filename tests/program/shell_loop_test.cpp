@@ -84,7 +84,7 @@ TEST(ShellLoop, F1ShowsTheHelpPageAloneAndRestoresTheScreen) {
     EXPECT_EQ(stays.runWholeProgram(), -1);
     EXPECT_EQ(stays.text(7, 3, 26), "F1  calls this help screen");
 
-    const ScreenBuffer before = screenAfter({keys::f8, keys::f8});
+    const ScreenBuffer before = screenAfter({keys::f8});
     EXPECT_TRUE(screenAfter({keys::f8, keys::f1, keys::enter}) == before);
     EXPECT_TRUE(screenAfter({keys::f8, keys::f1, keys::space}) == before);
 }
