@@ -85,9 +85,8 @@ struct Chooser {
 
     bool drivePresent(int driveNumber) { return driveNumber > 0 && kit.checkDrive(driveNumber) == 0; }
 
-    // Taking a typed text: the place it names. relativeTo is the directory
-    // that a name without a leading "\" on the shown drive is relative to;
-    // empty means the drive's current directory. False (with the message
+    // Taking a typed text: the place it names. relativeTo is the folder on
+    // show (empty at the start, when there is none yet). False (with the message
     // shown) when the text names a drive that is not present.
     bool takeText(const std::string& typed, const std::string& relativeTo, Place& taken) {
         std::string text = upperCase(trimBlanks(typed));
@@ -107,8 +106,10 @@ struct Chooser {
             taken.drive = std::string(1, static_cast<char>('A' + taken.driveNumber - 1)) + ":";
         }
         if (text.empty() || text[0] != '\\') {
-            const bool sameDrive = !relativeTo.empty() && taken.drive == place.drive;
-            text = (sameDrive ? relativeTo : currentDirectory(taken.driveNumber)) + text;
+            // A bare name belongs to the folder on show; "X:name" to the
+            // drive's current directory, as DOS reads it.
+            const bool shownFolder = !relativeTo.empty() && colon == std::string::npos;
+            text = (shownFolder ? relativeTo : currentDirectory(taken.driveNumber)) + text;
         }
         const std::size_t lastSlash = text.rfind('\\');
         taken.directory = normalDirectory(text.substr(0, lastSlash + 1));

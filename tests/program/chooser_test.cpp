@@ -297,6 +297,8 @@ TEST(Chooser, TypedNameComesBackWithDriveAndFolder) {
         // In a folder reached through the list, a name is taken there.
         {{keys::altLetter('D'), keys::enter, keys::altLetter('N')}, "new.mod", "C:\\PV\\NEW.MOD"},
         {{keys::altLetter('D'), keys::enter, keys::altLetter('N')}, "..\\thin.wir", "C:\\THIN.WIR"},
+        // With a drive, as DOS reads it: that drive's current directory.
+        {{keys::altLetter('D'), keys::enter, keys::altLetter('N')}, "c:x.mod", "C:\\X.MOD"},
     };
     for (const Case& c : cases) {
         ChooserRun run;
