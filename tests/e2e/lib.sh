@@ -13,6 +13,8 @@ e2e_cleanup() {
         kill -KILL "$pid" 2>/dev/null || true
     fi
     tmux -L "$e2e_socket" kill-server 2>/dev/null || true
+    # tmux leaves the socket file of a killed server behind.
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$e2e_socket"
     rm -rf "$e2e_work"
 }
 trap e2e_cleanup EXIT
