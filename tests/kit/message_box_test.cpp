@@ -1,0 +1,92 @@
+// Message boxes: size and place, text and buttons, choosing, and the
+// screen and item set they leave as they were.
+#include "kit_fixture.h"
+
+namespace suntally::testing {
+namespace {
+
+const std::string confirm = " press ENTER to continue ";
+
+TEST(KitMessageBox, ShowMessageGeometry) {
+    KitRun run;
+    run.kit.clearScreen(7);
+    run.platform.key(keys::f1);  // the box is still up when the script ends
+    EXPECT_FALSE(run.until([&] {
+        run.kit.messageBox1(confirm, frame::halfBlocks, 207, "~~  Line one~  two", 9, 36, 207);
+    }));
+    // Columns 22-59, rows 6-20: half blocks on top and bottom, full at the sides.
+    EXPECT_EQ(run.text(21, 6, 40), " " + std::string(38, '\xDC') + " ");
+    EXPECT_EQ(run.text(22, 20, 38), std::string(38, '\xDF'));
+    EXPECT_EQ(run.platform.charAt(22, 12), 219);
+    EXPECT_EQ(run.platform.charAt(59, 12), 219);
+    EXPECT_EQ(run.attr(22, 6), 207);
+    EXPECT_EQ(run.text(23, 9, 12), "  Line one  ");
+    EXPECT_EQ(run.text(23, 10, 5), "  two");
+    EXPECT_EQ(run.attr(25, 9), 207);
+    // The button centred on inside row 10, focused: colours swapped.
+    EXPECT_EQ(run.text(23 + 5, 17, 25), confirm);
+    EXPECT_EQ(run.attr(28, 17), 0xFC);
+    EXPECT_EQ(run.attr(27, 17), 207);
+}
+
+TEST(KitMessageBox, ChoosingAButton) {
+    struct Case {
+        std::initializer_list<int> keys;
+        int chosen;
+    };
+    const Case cases[] = {
+        {{keys::enter}, 1},
+        {{keys::escape, 'x', keys::space}, 1},  // ESC and other keys do nothing
+        {{keys::tab, keys::enter}, 2},
+        {{keys::right, keys::right, keys::enter}, 3},
+        {{keys::shiftTab, keys::space}, 3},
+        {{keys::left, keys::left, keys::down, keys::enter}, 3},
+        {{keys::right, keys::right, keys::right, keys::up, keys::enter}, 3},
+    };
+    for (const Case& c : cases) {
+        KitRun run;
+        for (int key : c.keys) run.platform.key(key);
+        int chosen = 0;
+        ASSERT_TRUE(run.until([&] {
+            chosen = run.kit.messageBox3("paper", "disk", "cancel", frame::doubleTop + frame::shadow +
+                                         frame::seeThroughShadow, 31, "Print to...", 1, 35, 23);
+        }));
+        EXPECT_EQ(chosen, c.chosen);
+    }
+    // 37 by 7 centred: columns 22-58, rows 10-16; two buttons on inside
+    // row 2 with gaps of (35 - 9) / 3 = 8: "disk" from inside column 21.
+    KitRun shown;
+    shown.platform.click(23 + 8 + 5 + 8 - 1, 13).click(23 + 8 + 5 + 8 + 1, 13);
+    int chosen = 0;
+    ASSERT_TRUE(shown.until([&] {
+        chosen = shown.kit.messageBox2("paper", "disk", frame::doubleTop, 31, "Print to...", 1, 35, 23);
+    }));
+    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(shown.kit.mouseButtonPress(0).count, 0);
+}
+
+TEST(KitMessageBox, ScreenAndItemsStayAsTheyWere) {
+    KitRun run;
+    for (int r = 0; r < 25; ++r) run.kit.printAt(0, 0, r, 16 + r % 5, std::string(80, static_cast<char>('A' + r)));
+    run.kit.openWindowNoSave(2, 2, 30, 10, frame::single, 0x17, "", 3);
+    int state = 0;
+    run.kit.beginItems(3, 2, 2);
+    run.kit.defineCheckBox(1, 1, 1, 7, 0, "a", 7, state);
+    run.kit.defineButton(2, 1, 3, frame::single, 7, 7, 0, "b");
+    const ScreenBuffer before = run.platform.screen();
+    run.platform.keys({keys::tab, keys::enter});
+    int chosen = 0;
+    ASSERT_TRUE(run.until([&] {
+        chosen = run.kit.messageBox2("yes", "no", frame::solid + frame::shadow, 0x4F, "Sure?", 3, 40, 0x4E);
+    }));
+    EXPECT_EQ(chosen, 2);
+    EXPECT_TRUE(run.platform.screen() == before);
+    EXPECT_EQ(run.kit.currentItem(), 2);
+    run.platform.key(keys::space);
+    const ItemsReport report = run.run();
+    EXPECT_EQ(report.item, 2);
+    EXPECT_EQ(report.done, 1);
+}
+
+}  // namespace
+}  // namespace suntally::testing
