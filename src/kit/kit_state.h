@@ -83,10 +83,6 @@ struct ItemSet {
     std::map<int, Item> items;
 };
 
-}  // namespace suntally
-
-namespace suntally {
-
 struct ItemStore::Data {
     ItemSet set;
 };
@@ -112,7 +108,8 @@ struct KitState {
     void drawBox(int left, int top, int right, int bottom, int type, int colour);
     void drawTitle(const Window& w);
     void drawShadow(const Window& w);
-    void fillInside(const Window& w, int left, int top, int right, int bottom, int colour);
+    // Blanks a rectangle of screen cells (0-based, inclusive) in the colour.
+    void fillCells(int left, int top, int right, int bottom, int colour);
     void saveBeneath(Window& w);
     void restoreBeneath(const Window& w);
     int open(int left, int top, int right, int bottom, int style, int colour,

@@ -24,7 +24,7 @@ void KitState::scrollUp(Window& w) {
         for (int c = 0; c < width; ++c)
             if (screen().inside(left + c, top + r))
                 screen().at(left + c, top + r) = screen().at(left + c, top + r + 1);
-    fillInside(w, left, top + height - 1, left + width - 1, top + height - 1, w.colour);
+    fillCells(left, top + height - 1, left + width - 1, top + height - 1, w.colour);
 }
 
 void KitState::write(Window& w, int column, int row, int colour, const std::string& text,

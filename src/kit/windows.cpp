@@ -81,8 +81,7 @@ void KitState::drawFrame(const Window& w, int left, int top, int right, int bott
     drawBox(left, top, right, bottom, w.type(), w.colour);
 }
 
-void KitState::fillInside(const Window& w, int left, int top, int right, int bottom, int colour) {
-    (void)w;
+void KitState::fillCells(int left, int top, int right, int bottom, int colour) {
     for (int r = top; r <= bottom; ++r)
         for (int c = left; c <= right; ++c)
             screen().put(c, r, ' ', static_cast<std::uint8_t>(colour));
@@ -162,7 +161,7 @@ void KitState::show(Window& w) {
             const int left = w.left + (width - shown) / 2, top = w.top + (height - rows) / 2;
             const int right = left + shown - 1, bottom = top + rows - 1;
             drawFrame(w, left, top, right, bottom);
-            fillInside(w, left + w.border(), top + w.border(), right - w.border(),
+            fillCells(left + w.border(), top + w.border(), right - w.border(),
                        bottom - w.border(), w.colour);
             platform.refresh();
         }
@@ -170,7 +169,7 @@ void KitState::show(Window& w) {
     drawShadow(w);
     drawFrame(w, w.left, w.top, w.right, w.bottom);
     drawTitle(w);
-    fillInside(w, w.insideLeft(), w.insideTop(), w.insideLeft() + w.insideWidth() - 1,
+    fillCells(w.insideLeft(), w.insideTop(), w.insideLeft() + w.insideWidth() - 1,
                w.insideTop() + w.insideHeight() - 1, w.colour);
 }
 
@@ -254,7 +253,6 @@ int Kit::closeWindow(int window) {
     state_->restoreBeneath(*w);
     auto& order = state_->order;
     order.erase(std::remove(order.begin(), order.end(), window), order.end());
-    if (state_->set.active && state_->set.window == window) state_->set = ItemSet{};
     state_->windows.erase(window);
     return 0;
 }
@@ -280,7 +278,7 @@ int Kit::setWindowColour(int window, int colour) {
 int Kit::clearWindow(int window) {
     Window* w = state_->window(window);
     if (!w) return -kitNoSuchWindow;
-    state_->fillInside(*w, w->insideLeft(), w->insideTop(), w->insideLeft() + w->insideWidth() - 1,
+    state_->fillCells(w->insideLeft(), w->insideTop(), w->insideLeft() + w->insideWidth() - 1,
                        w->insideTop() + w->insideHeight() - 1, w->colour);
     w->cursorColumn = 0;
     w->cursorRow = 0;
@@ -295,7 +293,7 @@ int Kit::clearArea(int window, int firstColumn, int firstRow, int lastColumn, in
         return -kitBadPosition;
     lastColumn = std::min(lastColumn, w->insideWidth() - 1);
     lastRow = std::min(lastRow, w->insideHeight() - 1);
-    state_->fillInside(*w, w->insideLeft() + firstColumn, w->insideTop() + firstRow,
+    state_->fillCells(w->insideLeft() + firstColumn, w->insideTop() + firstRow,
                        w->insideLeft() + lastColumn, w->insideTop() + lastRow, w->colour);
     return 0;
 }
