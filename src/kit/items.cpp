@@ -124,8 +124,10 @@ void KitState::setFocus(int number) {
     if (it == set.items.end()) return;
     Item& item = it->second;
     if (item.kind == ItemKind::editField) {
+        // Focus given again to the current field keeps its cursor (a click may
+        // have placed it); typing still replaces the value.
         item.fresh = true;
-        item.cursor = 0;
+        if (old != number) item.cursor = 0;
     }
     drawItem(number, item, true);
 }
@@ -315,17 +317,22 @@ ItemsReport Kit::runItems() {
             for (auto it = s.set.items.begin(); it != s.set.items.end(); ++it)
                 if (s.itemHit(it->second, column, row)) hit = it;
             if (hit == s.set.items.end()) return {s.set.current, 0, 0};
-            platform_.consumePress(0);
             const int number = hit->first;
             Item& item = hit->second;
             const bool moved = number != s.set.current;
             if (moved) s.setFocus(number);
+            if (item.kind == ItemKind::editField) {
+                // A click into a field focuses it and places the cursor, and
+                // the press stays for the caller: the main screen's click
+                // regions lie on form fields.
+                s.editClick(item, column);
+                s.drawItem(number, item, true);
+                return {number, 0, 0};
+            }
+            platform_.consumePress(0);
             if (item.kind == ItemKind::list) {
                 if (s.listClick(item, column, row) == KitState::Outcome::completed)
                     return {number, 1, item.selected + 1};
-            } else if (item.kind == ItemKind::editField) {
-                s.editClick(item, column);
-                s.drawItem(number, item, true);
             } else {
                 return act(s, number, item, 0);
             }

@@ -105,12 +105,13 @@ TEST(KitPictureField, FocusComingBackClearsAgain) {
     EXPECT_EQ(run.attr(32, 3), 91);
     run.edit(typed("5"));
     EXPECT_EQ(run.text, "N 5    ");
-    // A click into the field places the cursor and keeps the text.
+    // A click into the field places the cursor, keeps the text, and is
+    // reported, leaving the press for the caller's mouse query.
     run.platform.click(29 + 1 + 4, 3);
     EXPECT_EQ(run.run().item, 1);
+    EXPECT_EQ(run.kit.mouseButtonPress(0).count, 1);
     run.edit(typed("9"));
     EXPECT_EQ(run.text, "N 5 9  ");
-    EXPECT_EQ(run.kit.mouseButtonPress(0).count, 0);
 }
 
 // Text entries: label, frame, the text in the window's colour.

@@ -255,10 +255,9 @@ TEST(ShellLoop, EnterOnTheSelectorFieldsOpensTheChoosers) {
                 screenAfter({keys::tab, keys::f8, keys::f8}));
 }
 
-// A left click on field 9 or 10 is taken by the form editor for the focus
-// and the kit drops the press, so the shell's regions on rows 20 and 21 never
-// see it. Enable once the kit leaves such presses to be reported.
-TEST(ShellLoop, DISABLED_ClicksOnTheSelectorRowsOpenTheChoosers) {
+// A left click on field 9 or 10 focuses the field and still reaches the
+// shell's click regions on rows 20 and 21.
+TEST(ShellLoop, ClicksOnTheSelectorRowsOpenTheChoosers) {
     const struct {
         int column, row;
         const char* title;
