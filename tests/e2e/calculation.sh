@@ -12,8 +12,11 @@ source "$(dirname "$0")/lib.sh"
 prepare "$examples"
 start "$bin" 80 25
 
+# Keys typed before the program has the terminal in raw mode would arrive
+# as line feeds, so wait for each page.
+wait_for "INTRODUCTION TO SUNTALLY" || fail "no introduction"
 keys Enter
-sleep 0.3
+wait_for "F1  calls this help screen" || fail "no help page"
 keys Enter
 wait_for "DESCRIBE SYSTEM" || fail "main screen not shown"
 

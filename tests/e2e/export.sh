@@ -6,45 +6,15 @@ set -euo pipefail
 
 bin=$(realpath "$1")
 examples=$(realpath "$2")
-socket="suntally-export-$$"
-work=$(mktemp -d)
+source "$(dirname "$0")/lib.sh"
 
-cleanup() {
-    tmux -L "$socket" kill-server 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+prepare "$examples"
+start "$bin" 80 25
+cd "$e2e_work/run"
 
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- screen ---" >&2
-    tmux -L "$socket" capture-pane -p -t export 2>/dev/null >&2 || true
-    exit 1
-}
-
-screen() { tmux -L "$socket" capture-pane -p -t export; }
-
-# Waits up to $2 seconds (default 10) for the text to appear on the screen.
-wait_for() {
-    local text=$1 limit=${2:-10} i
-    for ((i = 0; i < limit * 10; i++)); do
-        if screen | grep -qF -- "$text"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-keys() { tmux -L "$socket" send-keys -t export "$@"; }
-
-cp -r "$examples"/. "$work"/
-cd "$work"
-
-tmux -L "$socket" -f /dev/null new-session -d -s export -x 80 -y 25 \
-    "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color '$bin'"
-
-sleep 1
+wait_for "INTRODUCTION TO SUNTALLY" || fail "no introduction"
 keys Enter
-sleep 0.5
+wait_for "F1  calls this help screen" || fail "no help page"
 keys Enter
 wait_for "DESCRIBE SYSTEM" || fail "main screen not shown"
 

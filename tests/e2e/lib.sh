@@ -82,8 +82,8 @@ start() {
 start_interactive() {
     local bin=$1
     tm -f /dev/null new-session -d -s "$e2e_session" -x 80 -y 25 \
-        "env PS1='$ ' bash --norc --noprofile -i"
-    sleep 0.3
+        "env PS1='ready$ ' bash --norc --noprofile -i"
+    wait_for 'ready$' || fail "the interactive shell did not start"
     keys -l "(cd '$e2e_work/run' && echo SHELL-BEFORE-SUNTALLY && env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color bash -c 'echo \$\$ > \"$e2e_work/pid\"; exec \"$bin\"'; echo \$? > '$e2e_work/status')"
     keys Enter
     local i
