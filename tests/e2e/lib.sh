@@ -2,7 +2,9 @@
 # tmux server of the script's own, 80 x 25 unless asked otherwise.
 # Every wait has a limit; the server and the program end with the script.
 
-e2e_socket="suntally-e2e-$(basename "$0" .sh)-$$"
+e2e_base="suntally-e2e-$(basename "$0" .sh)-$$"
+e2e_socket=$e2e_base
+e2e_runs=0
 e2e_work=$(mktemp -d)
 e2e_session=e2e
 
@@ -20,6 +22,14 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 tm() { tmux -L "$e2e_socket" "$@"; }
+# fresh_server: ends the script's tmux server and moves on to a new socket,
+# so the next start never reaches a server that is still shutting down.
+fresh_server() {
+    tm kill-server 2>/dev/null || true
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$e2e_socket"
+    e2e_runs=$((e2e_runs + 1))
+    e2e_socket="$e2e_base-$e2e_runs"
+}
 screen() { tm capture-pane -p -t "$e2e_session"; }
 # The screen with its colours as SGR sequences.
 screen_colours() { tm capture-pane -p -e -t "$e2e_session"; }

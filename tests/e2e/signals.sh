@@ -11,7 +11,7 @@ prepare "$examples"
 
 # Runs one program in a fresh server and waits for its introduction.
 run() {
-    tm kill-server 2>/dev/null
+    fresh_server
     rm -f "$e2e_work/pid" "$e2e_work/status"
     start "$bin"
     wait_for "INTRODUCTION TO SUNTALLY" || fail "no introduction"
@@ -38,7 +38,7 @@ expect_restored
 # Stopped from outside while a foreground job of an interactive shell: the
 # shell's screen while stopped; SIGCONT brings back the program's screen
 # and modes.
-tm kill-server 2>/dev/null
+fresh_server
 rm -f "$e2e_work/pid" "$e2e_work/status"
 start_interactive "$bin"
 wait_for "INTRODUCTION TO SUNTALLY" || fail "no introduction"
