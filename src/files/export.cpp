@@ -126,6 +126,7 @@ void saveTextFile(Program& program) {
     kit.saveItemSet(kept);
     std::string left = " ok ", right = " cancel ";
     int firstFocus = 1;
+    std::string asked;  // the name the rename or overwrite question was about
 
     for (;;) {
         kit.beginItems(window, 3, firstFocus);
@@ -151,17 +152,25 @@ void saveTextFile(Program& program) {
             }
             if (report.done != 1) continue;
             bool write = false;
+            bool checkName = report.item == 2 && left == " ok ";
             if (report.item == 3 && right == " cancel ") {
                 kit.restoreItemSet(kept);
                 return;
             } else if (report.item == 3 && right == " overwrite ") {
-                write = true;
+                // Overwrite answers for the name the question showed; a name
+                // edited since then is checked as ok would check it.
+                if (name == asked) {
+                    write = true;
+                } else {
+                    checkName = true;
+                }
             } else if (report.item == 2 && left == " rename ") {
                 left = " ok ";
                 right = " cancel ";
                 firstFocus = 2;
                 redraw = true;
-            } else if (report.item == 2 && left == " ok ") {
+            }
+            if (checkName) {
                 redraw = true;
                 // A field left blank (8 blanks, or a longer field blanked
                 // after rename) would make a file named ".TXT": ask again.
@@ -171,6 +180,7 @@ void saveTextFile(Program& program) {
                     left = " rename ";
                     right = " overwrite ";
                     firstFocus = 2;
+                    asked = name;
                 } else {
                     write = true;
                 }

@@ -257,6 +257,37 @@ TEST(ExportDisk, ExistingFileAsksRenameOrOverwriteAndKeepsItUntilOverwrite) {
     }
 }
 
+TEST(ExportDisk, OverwriteAfterEditingTheNameChecksTheNewNameFirst) {
+    // The question is about RESULTS.TXT; the field is then edited and
+    // overwrite pressed (focus: overwrite, name field, then type).
+    auto start = [](ExportRun& run, const char* edited) {
+        run.folder.write("RESULTS.TXT", "old");
+        run.folder.write("OLD.TXT", "older");
+        run.chooseDisk();
+        run.platform.type("RESULTS").keys({keys::enter, keys::enter});
+        run.platform.keys({keys::tab, keys::tab}).type(edited);
+        run.platform.keys({keys::tab, keys::tab, keys::enter});
+    };
+    {
+        ExportRun run;
+        start(run, "new");
+        ASSERT_TRUE(run.exportResults()) << run.platform.dump();
+        EXPECT_EQ(run.folder.read("NEW.TXT"), testData("results.txt"));
+        EXPECT_EQ(run.folder.read("RESULTS.TXT"), "old");
+        EXPECT_EQ(run.files().size(), 3u);
+    }
+    {
+        ExportRun run;
+        start(run, "old");
+        EXPECT_FALSE(run.exportResults());
+        EXPECT_TRUE(run.screenShows("OLD.TXT")) << run.platform.dump();
+        EXPECT_TRUE(run.screenShows(" overwrite "));
+        EXPECT_EQ(run.folder.read("OLD.TXT"), "older");
+        EXPECT_EQ(run.folder.read("RESULTS.TXT"), "old");
+        EXPECT_EQ(run.files().size(), 2u);
+    }
+}
+
 TEST(ExportDisk, NameThatCannotBeCreatedIsReportedAndTheDialogReturns) {
     auto start = [](ExportRun& run) {
         run.folder.makeFolder("X.TXT");
