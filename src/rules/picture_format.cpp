@@ -38,16 +38,35 @@ void roundedDigits(double magnitude, int decimals, std::string& whole, std::stri
 }
 
 // The exponent form written after "%" when a value is far too wide: seven
-// significant digits as the number text writes them ("1.234568E+12", "1E+12").
+// significant digits rounded half up from the exact decimal value, as the
+// number text writes them ("1.234568E+12", "1E+12").
 std::string exponentForm(double magnitude) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.6E", magnitude);
-    std::string text(buffer);
-    const std::size_t e = text.find('E');
-    std::size_t end = e;
-    while (end > 1 && text[end - 1] == '0') --end;
-    if (text[end - 1] == '.') --end;
-    return text.substr(0, end) + text.substr(e);
+    static thread_local char buffer[exactPlaces + 400];
+    std::snprintf(buffer, sizeof buffer, "%.*e", exactPlaces, magnitude);
+    std::string digits;
+    const char* c = buffer;
+    for (; *c != 'e'; ++c) {
+        if (*c >= '0' && *c <= '9') digits += *c;
+    }
+    int exponent = std::atoi(c + 1);
+    std::string kept = digits.substr(0, 7);
+    if (digits[7] >= '5') {
+        int i = 6;
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++kept[static_cast<std::size_t>(i)];
+        } else {
+            kept = "1000000";
+            ++exponent;
+        }
+    }
+    while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
+    std::string text(1, kept[0]);
+    if (kept.size() > 1) text += '.' + kept.substr(1);
+    char power[16];
+    std::snprintf(power, sizeof power, "E%c%02d", exponent < 0 ? '-' : '+',
+                  exponent < 0 ? -exponent : exponent);
+    return text + power;
 }
 
 }  // namespace

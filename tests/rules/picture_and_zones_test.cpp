@@ -37,6 +37,8 @@ TEST(PictureFormat, Table) {
         {"####.##", 9999.996, "%10000.00"},       // rounding carries into a fifth digit
         {"####.##", 12345678.0, "%12345678.00"},  // four positions too wide
         {"####.##", 123456789.0, "%1.234568E+08"}, // more than four
+        {"####.##", -12345665.0, "%-1.234567E+07"}, // an exact half rounds up there too
+        {"$$####.##", 99999995000.0, "%$1E+11"},  // and may carry into the exponent
         {"#.##", 0.5, "0.50"},
         {".##", 0.5, ".50"},                      // no position free for the 0
         {"###", 12.6, " 13"},
