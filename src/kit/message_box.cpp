@@ -41,7 +41,9 @@ int KitState::messageBox(const std::vector<std::string>& buttons, int frameStyle
     const int row = box.insideTop() + lines + 1;
     auto drawButtons = [&](int focus) {
         for (int i = 0; i < count; ++i) {
-            const int attr = i == focus ? swappedColour(buttonColour) : buttonColour;
+            // Focus shows only where there is a choice; a lone button keeps
+            // its own colour, as a lone dialog button does.
+            const int attr = i == focus && count > 1 ? swappedColour(buttonColour) : buttonColour;
             const std::string& b = buttons[static_cast<std::size_t>(i)];
             for (std::size_t j = 0; j < b.size(); ++j)
                 screen().put(box.insideLeft() + at[static_cast<std::size_t>(i)] + static_cast<int>(j), row,

@@ -23,9 +23,10 @@ TEST(KitMessageBox, ShowMessageGeometry) {
     EXPECT_EQ(run.text(23, 9, 12), "  Line one  ");
     EXPECT_EQ(run.text(23, 10, 5), "  two");
     EXPECT_EQ(run.attr(25, 9), 207);
-    // The button centred on inside row 10, focused: colours swapped.
+    // The button centred on inside row 10, in its own colour: a lone button
+    // shows no focus.
     EXPECT_EQ(run.text(23 + 5, 17, 25), confirm);
-    EXPECT_EQ(run.attr(28, 17), 0xFC);
+    EXPECT_EQ(run.attr(28, 17), 207);
     EXPECT_EQ(run.attr(27, 17), 207);
 }
 
@@ -63,6 +64,17 @@ TEST(KitMessageBox, ChoosingAButton) {
     }));
     EXPECT_EQ(chosen, 2);
     EXPECT_EQ(shown.kit.mouseButtonPress(0).count, 0);
+
+    // With a choice, the button that has the focus shows in swapped colours.
+    KitRun focus;
+    focus.platform.key(keys::tab);
+    EXPECT_FALSE(focus.until([&] {
+        focus.kit.messageBox2("paper", "disk", frame::doubleTop, 31, "Print to...", 1, 35, 23);
+    }));
+    EXPECT_EQ(focus.text(23 + 8, 13, 5), "paper");
+    EXPECT_EQ(focus.attr(23 + 8, 13), 23);
+    EXPECT_EQ(focus.text(23 + 21, 13, 4), "disk");
+    EXPECT_EQ(focus.attr(23 + 21, 13), 0x71);
 }
 
 TEST(KitMessageBox, ScreenAndItemsStayAsTheyWere) {
