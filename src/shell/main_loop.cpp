@@ -69,7 +69,10 @@ void trackerOptions(Program& program) {
     runMptOptions(program);
     program.kit.restoreItemSet(program.formStore);
     showFieldHelp(program, true);
+    // The form's focus goes to field 1 with the help text that follows it,
+    // so what is typed next edits the field the TIPS window explains.
     program.currentField = 1;
+    program.kit.setCurrentItem(1);
     rebuildBatteryText(program);
 }
 

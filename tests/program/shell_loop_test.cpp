@@ -302,6 +302,27 @@ TEST(ShellLoop, TrackerOptionsRebuildFieldOne) {
     }
 }
 
+// After the MPT options field 1 has the focus, as its help text in the TIPS
+// window says.
+TEST(ShellLoop, TrackerOptionsFocusFieldOne) {
+    for (bool byClick : {false, true}) {
+        ShellRun run;
+        passIntroduction(run.platform);
+        run.platform.key(keys::tab);
+        if (byClick) {
+            run.platform.key(keys::f8).click(60, 25);
+        } else {
+            run.platform.key(keys::f5);
+        }
+        run.platform.keys({keys::escape, '7', keys::f8});
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        EXPECT_EQ(run.text(30, 3, 22), "Battery Voltage 7    V") << byClick << "\n"
+                                                                 << run.platform.dump();
+        EXPECT_EQ(run.text(46, 6, 5), "    1");
+        EXPECT_EQ(tipsLine(run, 2), padded("   Consider using the")) << byClick;
+    }
+}
+
 TEST(ShellLoop, CancelledSaveDialogGivesTheTipsWindowBack) {
     // TAB to " cancel " and ENTER, by key and from the "F3:Save User" region.
     EXPECT_TRUE(screenAfter({keys::f8, keys::f3, keys::tab, keys::tab, keys::enter}) ==
