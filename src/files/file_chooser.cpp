@@ -70,6 +70,7 @@ struct Chooser {
     std::string field;                // the name field's text, edited in place by the kit
     std::vector<std::string> files;
     std::vector<std::string> dirs;
+    std::size_t folderEntries = 0;    // entries of dirs before the drives
     int lastChosen = 0;               // file-list entry chosen last, from 1; 0 none
 
     Chooser(Program& program, std::string& pattern)
@@ -120,7 +121,7 @@ struct Chooser {
 
     // Reads the lists of a place; false when its folder cannot be read.
     bool readLists(const Place& at, std::vector<std::string>& newFiles,
-                   std::vector<std::string>& newDirs) {
+                   std::vector<std::string>& newDirs, std::size_t& newFolderEntries) {
         newFiles.clear();
         newDirs.clear();
         if (at.directory != "\\") newDirs.push_back("..");
@@ -140,6 +141,7 @@ struct Chooser {
             status = kit.findFile("", 16, false, attribute, name);
         }
         if (newFiles.empty()) newFiles.push_back(noFiles);
+        newFolderEntries = newDirs.size();
         newDirs.push_back("[-A-]");
         newDirs.push_back("[-B-]");
         for (int drive = 3; drive <= 26 && drivePresent(drive); ++drive)
@@ -159,13 +161,15 @@ struct Chooser {
     // shows why and stays where it was.
     bool moveTo(const Place& at) {
         std::vector<std::string> newFiles, newDirs;
-        if (!folderReadable(at) || !readLists(at, newFiles, newDirs)) {
+        std::size_t newFolderEntries = 0;
+        if (!folderReadable(at) || !readLists(at, newFiles, newDirs, newFolderEntries)) {
             showMessage(program, folderUnreadableMessage(at.drive + at.directory));
             return false;
         }
         place = at;
         files = std::move(newFiles);
         dirs = std::move(newDirs);
+        folderEntries = newFolderEntries;
         lastChosen = 0;
         return true;
     }
@@ -244,11 +248,12 @@ struct Chooser {
         }
         if (!folderReadable(start)) start.directory = currentDirectory(start.driveNumber);
         place = start;
-        if (!readLists(place, files, dirs)) {
+        if (!readLists(place, files, dirs, folderEntries)) {
             showMessage(program, folderUnreadableMessage(place.drive + place.directory));
             files.assign(1, noFiles);
             dirs.clear();
             if (place.directory != "\\") dirs.push_back("..");
+            folderEntries = dirs.size();
             dirs.insert(dirs.end(), {"[-A-]", "[-B-]"});
             for (int drive = 3; drive <= 26 && drivePresent(drive); ++drive)
                 dirs.push_back(std::string("[-") + static_cast<char>('A' + drive - 1) + "-]");
@@ -302,7 +307,8 @@ struct Chooser {
                     showMask();
                 }
                 Place next = place;
-                if (name.find('[') != std::string::npos) {
+                // A drive by its place in the list: folder names may hold "[" too.
+                if (static_cast<std::size_t>(entry) > folderEntries) {
                     next.drive = std::string(1, name[2]) + ":";
                     next.driveNumber = driveNumberOf(next.drive);
                     if (!drivePresent(next.driveNumber)) {

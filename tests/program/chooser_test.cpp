@@ -158,6 +158,28 @@ TEST(Chooser, WalksIntoAFolderAndBack) {
     }
 }
 
+// Folder names may hold brackets; only the entries behind the folders are
+// drives. Search order at the root: PV, [, [OLD], ZETA.
+TEST(Chooser, BracketedFolderNamesAreFoldersNotDrives) {
+    {
+        ChooserRun run;
+        run.folder.write("[old]/x.mod", "x");
+        run.platform.keys({keys::altLetter('D'), keys::down, keys::down, keys::enter});
+        run.folder.makeFolder("[");
+        EXPECT_FALSE(run.choose());
+        EXPECT_EQ(run.placeRow(), "C:\\[OLD]\\") << run.platform.dump();
+        EXPECT_EQ(run.fileEntry(0), "x.mod");
+    }
+    {
+        ChooserRun run;
+        run.folder.makeFolder("[");
+        run.platform.keys({keys::altLetter('D'), keys::down, keys::enter});
+        EXPECT_FALSE(run.choose());
+        EXPECT_EQ(run.placeRow(), "C:\\[\\") << run.platform.dump();
+        EXPECT_EQ(run.dirEntry(0), "..");
+    }
+}
+
 TEST(Chooser, FileChosenOnceFillsTheFieldAndTwiceReturnsIt) {
     {
         ChooserRun run;
