@@ -28,8 +28,11 @@ std::string efficiencyText(float efficiency) {
 }
 
 // The kit's check marks are blanks, so the dialog shows the state itself.
+// A user file can hold another flag value, which is neither YES nor NO (the
+// calculation takes it as a tracker): nothing is shown for it.
 void showState(Kit& kit, int mptInSystem) {
-    kit.printAt(window, 3, 2, brightAttr, mptInSystem == 1 ? "YES" : " NO");
+    if (mptInSystem == 1) kit.printAt(window, 3, 2, brightAttr, "YES");
+    if (mptInSystem == 0) kit.printAt(window, 3, 2, brightAttr, " NO");
 }
 
 void showHelp(Kit& kit, int focus) {

@@ -113,6 +113,29 @@ TEST(MptOptions, CheckBoxKeys) {
     }
 }
 
+// A user file can hold a flag other than 0 or 1, which calculates as a
+// tracker: the dialog shows neither YES nor NO for it until a key sets it.
+TEST(MptOptions, OtherFlagValueShowsNoState) {
+    MptRun opened(2, 90);
+    EXPECT_FALSE(opened.run());
+    EXPECT_EQ(opened.state(), "   ") << opened.platform.dump();
+
+    MptRun moved(2, 90);
+    moved.platform.keys({keys::tab, keys::tab, keys::tab});
+    EXPECT_FALSE(moved.run());
+    EXPECT_EQ(moved.state(), "   ") << moved.platform.dump();
+
+    MptRun set(2, 90);
+    set.platform.key('y');
+    EXPECT_FALSE(set.run());
+    EXPECT_EQ(set.state(), "YES");
+
+    MptRun confirmed(2, 90);
+    confirmed.platform.key(keys::escape);
+    EXPECT_TRUE(confirmed.run());
+    EXPECT_EQ(confirmed.program.system.mptInSystem, 2);
+}
+
 TEST(MptOptions, EfficiencyOnClosing) {
     struct Case {
         float opening;
