@@ -78,7 +78,14 @@ void selectWireFile(Program& program) {
                       program.lastWireFile, [&program](const std::string& bytes) {
                           WireTable table;
                           LoadResult result = parseWireFile(bytes, table);
-                          if (result.ok) program.wire = table;
+                          if (result.ok) {
+                              program.wire = table;
+                              // The results on show name the rows of the old
+                              // table: until a calculation succeeds on the new
+                              // one, F2 and F7 must not offer them under its
+                              // labels.
+                              program.results.displayedGauge = -1;
+                          }
                           return result;
                       }};
     selectDataFile(program, kind);

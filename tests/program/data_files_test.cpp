@@ -74,6 +74,27 @@ TEST(DataFiles, NamedFilesLoadWithoutTheChooser) {
     EXPECT_EQ(p.system.wireFileName, "C:\\PV\\COPPER.WIR");
 }
 
+// Results of the old table would show under the new table's labels, so a
+// new wire table takes them off until the next calculation; a refused file
+// leaves them.
+TEST(DataFiles, NewWireTableRetiresTheResultsOnShow) {
+    ScriptedRun run;
+    run.folder.write("COPPER.WIR", wireBytes);
+    run.folder.write("SHORT.WIR", "\"W\",\"c\",1,2\r\n");
+    Program& p = run.program;
+    p.results.displayedGauge = 2;
+    p.loadNamedFiles = true;
+    p.system.wireFileName = "SHORT.WIR";
+    cancelChooser(run.platform.key(keys::enter));  // the refusal, then cancel
+    ASSERT_TRUE(run.until([&] { selectWireFile(p); }));
+    EXPECT_EQ(p.results.displayedGauge, 2);
+    p.loadNamedFiles = true;
+    p.system.wireFileName = "COPPER.WIR";
+    ASSERT_TRUE(run.until([&] { selectWireFile(p); }));
+    EXPECT_EQ(p.wire.rowCount, 3);
+    EXPECT_EQ(p.results.displayedGauge, -1);
+}
+
 TEST(DataFiles, ChooserTitlesPatternsAndTheFileInUse) {
     struct Case {
         void (*select)(Program&);
