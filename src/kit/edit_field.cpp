@@ -63,20 +63,6 @@ int origin(const Item& item) {
     return item.column + (item.entry ? static_cast<int>(item.text.size()) + 1 : 0);
 }
 
-int checkDefinition(KitState& s, int item, int column, int row) {
-    if (!s.set.active) return -kitNoItemSet;
-    if (!s.window(s.set.window)) return -kitNoSuchWindow;
-    if (item <= 0) return -kitNoSuchItem;
-    if (column < 0 || row < 0) return -kitBadPosition;
-    return 0;
-}
-
-void place(KitState& s, int number, Item item) {
-    const bool current = number == s.set.current;
-    item.fresh = current;
-    Item& stored = s.set.items[number] = std::move(item);
-    s.drawItem(number, stored, current);
-}
 
 }  // namespace
 
@@ -215,7 +201,7 @@ void KitState::editClick(Item& item, int column) {
 int Kit::definePictureField(int item, int column, int row, int options, const std::string& picture,
                             std::string& text, int fieldColour, int fixedColour, int highlightColour,
                             char fill) {
-    if (int failed = checkDefinition(*state_, item, column, row)) return failed;
+    if (int failed = state_->checkDefinition(item, column, row)) return failed;
     Item field;
     field.kind = ItemKind::editField;
     field.column = column;
@@ -227,13 +213,13 @@ int Kit::definePictureField(int item, int column, int row, int options, const st
     field.highlightColour = highlightColour;
     field.fill = fill;
     state_->prepareEditField(field, picture, (options & pictureOption::keepText) != 0);
-    place(*state_, item, std::move(field));
+    state_->place(item, std::move(field));
     return 0;
 }
 
 int Kit::defineTextEntry(int item, int column, int row, const std::string& label, int labelColour,
                          std::string& text, int flags, int frameStyle, int frameColour) {
-    if (int failed = checkDefinition(*state_, item, column, row)) return failed;
+    if (int failed = state_->checkDefinition(item, column, row)) return failed;
     Window* w = state_->window(state_->set.window);
     Item entry;
     entry.kind = ItemKind::editField;
@@ -250,7 +236,7 @@ int Kit::defineTextEntry(int item, int column, int row, const std::string& label
     entry.fixedColour = w->colour;
     entry.highlightColour = swappedColour(w->colour);
     state_->prepareEditField(entry, "", true);
-    place(*state_, item, std::move(entry));
+    state_->place(item, std::move(entry));
     return 0;
 }
 

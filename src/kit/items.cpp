@@ -156,30 +156,25 @@ int Kit::beginItems(int window, int count, int firstCurrent) {
     return 0;
 }
 
-namespace {
-
-// Common checks of every define operation; 0 when the item may be defined.
-int checkDefinition(KitState& s, int item, int column, int row) {
-    if (!s.set.active) return -kitNoItemSet;
-    if (!s.window(s.set.window)) return -kitNoSuchWindow;
+int KitState::checkDefinition(int item, int column, int row) {
+    if (!set.active) return -kitNoItemSet;
+    if (!window(set.window)) return -kitNoSuchWindow;
     if (item <= 0) return -kitNoSuchItem;
     if (column < 0 || row < 0) return -kitBadPosition;
     return 0;
 }
 
-// Puts an item into the set and shows it.
-void place(KitState& s, int number, Item item) {
-    const bool current = number == s.set.current;
-    if (current && item.kind == ItemKind::editField) item.fresh = true;
-    Item& stored = s.set.items[number] = std::move(item);
-    s.drawItem(number, stored, current);
+void KitState::place(int number, Item item) {
+    const bool current = number == set.current;
+    // A field defined as the current one has just got the focus.
+    if (item.kind == ItemKind::editField) item.fresh = current;
+    Item& stored = set.items[number] = std::move(item);
+    drawItem(number, stored, current);
 }
-
-}  // namespace
 
 int Kit::defineButton(int item, int column, int row, int frameStyle, int frameColour,
                       int textColour, int hotKey, const std::string& text) {
-    if (int failed = checkDefinition(*state_, item, column, row)) return failed;
+    if (int failed = state_->checkDefinition(item, column, row)) return failed;
     Item b;
     b.kind = ItemKind::button;
     b.column = column;
@@ -189,13 +184,13 @@ int Kit::defineButton(int item, int column, int row, int frameStyle, int frameCo
     b.textColour = textColour;
     b.hotKey = hotKey;
     b.text = text;
-    place(*state_, item, std::move(b));
+    state_->place(item, std::move(b));
     return 0;
 }
 
 int Kit::defineCheckBox(int item, int column, int row, int markColour, int hotKey,
                         const std::string& text, int textColour, int& state) {
-    if (int failed = checkDefinition(*state_, item, column, row)) return failed;
+    if (int failed = state_->checkDefinition(item, column, row)) return failed;
     Item c;
     c.kind = ItemKind::checkBox;
     c.column = column;
@@ -205,13 +200,13 @@ int Kit::defineCheckBox(int item, int column, int row, int markColour, int hotKe
     c.text = text;
     c.textColour = textColour;
     c.state = &state;
-    place(*state_, item, std::move(c));
+    state_->place(item, std::move(c));
     return 0;
 }
 
 int Kit::defineRadioButton(int item, int column, int row, int markColour, int hotKey,
                            const std::string& text, int textColour, int group, bool marked) {
-    if (int failed = checkDefinition(*state_, item, column, row)) return failed;
+    if (int failed = state_->checkDefinition(item, column, row)) return failed;
     Item r;
     r.kind = ItemKind::radioButton;
     r.column = column;
@@ -222,7 +217,7 @@ int Kit::defineRadioButton(int item, int column, int row, int markColour, int ho
     r.textColour = textColour;
     r.group = group;
     r.marked = marked;
-    place(*state_, item, std::move(r));
+    state_->place(item, std::move(r));
     return 0;
 }
 

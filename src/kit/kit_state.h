@@ -128,6 +128,10 @@ struct KitState {
     // --- items (items.cpp and the item kinds' files) ---
     // A cell of the item set's window, inside position; cells off the screen
     // are dropped.
+    // Common checks of every define operation; 0 when the item may be defined.
+    int checkDefinition(int item, int column, int row);
+    // Puts an item into the set and shows it.
+    void place(int number, Item item);
     void putItemCell(int column, int row, int ch, int attr);
     void drawItem(int number, Item& item, bool focused);
     void drawButton(Item& item, bool focused);

@@ -39,10 +39,7 @@ int entryStartingWith(const Item& list, char typed) {
 int defineList(KitState& s, bool columnList, int number, int column, int row, int columns, int columnWidth,
                int visibleRows, int firstSelected, const std::vector<std::string>& entries,
                int boxColour, int scrollBarColour, int textColour, int flags) {
-    if (!s.set.active) return -kitNoItemSet;
-    if (!s.window(s.set.window)) return -kitNoSuchWindow;
-    if (number <= 0) return -kitNoSuchItem;
-    if (column < 0 || row < 0) return -kitBadPosition;
+    if (int failed = s.checkDefinition(number, column, row)) return failed;
     if (columns < 1 || columnWidth < 1 || visibleRows < 1) return -kitBadArgument;
     Item list;
     list.kind = ItemKind::list;
@@ -60,8 +57,7 @@ int defineList(KitState& s, bool columnList, int number, int column, int row, in
     const int n = static_cast<int>(entries.size());
     list.selected = n == 0 ? 0 : std::clamp(firstSelected, 0, n - 1);
     keepBarVisible(list);
-    Item& stored = s.set.items[number] = std::move(list);
-    s.drawItem(number, stored, number == s.set.current);
+    s.place(number, std::move(list));
     return 0;
 }
 
