@@ -65,6 +65,17 @@ void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
                                 d(system.staticDrop);
         ++pointsInUse;
     }
+    // A gauge that cannot work shortens the list of evaluated gauges and the
+    // pass starts again (true); when the thickest fails, the calculation fails
+    // with the message (false).
+    auto gaugeFails = [&](int k, const char* text) {
+        results.minimumGauge = k - 1;
+        if (results.minimumGauge >= 0) return true;
+        report.focusField(2);
+        report.message(text);
+        results.calculationFailed = true;
+        return false;
+    };
     bool restart = true;
     while (restart) {
         restart = false;
@@ -90,15 +101,9 @@ void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
                 }
             }
             if (smallestExcess == noExcess) {
-                results.minimumGauge = k - 1;
-                if (results.minimumGauge >= 0) {
-                    restart = true;
-                    break;
-                }
-                report.focusField(2);
-                report.message(calculationText::noOperatingPoint);
-                results.calculationFailed = true;
-                return;
+                restart = gaugeFails(k, calculationText::noOperatingPoint);
+                if (!restart) return;
+                break;
             }
 
             if (!seriesNoted && row.moduleCurrent == curve.amps[0] && system.seriesModules > 1) {
@@ -110,15 +115,9 @@ void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
             row.pathDrop = f(d(row.pathResistance) * d(row.moduleCurrent) * d(system.parallelModules));
 
             if (row.moduleVoltage == 0) {
-                results.minimumGauge = k - 1;
-                if (results.minimumGauge >= 0) {
-                    restart = true;
-                    break;
-                }
-                report.focusField(2);
-                report.message(calculationText::zeroVoltage);
-                results.calculationFailed = true;
-                return;
+                restart = gaugeFails(k, calculationText::zeroVoltage);
+                if (!restart) return;
+                break;
             }
 
             row.totalDrop = f(d(row.pathDrop) + d(system.staticDrop));
