@@ -1,23 +1,17 @@
 #include "results/detail_window.h"
 
 #include "results/number_field_text.h"
+#include "results/section_rule.h"
 #include "rules/number_text.h"
 
 namespace suntally {
 
 namespace {
 
-constexpr char doubleLine = static_cast<char>(205);
 const std::string degree(1, static_cast<char>(248));
 const std::string squared(1, static_cast<char>(253));
 const std::string ohm(1, static_cast<char>(234));
 constexpr int plainAttr = 7;
-
-std::string ruleWithGap(int left, int gap, int right) {
-    return std::string(static_cast<std::size_t>(left), doubleLine) +
-           std::string(static_cast<std::size_t>(gap), ' ') +
-           std::string(static_cast<std::size_t>(right), doubleLine);
-}
 
 }  // namespace
 
@@ -55,14 +49,14 @@ void drawDetail(Program& program) {
     }
     centred(3, "Weight of conductors:");
     centred(4, fixed(weight, 1, 5) + " lbs");
-    kit.printAt(window, 0, 5, attrs.sideWindowAttr, ruleWithGap(8, 8, 9));
+    kit.printAt(window, 0, 5, attrs.sideWindowAttr, sectionRule(8, 8, 9));
     kit.printAt(window, 8, 5, attrs.headingAttr, " MODULE ");
     centred(6, module.title);
     centred(7, fixed(module.shortCircuitCurrent, 2, 4) + " A short circuit");
     centred(9, "I-V Curve Data at:");
     centred(10, width(module.temperature, 3) + degree + "C Array Temperature");
     centred(11, width(module.irradiance, 4) + " w/m" + squared + " Irradiance");
-    kit.printAt(window, 0, 13, attrs.sideWindowAttr, ruleWithGap(9, 6, 10));
+    kit.printAt(window, 0, 13, attrs.sideWindowAttr, sectionRule(9, 6, 10));
     kit.printAt(window, 9, 13, attrs.headingAttr, " WIRE ");
     centred(14, wire.title);
     centred(15, wire.construction + " Construction");

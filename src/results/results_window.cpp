@@ -4,21 +4,15 @@
 #include "results/calculation_report.h"
 #include "results/detail_window.h"
 #include "results/number_field_text.h"
+#include "results/section_rule.h"
 
 namespace suntally {
 
 namespace {
 
-constexpr char doubleLine = static_cast<char>(205);
 constexpr char singleLine = static_cast<char>(196);
 constexpr int plainAttr = 7;
 constexpr int brightAttr = 15;
-
-std::string ruleWithGap(int left, int gap, int right) {
-    return std::string(static_cast<std::size_t>(left), doubleLine) +
-           std::string(static_cast<std::size_t>(gap), ' ') +
-           std::string(static_cast<std::size_t>(right), doubleLine);
-}
 
 }  // namespace
 
@@ -49,7 +43,7 @@ void drawResults(Program& program) {
     kit.printAt(window, 1, 0, plainAttr, label(results.displayedGauge) + " Displayed Gauge");
     kit.printAt(window, 1, 1, brightAttr, label(results.optimumGauge) + " Optimum Gauge");
     kit.printAt(window, 1, 2, plainAttr, label(results.minimumGauge) + " Minimum Gauge");
-    kit.printAt(window, 0, 3, attrs.sideWindowAttr, ruleWithGap(6, 12, 6));
+    kit.printAt(window, 0, 3, attrs.sideWindowAttr, sectionRule(6, 12, 6));
     kit.printAt(window, 6, 3, attrs.headingAttr, " ELECTRICAL ");
     kit.printAt(window, 0, 5, brightAttr, fixed(row.useableWatts, 2, 8));
     kit.printAt(window, 9, 5, brightAttr, "Useable Watts");
@@ -57,7 +51,7 @@ void drawResults(Program& program) {
     kit.printAt(window, 3, 8, attrs.valueAttr, fixed(row.totalDrop, 2, 5) + " V Total Drop");
     kit.printAt(window, 3, 9, attrs.valueAttr, fixed(arrayVolts, 2, 5) + " V at Array");
     kit.printAt(window, 5, 11, attrs.valueAttr, fixed(arrayAmps, 3, 7) + " Amps");
-    kit.printAt(window, 0, 13, attrs.sideWindowAttr, ruleWithGap(9, 6, 9));
+    kit.printAt(window, 0, 13, attrs.sideWindowAttr, sectionRule(9, 6, 9));
     kit.printAt(window, 9, 13, attrs.headingAttr, " COST ");
     kit.printAt(window, 0, 14, brightAttr,
                 "$" + fixed(row.costPerUseableWatt, 2, 6) + " per Useable Watt");
