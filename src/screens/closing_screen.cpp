@@ -47,13 +47,8 @@ void nextVersionPage(Kit& kit) {
     };
     for (const Topic& line : lines) kit.printAt(window, line.column, line.row, bright, line.text);
     kit.printCentred(window, 21, bright, "Suggestions and curve data: see ADVANCED.DOC");
-    // The prompt stands on the bottom border (screen row 25), one row below
-    // the inside, so it goes through the whole-screen window, centred as the
-    // inside's texts are.
-    const std::string prompt = " ESC to end the program ";
-    const int insideLeft = 2;  // screen column 3, from 0
-    const int column = insideLeft + (kit.insideWidth(window) - static_cast<int>(prompt.size())) / 2;
-    kit.printAt(0, column, screenRows - 1, plain, prompt);
+    // Row 23 is one below the inside: the prompt stands on the bottom border.
+    kit.printCentred(window, 23, plain, " ESC to end the program ");
 }
 
 }  // namespace
