@@ -220,6 +220,9 @@ int runSuntally(Platform& platform) {
                 break;
             case Next::calculate:
                 runCalculation(program);
+                // A refusal has moved the focus to the field to change; the
+                // next pass then shows that field's help.
+                if (program.currentField != 0) program.currentField = program.kit.currentItem();
                 resumeForm(program);
                 break;
             case Next::showResults:

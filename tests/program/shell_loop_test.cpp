@@ -339,5 +339,18 @@ TEST(ShellLoop, F2AndF7WithoutResultsDoNothing) {
     EXPECT_TRUE(screenAfter({keys::f8, keys::f2, keys::f7}) == screenAfter({keys::f8, keys::f8}));
 }
 
+// A refused calculation moves the focus to the field to change; the TIPS
+// window explains that field, not the one ESC was pressed in.
+TEST(ShellLoop, TipsWindowFollowsTheFocusAfterARefusal) {
+    ShellRun run;
+    passIntroduction(run.platform);
+    // No modules in series, ESC from field 4, the refusal closed.
+    run.platform.keys({keys::tab, '0', keys::tab, keys::tab, keys::escape, keys::enter});
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(tipsLine(run, 2), padded(" Enter the number of")) << run.platform.dump();
+    EXPECT_EQ(tipsLine(run, 3), padded(" modules that will be in"));
+    EXPECT_EQ(run.platform.cursorRow(), 5);  // from 0: field 2 on screen row 6
+}
+
 }  // namespace
 }  // namespace suntally::testing
