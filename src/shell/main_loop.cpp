@@ -65,6 +65,9 @@ void loadUser(Program& program) {
 }
 
 void trackerOptions(Program& program) {
+    // Field 1 is rebuilt from batteryVoltage below; a voltage typed since the
+    // last calculation is taken first so that it is not lost.
+    if (program.system.mptInSystem == 0) program.system.batteryVoltage = fieldValue(program, 1);
     program.kit.saveItemSet(program.formStore);
     runMptOptions(program);
     program.kit.restoreItemSet(program.formStore);

@@ -352,5 +352,24 @@ TEST(ShellLoop, TipsWindowFollowsTheFocusAfterARefusal) {
     EXPECT_EQ(run.platform.cursorRow(), 5);  // from 0: field 2 on screen row 6
 }
 
+// What the user typed into field 1 and has not yet calculated with survives
+// the MPT options, whether the tracker stays out or goes in and out again.
+TEST(ShellLoop, TrackerOptionsKeepATypedBatteryVoltage) {
+    const std::vector<int> cases[] = {
+        {keys::f5, keys::escape},
+        {keys::f5, 'y', keys::escape, keys::f5, 'n', keys::escape},
+    };
+    for (const auto& options : cases) {
+        ShellRun run;
+        passIntroduction(run.platform);
+        run.platform.key('6');
+        for (int key : options) run.platform.key(key);
+        run.platform.key(keys::f8);
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        EXPECT_EQ(run.text(30, 3, 22), "Battery Voltage     6V") << options.size() << "\n"
+                                                                 << run.platform.dump();
+    }
+}
+
 }  // namespace
 }  // namespace suntally::testing
