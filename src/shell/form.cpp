@@ -162,6 +162,17 @@ float fieldValue(const Program& program, int field) {
     return readNumber(text);
 }
 
+void readFormNumbers(const Program& program, SystemDescription& system) {
+    if (system.mptInSystem == 0) system.batteryVoltage = fieldValue(program, 1);
+    system.seriesModules = fieldValue(program, 2);
+    system.parallelModules = fieldValue(program, 3);
+    system.distance = fieldValue(program, 4);
+    system.modulePrice = fieldValue(program, 5);
+    system.miscCost = fieldValue(program, 6);
+    system.staticDrop = fieldValue(program, 7);
+    system.resistiveDrop = fieldValue(program, 8);
+}
+
 void rebuildBatteryText(Program& program) {
     program.fieldText[1] = paddedNumberText(program.system.batteryVoltage, 21, "V");
 }

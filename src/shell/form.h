@@ -19,6 +19,9 @@ void defineFormTexts(Program& program);      // fixed texts, beginItems
 void defineFormFields(Program& program);     // the ten fields and the ohm sign
 float fieldValue(const Program& program, int field);
 void rebuildBatteryText(Program& program);
+// The numbers of fields 1 to 8 into a description, as the calculation reads
+// them: field 1 only without the tracker.
+void readFormNumbers(const Program& program, SystemDescription& system);
 // fieldText[1..8] from the SystemDescription numbers (after a user file load).
 void writeFormNumbers(Program& program);
 // fieldText[5] from the module price (after a module file load).

@@ -49,7 +49,12 @@ void gaugeSelection(Program& program) {
 
 void saveUser(Program& program) {
     program.kit.saveItemSet(program.formStore);
+    // The file keeps what the form shows, also values typed since the last
+    // calculation; the description itself stays the one the results belong to.
+    const SystemDescription calculated = program.system;
+    readFormNumbers(program, program.system);
     saveUserFile(program);
+    program.system = calculated;
     program.kit.restoreItemSet(program.formStore);
     showFieldHelp(program, true);
     clearMousePresses(program);

@@ -371,5 +371,20 @@ TEST(ShellLoop, TrackerOptionsKeepATypedBatteryVoltage) {
     }
 }
 
+// F3 saves the system as the form shows it, also values typed since the
+// last calculation.
+TEST(ShellLoop, SaveUserWritesWhatTheFormShows) {
+    ShellRun run;
+    passIntroduction(run.platform);
+    run.platform.keys({'2', '4', keys::tab, keys::tab, '6', keys::f3});
+    run.platform.type("SYS").keys({keys::enter, keys::enter, keys::f8});
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    const std::string saved = run.folder.read("SYS.USR");
+    EXPECT_EQ(saved.substr(0, 29), "0,0,24,1,6,50,300,100,.7,.01,") << saved;
+    // The form keeps what was typed.
+    EXPECT_EQ(run.text(30, 3, 22), "Battery Voltage 24   V");
+    EXPECT_EQ(run.text(46, 7, 5), "6    ");
+}
+
 }  // namespace
 }  // namespace suntally::testing
