@@ -106,7 +106,7 @@ bool DataItemReader::readText(std::string& value) {
 bool DataItemReader::atEnd() const {
     for (std::size_t i = pos_; i < bytes_.size(); ++i) {
         const char c = bytes_[i];
-        if (c != ' ' && c != '\t' && !lineEnd(c) && c != endOfFileMark) return false;
+        if (c != ' ' && c != '\t' && !lineEnd(c) && c != endOfFileMark && c != '\0') return false;
     }
     return true;
 }

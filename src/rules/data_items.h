@@ -27,8 +27,8 @@ public:
     // false when the stream ended before the item (reading past the end).
     bool readNumber(float& value);
     bool readText(std::string& value);
-    // True when the rest holds only blanks, tabs, line ends or the end-of-file
-    // mark (Ctrl+Z).
+    // True when the rest holds only blanks, tabs, line ends, the end-of-file
+    // mark (Ctrl+Z) or the NUL padding some editors leave.
     bool atEnd() const;
     std::size_t position() const { return pos_; }
 

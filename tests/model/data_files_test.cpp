@@ -78,7 +78,9 @@ TEST(ModuleFile, HeaderOnlyGivesAnEmptyCurve) {
 TEST(ModuleFile, FillerAtTheEndIsNoPoint) {
     ModuleCurve curve;
     float price = 0;
-    for (const std::string& tail : {"\r\n\r\n"s, "\x1a"s, "\r\n  \t\r\n\x1a"s, "\n"s, "\r"s}) {
+    // The NUL padding that the text check lets through ends the file too.
+    for (const std::string& tail :
+         {"\r\n\r\n"s, "\x1a"s, "\r\n  \t\r\n\x1a"s, "\n"s, "\r"s, "\r\n\0\0\0\0"s, "\x1a\0\0"s}) {
         ASSERT_TRUE(parseModuleFile(moduleHeader + "0,3.2\r\n18,0" + tail, curve, price).ok) << tail;
         EXPECT_EQ(curve.volts[1], 18.0f);
         EXPECT_EQ(curve.volts[2], 0.0f);

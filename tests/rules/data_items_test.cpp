@@ -100,7 +100,8 @@ TEST(DataItemReader, AtEndSeesOnlyFillerLeft) {
         {"\r\n\x1a", true},
         {"\x1a" "5", false},
         {" 5", false},
-        {"\0"s, false},
+        {"\r\n\0\0"s, true},
+        {"\0" "5"s, false},
     };
     for (const Case& c : cases) EXPECT_EQ(DataItemReader(c.bytes).atEnd(), c.atEnd) << c.bytes;
 
