@@ -82,6 +82,9 @@ void trackerOptions(Program& program) {
     program.currentField = 1;
     program.kit.setCurrentItem(1);
     rebuildBatteryText(program);
+    // Defined at once with the picture of the new tracker state, so that a
+    // message of the calculation that follows shows the form as it is.
+    defineFormFields(program);
 }
 
 void exportAll(Program& program) {

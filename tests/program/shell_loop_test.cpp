@@ -386,5 +386,30 @@ TEST(ShellLoop, SaveUserWritesWhatTheFormShows) {
     EXPECT_EQ(run.text(46, 7, 5), "6    ");
 }
 
+// The calculation after the MPT options may stop with a message; field 1
+// shows its whole new picture behind it, not the bare rebuilt text nor the
+// picture it had before.
+TEST(ShellLoop, FieldOneShowsItsNewPictureBehindAMessageAfterTrackerOptions) {
+    const struct {
+        std::vector<int> keys;
+        const char* message;
+        const char* fieldOne;
+    } cases[] = {
+        {{keys::tab, '0', keys::f5, keys::escape}, "Must Be Greater Than ZERO", "Battery Voltage    12V"},
+        {{keys::tab, '0', keys::f5, 'y', keys::escape}, "Must Be Greater Than ZERO",
+         "Maximum Power TrackerV"},
+        // No operating point at 24 V: the focus goes to field 1.
+        {{'2', '4', keys::f5, keys::escape}, "Decrease battery voltage", "Battery Voltage    24V"},
+    };
+    for (const auto& c : cases) {
+        ShellRun run;
+        passIntroduction(run.platform);
+        for (int key : c.keys) run.platform.key(key);
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        EXPECT_TRUE(screenShows(run, c.message)) << run.platform.dump();
+        EXPECT_EQ(run.text(30, 3, 22), c.fieldOne) << c.message;
+    }
+}
+
 }  // namespace
 }  // namespace suntally::testing
