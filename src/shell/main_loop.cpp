@@ -82,9 +82,6 @@ void trackerOptions(Program& program) {
     program.currentField = 1;
     program.kit.setCurrentItem(1);
     rebuildBatteryText(program);
-    // Defined at once with the picture of the new tracker state, so that a
-    // message of the calculation that follows shows the form as it is.
-    defineFormFields(program);
 }
 
 void exportAll(Program& program) {
@@ -230,6 +227,10 @@ int runSuntally(Platform& platform) {
             case Next::nextPass:
                 break;
             case Next::calculate:
+                // A loader or F5 may have replaced field texts, or the tracker
+                // state the pictures follow: the form shows them as they are
+                // behind the calculation's messages.
+                defineFormFields(program);
                 runCalculation(program);
                 // A refusal has moved the focus to the field to change; the
                 // next pass then shows that field's help.

@@ -411,5 +411,18 @@ TEST(ShellLoop, FieldOneShowsItsNewPictureBehindAMessageAfterTrackerOptions) {
     }
 }
 
+// A user file loaded with F4 whose numbers the calculation refuses: behind
+// the message the form already shows the loaded numbers in their pictures.
+TEST(ShellLoop, LoadedNumbersShowInTheirPicturesBehindARefusal) {
+    ShellRun run;
+    run.folder.write("BAD.USR", "0,0,24,0,4,50,300,100,.7,.01,\"TEST.MOD\",\"TEST.WIR\"\r\n");
+    passIntroduction(run.platform);
+    run.platform.key(keys::f4).type("BAD.USR").key(keys::enter);
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_TRUE(screenShows(run, "Must Be Greater Than ZERO")) << run.platform.dump();
+    // Field 1 is the one row of the form above the message box.
+    EXPECT_EQ(run.text(30, 3, 22), "Battery Voltage    24V");
+}
+
 }  // namespace
 }  // namespace suntally::testing
