@@ -28,25 +28,38 @@ bool isTextFile(std::string_view bytes) {
 const char* const notText = "is not a text file";
 const char* const endsInHeader = "ends inside its header";
 
+// A file with nothing but filler is told apart from one that ends early.
+bool emptyFile(std::string_view bytes) { return DataItemReader(bytes).atEnd(); }
+const char* const isEmpty = "is empty";
+
+// A quote without its partner swallows the rest of the file, so wherever
+// the reading then ended, the quote is what the user has to mend.
+const char* const openQuote = "has a quote that is never closed";
+LoadResult refuse(const DataItemReader& reader, const char* reason) {
+    return refuse(reader.unclosedQuote() ? openQuote : reason);
+}
+
 }  // namespace
 
 LoadResult parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& price) {
     if (!isTextFile(bytes)) return refuse(notText);
+    if (emptyFile(bytes)) return refuse(isEmpty);
     DataItemReader reader(bytes);
     ModuleCurve fresh;
     float freshPrice = 0;
     if (!reader.readText(fresh.title) || !reader.readNumber(freshPrice) ||
         !reader.readNumber(fresh.temperature) || !reader.readNumber(fresh.irradiance) ||
         !reader.readNumber(fresh.shortCircuitCurrent))
-        return refuse(endsInHeader);
+        return refuse(reader, endsInHeader);
     int k = 0;
     while (!reader.atEnd()) {
-        if (k == curvePoints) return refuse("holds more than 201 curve points");
+        if (k == curvePoints) return refuse(reader, "holds more than 201 curve points");
         const std::size_t slot = static_cast<std::size_t>(k);
         if (!reader.readNumber(fresh.volts[slot]) || !reader.readNumber(fresh.amps[slot]))
-            return refuse("ends inside a curve point");
+            return refuse(reader, "ends inside a curve point");
         ++k;
     }
+    if (reader.unclosedQuote()) return refuse(openQuote);
     curve = std::move(fresh);
     price = freshPrice;
     return {true, {}};
@@ -54,27 +67,29 @@ LoadResult parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& pr
 
 LoadResult parseWireFile(std::string_view bytes, WireTable& table) {
     if (!isTextFile(bytes)) return refuse(notText);
+    if (emptyFile(bytes)) return refuse(isEmpty);
     DataItemReader reader(bytes);
     WireTable fresh;
     if (!reader.readText(fresh.title) || !reader.readText(fresh.construction) ||
         !reader.readNumber(fresh.lbsPerCmf) || !reader.readNumber(fresh.ohmsPerCmfAt0) ||
         !reader.readNumber(fresh.tempCoefficient) || !reader.readNumber(fresh.temperature))
-        return refuse(endsInHeader);
+        return refuse(reader, endsInHeader);
     int k = 0;
     bool inTable = true;  // before the first empty label
     while (!reader.atEnd()) {
-        if (k == maximumRows) return refuse("holds more than 30 gauges");
+        if (k == maximumRows) return refuse(reader, "holds more than 30 gauges");
         WireRow& row = fresh.rows[static_cast<std::size_t>(k)];
         if (!reader.readText(row.gauge) || !reader.readNumber(row.circularMils) ||
             !reader.readNumber(row.ampacity) || !reader.readNumber(row.pricePerFoot))
-            return refuse("ends inside a gauge row");
-        if (row.gauge.size() > labelWidth) return refuse("has a gauge label longer than 4 characters");
+            return refuse(reader, "ends inside a gauge row");
+        if (row.gauge.size() > labelWidth) return refuse(reader, "has a gauge label longer than 4 characters");
         if (row.gauge.empty()) inTable = false;
         // The wire resistance divides by the area; rows behind an empty
         // label are never calculated.
-        if (inTable && row.circularMils == 0) return refuse("has a gauge with 0 circular mils");
+        if (inTable && row.circularMils == 0) return refuse(reader, "has a gauge with 0 circular mils");
         ++k;
     }
+    if (reader.unclosedQuote()) return refuse(openQuote);
     fresh.rowCount = k;
     for (WireRow& row : fresh.rows) {
         if (row.gauge.empty()) break;
@@ -86,6 +101,7 @@ LoadResult parseWireFile(std::string_view bytes, WireTable& table) {
 
 LoadResult parseUserFile(std::string_view bytes, SystemDescription& system) {
     if (!isTextFile(bytes)) return refuse(notText);
+    if (emptyFile(bytes)) return refuse(isEmpty);
     DataItemReader reader(bytes);
     SystemDescription fresh;
     float flag = 0;
@@ -95,7 +111,8 @@ LoadResult parseUserFile(std::string_view bytes, SystemDescription& system) {
         !reader.readNumber(fresh.modulePrice) || !reader.readNumber(fresh.miscCost) ||
         !reader.readNumber(fresh.staticDrop) || !reader.readNumber(fresh.resistiveDrop) ||
         !reader.readText(fresh.moduleFileName) || !reader.readText(fresh.wireFileName))
-        return refuse("holds fewer than twelve items");
+        return refuse(reader, "holds fewer than twelve items");
+    if (reader.unclosedQuote()) return refuse(openQuote);
     // The flag is a 16-bit integer: truncated toward zero, held in its range.
     const double whole = std::trunc(static_cast<double>(flag));
     if (std::isnan(whole)) {

@@ -88,7 +88,11 @@ bool DataItemReader::readText(std::string& value) {
             const char c = bytes_[pos_++];
             if (c != '\n' && c != '\0') text += c;
         }
-        if (pos_ < bytes_.size()) ++pos_;  // the closing quote
+        if (pos_ < bytes_.size()) {
+            ++pos_;  // the closing quote
+        } else {
+            unclosedQuote_ = true;
+        }
         // Whatever follows the closing quote up to the separator is not part of the item.
         while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !lineEnd(bytes_[pos_])) ++pos_;
     } else {

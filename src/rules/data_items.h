@@ -31,12 +31,16 @@ public:
     // mark (Ctrl+Z) or the NUL padding some editors leave.
     bool atEnd() const;
     std::size_t position() const { return pos_; }
+    // True once a quoted text ran to the end of the bytes without its
+    // closing quote: it took in everything behind its opening quote.
+    bool unclosedQuote() const { return unclosedQuote_; }
 
 private:
     void skipBlanks();
     void takeSeparator();
     std::string_view bytes_;
     std::size_t pos_ = 0;
+    bool unclosedQuote_ = false;
 };
 
 class DataItemWriter {

@@ -109,8 +109,10 @@ TEST(ModuleFile, RefusedFilesLeaveTheCurveAlone) {
         std::string bytes;
         const char* reason;
     } cases[] = {
-        {"", "ends inside its header"},
+        {"", "is empty"},
+        {" \r\n\r\n\x1a", "is empty"},
         {"\"T\",300,25,1000\r\n", "ends inside its header"},
+        {"\"Open title,300,25,1000,3.2\r\n0,3.2\r\n18,0\r\n", "has a quote that is never closed"},
         {moduleHeader + "0,3.2\r\n10\r\n", "ends inside a curve point"},
         {moduleHeader + "0,3.2,10,", "ends inside a curve point"},
         {moduleHeader + "0,3.2\x01\r\n", "is not a text file"},
@@ -222,6 +224,9 @@ TEST(WireFile, RefusedFilesLeaveTheTableAlone) {
         {wireHeader + "\"\",0,0,0\r\n\"250MCM\",250000,255,4\r\n", "has a gauge label longer than 4 characters"},
         {wireHeader + "14,4110,20,.1\r\n12,0,25,.2\r\n", "has a gauge with 0 circular mils"},
         {wireHeader + "14,4110,20,.1\x1b\r\n", "is not a text file"},
+        {"\r\n", "is empty"},
+        {wireHeader + "\"14,4110,20,.1\r\n", "has a quote that is never closed"},
+        {wireHeader + "14,4110,20,.1\r\n\"12\r\n", "has a quote that is never closed"},
     };
     for (const auto& c : cases) {
         WireTable table = usedTable();
@@ -293,13 +298,24 @@ TEST(UserFile, FlagIsTruncatedToASixteenBitInteger) {
     }
 }
 
-TEST(UserFile, FewerThanTwelveItemsAreRefused) {
-    for (const std::string& bytes :
-         {""s, "1,90,12,2,3,100,300,50,.7,.05,\"A.MOD\"\r\n"s, "1,90,12\r\n"s, "\x1a"s}) {
+TEST(UserFile, ShortEmptyAndOpenFilesAreRefused) {
+    const struct {
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"1,90,12,2,3,100,300,50,.7,.05,\"A.MOD\"\r\n", "holds fewer than twelve items"},
+        {"1,90,12\r\n", "holds fewer than twelve items"},
+        {"", "is empty"},
+        {"\x1a", "is empty"},
+        // Without its closing quote the last name would take in the line end.
+        {"1,90,12,2,3,100,300,50,.7,.05,\"A.MOD\",\"B.WIR\r\n", "has a quote that is never closed"},
+        {"1,90,12,2,3,100,300,50,.7,.05,\"A.MOD,\"B.WIR\"\r\n", "holds fewer than twelve items"},
+    };
+    for (const auto& c : cases) {
         SystemDescription system = sampleSystem();
-        const LoadResult result = parseUserFile(bytes, system);
-        EXPECT_FALSE(result.ok) << bytes;
-        EXPECT_EQ(result.reason, "holds fewer than twelve items");
+        const LoadResult result = parseUserFile(c.bytes, system);
+        EXPECT_FALSE(result.ok) << c.bytes;
+        EXPECT_EQ(result.reason, c.reason) << c.bytes;
         expectSameSystem(system, sampleSystem());
     }
     SystemDescription system = sampleSystem();
