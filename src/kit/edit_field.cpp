@@ -128,10 +128,13 @@ KitState::Outcome KitState::editKey(Item& item, int key) {
     int& k = item.cursor;
     if (key >= 32 && key <= 255) {
         const int target = item.fresh ? 0 : k;
-        const char ch = target < n ? accepted(item.slots[static_cast<std::size_t>(
-                                                  item.editable[static_cast<std::size_t>(target)])],
-                                              static_cast<char>(key), item.options)
-                                   : 0;
+        char ch = target < n ? accepted(item.slots[static_cast<std::size_t>(
+                                            item.editable[static_cast<std::size_t>(target)])],
+                                        static_cast<char>(key), item.options)
+                             : 0;
+        // Inserting into a run whose last position is taken would push that
+        // character out; the run takes no more until room is made.
+        if (ch != 0 && item.insertMode && !item.fresh && !blankAt(item, runEnd(item, k))) ch = 0;
         if (ch == 0) {
             if (!item.entry && (item.options & pictureOption::beep)) platform.beep();
             return Outcome::handled;

@@ -72,7 +72,12 @@ TEST(KitPictureField, EditingTable) {
         {"no beep without option 4", "N ###", "N 12 ", typed("x"), "N 12 ", 0},
         {"cursor keys keep the value", "N #####", "N 12   ", {keys::end, '3'}, "N 123  ", 0},
         {"overwrite at the cursor", "N #####", "N 12345", {keys::right, '9'}, "N 19345", 0},
-        {"insert shifts the run", "N #####", "N 12345", {keys::insert, keys::right, '9'}, "N 19234", 0},
+        {"insert shifts the run", "N #####", "N 1234 ", {keys::insert, keys::right, '9'}, "N 19234", 0},
+        // A run without room at its end loses no digit: 300 does not become 130.
+        {"insert into a full run refused", "N ######", "N    300",
+         {keys::insert, keys::home, keys::right, keys::right, keys::right, '1'}, "N    300", 1},
+        {"insert after a refusal", "N #####", "N 12345", {keys::insert, keys::right, '9', keys::del, '9'},
+         "N 19345", 1},
         {"del shifts the rest left", "N #####", "N 12345", {keys::right, keys::del}, "N 1345 ", 0},
         {"backspace deletes before", "N #####", "N 12345", {keys::end, keys::backspace}, "N 1234 ", 0},
         {"backspace at the start", "N #####", "N 12345", {keys::home, keys::backspace}, "N 12345", 0},
