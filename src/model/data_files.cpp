@@ -39,6 +39,14 @@ LoadResult refuse(const DataItemReader& reader, const char* reason) {
     return refuse(reader.unclosedQuote() ? openQuote : reason);
 }
 
+// What a file read to its end may still hold: an open quote, or a number
+// that would enter the form and the calculation as infinity.
+LoadResult checkRead(const DataItemReader& reader) {
+    if (reader.unclosedQuote()) return refuse(openQuote);
+    if (reader.numberTooLarge()) return refuse("holds a number that is too large");
+    return {true, {}};
+}
+
 }  // namespace
 
 LoadResult parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& price) {
@@ -59,7 +67,7 @@ LoadResult parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& pr
             return refuse(reader, "ends inside a curve point");
         ++k;
     }
-    if (reader.unclosedQuote()) return refuse(openQuote);
+    if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
     curve = std::move(fresh);
     price = freshPrice;
     return {true, {}};
@@ -89,7 +97,7 @@ LoadResult parseWireFile(std::string_view bytes, WireTable& table) {
         if (inTable && row.circularMils == 0) return refuse(reader, "has a gauge with 0 circular mils");
         ++k;
     }
-    if (reader.unclosedQuote()) return refuse(openQuote);
+    if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
     fresh.rowCount = k;
     for (WireRow& row : fresh.rows) {
         if (row.gauge.empty()) break;
@@ -112,7 +120,7 @@ LoadResult parseUserFile(std::string_view bytes, SystemDescription& system) {
         !reader.readNumber(fresh.staticDrop) || !reader.readNumber(fresh.resistiveDrop) ||
         !reader.readText(fresh.moduleFileName) || !reader.readText(fresh.wireFileName))
         return refuse(reader, "holds fewer than twelve items");
-    if (reader.unclosedQuote()) return refuse(openQuote);
+    if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
     // The flag is a 16-bit integer: truncated toward zero, held in its range.
     const double whole = std::trunc(static_cast<double>(flag));
     if (std::isnan(whole)) {

@@ -1,5 +1,6 @@
 #include "rules/data_items.h"
 
+#include <cmath>
 
 #include "rules/number_reading.h"
 #include "rules/number_text.h"
@@ -74,6 +75,7 @@ bool DataItemReader::readNumber(float& value) {
     } else {
         value = suntally::readNumber(item);
     }
+    if (std::isinf(value)) numberTooLarge_ = true;
     takeSeparator();
     return true;
 }

@@ -34,6 +34,9 @@ public:
     // True once a quoted text ran to the end of the bytes without its
     // closing quote: it took in everything behind its opening quote.
     bool unclosedQuote() const { return unclosedQuote_; }
+    // True once a number item was too large for a single-precision value
+    // (it was read as infinity).
+    bool numberTooLarge() const { return numberTooLarge_; }
 
 private:
     void skipBlanks();
@@ -41,6 +44,7 @@ private:
     std::string_view bytes_;
     std::size_t pos_ = 0;
     bool unclosedQuote_ = false;
+    bool numberTooLarge_ = false;
 };
 
 class DataItemWriter {

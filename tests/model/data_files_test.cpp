@@ -113,6 +113,8 @@ TEST(ModuleFile, RefusedFilesLeaveTheCurveAlone) {
         {" \r\n\r\n\x1a", "is empty"},
         {"\"T\",300,25,1000\r\n", "ends inside its header"},
         {"\"Open title,300,25,1000,3.2\r\n0,3.2\r\n18,0\r\n", "has a quote that is never closed"},
+        {moduleHeader + "0,1E+39\r\n18,0\r\n", "holds a number that is too large"},
+        {"\"T\",-1E+39,25,1000,3.2\r\n", "holds a number that is too large"},
         {moduleHeader + "0,3.2\r\n10\r\n", "ends inside a curve point"},
         {moduleHeader + "0,3.2,10,", "ends inside a curve point"},
         {moduleHeader + "0,3.2\x01\r\n", "is not a text file"},
@@ -127,6 +129,14 @@ TEST(ModuleFile, RefusedFilesLeaveTheCurveAlone) {
         expectSameCurve(curve, usedCurve());
         EXPECT_EQ(price, 5.0f);
     }
+}
+
+TEST(ModuleFile, LargestNumbersLoad) {
+    ModuleCurve curve;
+    float price = 0;
+    ASSERT_TRUE(parseModuleFile("\"T\",3.4E+38,-3.4E+38,1E-45,1E-50\r\n0,1\r\n", curve, price).ok);
+    EXPECT_EQ(price, 3.4e38f);
+    EXPECT_EQ(curve.shortCircuitCurrent, 0.0f);  // too small a number is 0
 }
 
 TEST(ModuleFile, TabsFormFeedsAndNulAreText) {
@@ -227,6 +237,7 @@ TEST(WireFile, RefusedFilesLeaveTheTableAlone) {
         {"\r\n", "is empty"},
         {wireHeader + "\"14,4110,20,.1\r\n", "has a quote that is never closed"},
         {wireHeader + "14,4110,20,.1\r\n\"12\r\n", "has a quote that is never closed"},
+        {wireHeader + "14,&H" + std::string(34, 'F') + ",20,.1\r\n", "holds a number that is too large"},
     };
     for (const auto& c : cases) {
         WireTable table = usedTable();
@@ -310,6 +321,7 @@ TEST(UserFile, ShortEmptyAndOpenFilesAreRefused) {
         // Without its closing quote the last name would take in the line end.
         {"1,90,12,2,3,100,300,50,.7,.05,\"A.MOD\",\"B.WIR\r\n", "has a quote that is never closed"},
         {"1,90,12,2,3,100,300,50,.7,.05,\"A.MOD,\"B.WIR\"\r\n", "holds fewer than twelve items"},
+        {"1,90,12,2,3,1E+39,300,50,.7,.05,\"A.MOD\",\"B.WIR\"\r\n", "holds a number that is too large"},
     };
     for (const auto& c : cases) {
         SystemDescription system = sampleSystem();
