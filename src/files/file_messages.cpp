@@ -8,8 +8,9 @@ namespace {
 constexpr std::size_t indent = 5;
 constexpr std::size_t lineWidth = 36;
 
-// text as lines of the box, each indented, broken at blanks where it can be
-// and anywhere in a word longer than a line.
+// text as lines of the box, each indented, broken at blanks where it can be,
+// else behind the last "\" of a file name, and anywhere in a word longer
+// than a line.
 std::string indentedLines(const std::string& text) {
     const std::size_t room = lineWidth - indent;
     std::string lines;
@@ -18,7 +19,12 @@ std::string indentedLines(const std::string& text) {
         std::size_t length = std::min(room, text.size() - start);
         if (start + length < text.size()) {
             const std::size_t blank = text.rfind(' ', start + length);
-            if (blank != std::string::npos && blank > start) length = blank - start;
+            const std::size_t folder = text.rfind('\\', start + length - 1);
+            if (blank != std::string::npos && blank > start) {
+                length = blank - start;
+            } else if (folder != std::string::npos && folder > start) {
+                length = folder + 1 - start;
+            }
         }
         lines += "~" + std::string(indent, ' ') + text.substr(start, length);
         start += length;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "files/data_file_select.h"
+#include "files/file_messages.h"
 #include "platform/key_codes.h"
 #include "program/program_fixture.h"
 
@@ -232,6 +233,26 @@ TEST(DataFiles, RefusedFilesKeepThePreviousData) {
         cancelChooser(run.platform);
         ASSERT_TRUE(run.until([&] { c.select(run.program); })) << c.name;
         expectPrevious(run.program);
+    }
+}
+
+// The box holds 31 characters behind the indent: a long name is broken
+// behind a folder where it can be, so the file's own name stays whole.
+TEST(DataFiles, LongNamesInMessagesBreakBehindAFolder) {
+    const struct {
+        std::string name;
+        std::string lines;
+    } cases[] = {
+        {"C:\\TMP\\EXPLORE-DATA-EX\\EMPTY.MOD", "~     C:\\TMP\\EXPLORE-DATA-EX\\~     EMPTY.MOD"},
+        {"C:\\A\\B\\C\\D\\E\\F\\G\\H\\I\\J\\K\\L\\M.MOD", "~     C:\\A\\B\\C\\D\\E\\F\\G\\H\\I\\J\\K\\L\\~     M.MOD"},
+        {"C:\\" + std::string(40, 'X'), "~     C:\\~     " + std::string(31, 'X') + "~     " + std::string(9, 'X')},
+        {std::string(33, 'Y'), "~     " + std::string(31, 'Y') + "~     YY"},
+        {"C:\\PV\\A.MOD", "~     C:\\PV\\A.MOD"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(refusedFileMessage(c.name, "is empty"),
+                  c.lines + "~     cannot be used:~     is empty~~     The data in use stay unchanged.")
+            << c.name;
     }
 }
 
