@@ -219,13 +219,32 @@ bool DosFiles::readFile(const std::string& dosName, std::string& bytes, std::str
         reason = "drive not present";
         return false;
     }
-    int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, so that a FIFO or a device named by mistake cannot
+    // hang the program; only regular files are read, and only so much.
+    int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         reason = reasonOf(errno);
         return false;
     }
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        reason = S_ISDIR(info.st_mode) ? "is a directory" : "not a regular file";
+        close(fd);
+        return false;
+    }
+    if (info.st_size > maxReadBytes) {
+        reason = "file too large";
+        close(fd);
+        return false;
+    }
     char buffer[65536];
     for (;;) {
+        if (bytes.size() > static_cast<std::size_t>(maxReadBytes)) {
+            reason = "file too large";
+            close(fd);
+            bytes.clear();
+            return false;
+        }
         ssize_t n = read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;

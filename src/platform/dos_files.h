@@ -37,7 +37,9 @@ public:
     // are spelled on disk ("\" alone at the root).
     std::string getCurrentDirectory(int drive) const;
 
-    // Reads a whole file as bytes. false with a reason on failure.
+    // Reads a whole regular file of at most maxReadBytes as bytes. false with a
+    // reason on failure (also for a FIFO, a device or a larger file).
+    static constexpr long long maxReadBytes = 16 * 1024 * 1024;
     bool readFile(const std::string& dosName, std::string& bytes, std::string& reason) const;
     // Writes a whole file: a temporary file in the same folder, flushed and
     // synced, then renamed over the target. A name whose last part matches an

@@ -155,6 +155,17 @@ TEST_F(DosFilesTest, ReadFileGivesBytesOrReason) {
     EXPECT_EQ(reason, "no such file or directory");
     EXPECT_FALSE(files.readFile("\\HOME\\ANN\\PV\\SUB", bytes, reason));
     EXPECT_EQ(reason, "is a directory");
+
+    // A FIFO without a writer would block an open or a read for good.
+    ASSERT_EQ(mkfifo((root / "home/Ann/pv/pipe.mod").c_str(), 0600), 0);
+    EXPECT_FALSE(files.readFile("\\HOME\\ANN\\PV\\PIPE.MOD", bytes, reason));
+    EXPECT_EQ(reason, "not a regular file");
+    EXPECT_TRUE(bytes.empty());
+
+    // Data files are small; a huge file is refused instead of filling memory.
+    fs::resize_file(root / "home/Ann/pv/readme", DosFiles::maxReadBytes + 1);
+    EXPECT_FALSE(files.readFile("\\HOME\\ANN\\PV\\README", bytes, reason));
+    EXPECT_EQ(reason, "file too large");
 }
 
 TEST_F(DosFilesTest, WriteFileReplacesTheMatchingEntryOrCreatesAsSpelled) {
