@@ -33,6 +33,11 @@ void drawDetail(Program& program) {
     auto centred = [&kit, window](int r, const std::string& text) {
         kit.printCentred(window, r, plainAttr, text);
     };
+    // A data file's own text is cut to the window, so that a long title
+    // cannot run on over the lines below it.
+    auto centredFileText = [&kit, window, &centred](int r, const std::string& text) {
+        centred(r, text.substr(0, static_cast<std::size_t>(kit.insideWidth(window))));
+    };
 
     const float modulesPerWatt =
         static_cast<float>(static_cast<double>(results.modulesCost) / row.useableWatts);
@@ -51,15 +56,15 @@ void drawDetail(Program& program) {
     centred(4, fixed(weight, 1, 5) + " lbs");
     kit.printAt(window, 0, 5, attrs.sideWindowAttr, sectionRule(8, 8, 9));
     kit.printAt(window, 8, 5, attrs.headingAttr, " MODULE ");
-    centred(6, module.title);
+    centredFileText(6, module.title);
     centred(7, fixed(module.shortCircuitCurrent, 2, 4) + " A short circuit");
     centred(9, "I-V Curve Data at:");
     centred(10, width(module.temperature, 3) + degree + "C Array Temperature");
     centred(11, width(module.irradiance, 4) + " w/m" + squared + " Irradiance");
     kit.printAt(window, 0, 13, attrs.sideWindowAttr, sectionRule(9, 6, 10));
     kit.printAt(window, 9, 13, attrs.headingAttr, " WIRE ");
-    centred(14, wire.title);
-    centred(15, wire.construction + " Construction");
+    centredFileText(14, wire.title);
+    centredFileText(15, wire.construction + " Construction");
     kit.printAt(window, 3, 17, plainAttr, width(wire.temperature, 3) + degree + "C Temperature");
     kit.printAt(window, 2, 18, plainAttr,
                 width(wire.ohmsPerCmfAt0, 4) + " " + ohm + " per cmf at 0" + degree + "C");

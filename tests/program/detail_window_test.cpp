@@ -114,6 +114,22 @@ TEST(DetailWindow, DataFileConstantsAreCutNotRounded) {
     EXPECT_EQ(run.tips(8, 4, 9), "  6.2 lbs");
 }
 
+// Titles and construction longer than the window are cut to it, leaving the
+// lines below them alone.
+TEST(DetailWindow, LongDataFileTextsStayOnTheirRows) {
+    DetailRun run;
+    run.program.module.title = std::string(40, 'M');
+    run.program.wire.title = std::string(30, 'W');
+    run.program.wire.construction = std::string(20, 'C');
+    ASSERT_TRUE(run.until([&] { drawDetail(run.program); }));
+    EXPECT_EQ(run.tips(0, 6, 25), std::string(25, 'M')) << run.platform.dump();
+    EXPECT_EQ(run.tips(0, 14, 25), std::string(25, 'W'));
+    EXPECT_EQ(run.tips(0, 15, 25), std::string(20, 'C') + " Cons");
+    EXPECT_EQ(run.tips(0, 16, 25), std::string(25, ' '));
+    EXPECT_EQ(run.tips(0, 8, 25), std::string(25, ' '));
+    EXPECT_EQ(run.tips(3, 17, 17), " 25" + degree + "C Temperature");
+}
+
 TEST(DetailWindow, NothingBeforeTheFirstResults) {
     DetailRun run;
     run.program.results.displayedGauge = -1;
