@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "files/file_name_dialog.h"
 #include "rules/data_items.h"
 #include "rules/number_text.h"
 #include "rules/picture_format.h"
 #include "rules/print_zones.h"
-#include "rules/text_ops.h"
 
 namespace suntally {
 
@@ -110,94 +110,28 @@ void printReport(Program& program) {
 
 // ------------------------------------------------------------------- disk
 
-// The name as it is written: upper case (as DOS stores names), blanks
-// trimmed, ".TXT" appended unless it is there already.
-std::string textFileName(const std::string& typed) {
-    std::string name = upperCase(trimBlanks(typed)) + ".TXT";
-    if (name.find(".TXT.TXT") != std::string::npos) name.resize(name.size() - 4);
-    return name;
+std::string textFileFailedMessage(const std::string& name, const std::string& reason) {
+    return "~~ " + name + "~ could not be written:~~ " + reason;
 }
 
 void saveTextFile(Program& program) {
-    Kit& kit = program.kit;
-    const int window = mainWindow::tips;
-    std::string name(8, ' ');
+    FileNameDialog dialog;
+    dialog.title = "SAVE ALL DATA";
+    dialog.heading = "CHOOSE A FILE NAME:";
+    dialog.extension = ".TXT";
+    dialog.labelColour = 127;
+    dialog.fieldFrameColour = buttonColour;
+    dialog.buttonBoxColour = boxColour;
+    dialog.captionColour = buttonColour;
+    dialog.contents = [&program] { return resultsTextFile(program); };
+    dialog.failedMessage = textFileFailedMessage;
+    // The name is not kept between exports; the field's text lives until the
+    // form's items are back.
+    std::string name;
     ItemStore kept;
-    kit.saveItemSet(kept);
-    std::string left = " ok ", right = " cancel ";
-    int firstFocus = 1;
-    std::string asked;  // the name the rename or overwrite question was about
-
-    for (;;) {
-        kit.beginItems(window, 3, firstFocus);
-        kit.clearWindow(window);
-        kit.setWindowTitle(window, 0, program.attrs.titleAttr, "SAVE ALL DATA");
-        kit.printCentred(window, 1, boxColour, "CHOOSE A FILE NAME:");
-        int column = static_cast<int>(wholePart((24.0 - static_cast<double>(name.size())) / 2));
-        kit.defineTextEntry(1, std::max(column, 0), 3, "", 127, name, 0, frame::single,
-                            buttonColour);
-        kit.defineButton(2, 0, 6, frame::doubleLine, boxColour, buttonColour, 0, left);
-        kit.defineButton(3, 12, 6, frame::doubleLine, boxColour, buttonColour, 0, right);
-
-        bool redraw = false;
-        while (!redraw) {
-            ItemsReport report = kit.runItems();
-            if (report.done < 0) {
-                kit.restoreItemSet(kept);
-                return;
-            }
-            if (report.item == 1 && report.key == 13) {
-                kit.setCurrentItem(2);
-                continue;
-            }
-            if (report.done != 1) continue;
-            bool write = false;
-            bool checkName = report.item == 2 && left == " ok ";
-            if (report.item == 3 && right == " cancel ") {
-                kit.restoreItemSet(kept);
-                return;
-            } else if (report.item == 3 && right == " overwrite ") {
-                // Overwrite answers for the name the question showed; a name
-                // edited since then is checked as ok would check it.
-                if (name == asked) {
-                    write = true;
-                } else {
-                    checkName = true;
-                }
-            } else if (report.item == 2 && left == " rename ") {
-                left = " ok ";
-                right = " cancel ";
-                firstFocus = 2;
-                redraw = true;
-            }
-            if (checkName) {
-                redraw = true;
-                // A field left blank (8 blanks, or a longer field blanked
-                // after rename) would make a file named ".TXT": ask again.
-                if (trimBlanks(name).empty()) continue;
-                name = textFileName(name);
-                if (kit.fileExists(name) == 1) {
-                    left = " rename ";
-                    right = " overwrite ";
-                    firstFocus = 2;
-                    asked = name;
-                } else {
-                    write = true;
-                }
-            }
-            if (!write) continue;
-            std::string reason;
-            if (program.platform.files().writeFile(name, resultsTextFile(program), reason)) {
-                kit.restoreItemSet(kept);
-                return;
-            }
-            showMessage(program, "~~ " + name + "~ could not be written:~~ " + reason);
-            left = " ok ";
-            right = " cancel ";
-            firstFocus = 1;
-            redraw = true;
-        }
-    }
+    program.kit.saveItemSet(kept);
+    runFileNameDialog(program, dialog, std::string(), name);
+    program.kit.restoreItemSet(kept);
 }
 
 }  // namespace

@@ -1,0 +1,152 @@
+#include "files/file_name_dialog.h"
+
+#include <algorithm>
+
+#include "platform/key_codes.h"
+#include "rules/text_ops.h"
+
+namespace suntally {
+namespace {
+
+const std::string emptyName(8, ' ');
+
+class NameDialog {
+public:
+    NameDialog(Program& program, const FileNameDialog& dialog, std::string& field)
+        : program_(program), kit_(program.kit), dialog_(dialog), field_(field) {}
+
+    std::string run(const std::string& start) {
+        kit_.setNavigationKey(navigation::secondNext, keys::down);
+        kit_.setNavigationKey(navigation::secondPrevious, keys::up);
+        offer(start);
+        setCaptions(" ok ", " cancel ", 1);
+        draw();
+        for (;;) {
+            const ItemsReport report = kit_.runItems();
+            if (report.done < 0) return {};
+            if (report.done == 0) {
+                if (report.key == keys::enter && report.item == 1) kit_.setCurrentItem(2);
+                continue;
+            }
+            if (report.item == 3 && right_ == " cancel ") return {};
+            if (report.item == 2 && left_ == " ok ") {
+                if (check()) return target_;
+            } else if (report.item == 3 && right_ == " overwrite ") {
+                // The question was about the name the field showed then; a
+                // name edited since is checked as ok checks it.
+                if (field_ == asked_ ? write() : check()) return target_;
+            } else if (report.item == 2 && left_ == " rename ") {
+                setCaptions(" ok ", " cancel ", 2);
+                draw();
+            }
+        }
+    }
+
+private:
+    // The inside of the TIPS window is 25 columns wide; a field of n
+    // characters with its frame takes n + 2 of them.
+    static constexpr std::size_t fieldRoom = 23;
+
+    // Puts a name into the field. A name too long for the window is
+    // edited without its folder, which is put back in front when saving.
+    void offer(const std::string& name) {
+        folder_.clear();
+        std::string shown = name.empty() ? emptyName : name;
+        if (shown.size() > fieldRoom) {
+            const std::size_t cut = shown.find_last_of("\\:");
+            if (cut != std::string::npos) {
+                folder_ = shown.substr(0, cut + 1);
+                shown.erase(0, cut + 1);
+            }
+            if (shown.size() > fieldRoom) shown.resize(fieldRoom);
+            if (shown.empty()) shown = emptyName;
+        }
+        field_ = shown;
+    }
+
+    void setCaptions(const std::string& left, const std::string& right, int focus) {
+        left_ = left;
+        right_ = right;
+        focus_ = focus;
+    }
+
+    void draw() {
+        const int tips = mainWindow::tips;
+        kit_.beginItems(tips, 3, focus_);
+        kit_.clearWindow(tips);
+        kit_.setWindowTitle(tips, 0, program_.attrs.titleAttr, dialog_.title);
+        kit_.printCentred(tips, 1, 31, dialog_.heading);
+        if (dialog_.fieldWindowColour != 0) kit_.setWindowColour(tips, dialog_.fieldWindowColour);
+        const double length = static_cast<double>(field_.size());
+        const int column = static_cast<int>(std::max(wholePart((24.0 - length) / 2), 0LL));
+        kit_.defineTextEntry(1, column, 3, "", dialog_.labelColour, field_, 0, frame::single,
+                             dialog_.fieldFrameColour);
+        if (dialog_.afterFieldWindowColour != 0) {
+            kit_.setWindowColour(tips, dialog_.afterFieldWindowColour);
+        }
+        kit_.defineButton(2, 0, 6, frame::doubleLine, dialog_.buttonBoxColour,
+                          dialog_.captionColour, 0, left_);
+        kit_.defineButton(3, 12, 6, frame::doubleLine, dialog_.buttonBoxColour,
+                          dialog_.captionColour, 0, right_);
+    }
+
+    // The ok button. True when the file was written.
+    bool check() {
+        // A blank field of any length (8 blanks, or a longer one blanked
+        // after rename) would name a file of the extension alone.
+        if (trimBlanks(field_).empty()) {
+            draw();
+            return false;
+        }
+        // Upper case, as DOS stores names.
+        std::string typed = upperCase(trimBlanks(field_));
+        if (!folder_.empty() && typed.find_first_of("\\:") == std::string::npos) {
+            typed = folder_ + typed;
+        }
+        folder_.clear();
+        const std::string& extension = dialog_.extension;
+        typed += extension;
+        if (typed.find(extension + extension) != std::string::npos) {
+            typed.resize(typed.size() - extension.size());
+        }
+        offer(typed);
+        target_ = typed;
+        if (kit_.fileExists(target_) == 1) {
+            asked_ = field_;
+            setCaptions(" rename ", " overwrite ", 2);
+            draw();
+            return false;
+        }
+        return write();
+    }
+
+    // Writes the file; on failure says why and offers the name again.
+    bool write() {
+        std::string reason;
+        if (program_.platform.files().writeFile(target_, dialog_.contents(), reason)) return true;
+        showMessage(program_, dialog_.failedMessage(target_, reason));
+        setCaptions(" ok ", " cancel ", 1);
+        draw();
+        return false;
+    }
+
+    Program& program_;
+    Kit& kit_;
+    const FileNameDialog& dialog_;
+    std::string& field_;
+    std::string left_, right_;
+    int focus_ = 1;
+    std::string folder_;  // folder of a long name, kept out of the field
+    std::string target_;  // the full name checked and written
+    std::string asked_;   // the field when the rename or overwrite question was asked
+};
+
+}  // namespace
+
+std::string runFileNameDialog(Program& program, const FileNameDialog& dialog,
+                              const std::string& start, std::string& field) {
+    NameDialog running(program, dialog, field);
+    return running.run(start);
+}
+
+}  // namespace suntally

@@ -1,0 +1,37 @@
+#pragma once
+// The file-name dialog in the TIPS window that F3 and F7 share: a name field
+// and two buttons, ok / cancel, and rename / overwrite for a file that exists.
+#include <functional>
+#include <string>
+
+#include "shell/program.h"
+
+namespace suntally {
+
+// What tells the two dialogs apart.
+struct FileNameDialog {
+    std::string title;      // window title
+    std::string heading;    // row 1, colour 31
+    std::string extension;  // appended to the typed name, a doubled one cut back
+    // The window's colour is switched around the name field (the field's
+    // text takes it): before and after; 0 leaves the window's colour alone.
+    int fieldWindowColour = 0;
+    int afterFieldWindowColour = 0;
+    int labelColour = 0;
+    int fieldFrameColour = 0;
+    int buttonBoxColour = 0;
+    int captionColour = 0;
+    // The bytes of the file, asked for when it is written.
+    std::function<std::string()> contents;
+    // The message box text for a file that could not be written.
+    std::function<std::string(const std::string& name, const std::string& reason)> failedMessage;
+};
+
+// Runs the dialog. field is the text the name field edits; it must outlive
+// the item set (the caller restores its own set afterwards). start is the
+// name offered, empty for 8 blanks. Returns the full name written, or an
+// empty text when the dialog ended without writing.
+std::string runFileNameDialog(Program& program, const FileNameDialog& dialog,
+                              const std::string& start, std::string& field);
+
+}  // namespace suntally
