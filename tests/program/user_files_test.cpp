@@ -277,6 +277,35 @@ TEST(SaveUserFile, ExistingFileAsksRenameOrOverwrite) {
     }
 }
 
+TEST(SaveUserFile, OverwriteAfterEditingTheNameChecksTheNewNameFirst) {
+    // The question is about MYSYS.USR; the field is then edited and
+    // overwrite pressed (focus: rename, overwrite, name field, then type).
+    auto start = [](SaveRun& run, const char* edited) {
+        run.folder.write("MYSYS.USR", "old");
+        run.folder.write("OLD.USR", "older");
+        run.platform.type("MYSYS").keys({keys::enter, keys::enter});
+        run.platform.keys({keys::tab, keys::tab}).type(edited);
+        run.platform.keys({keys::tab, keys::tab, keys::enter});
+    };
+    {
+        SaveRun run;
+        start(run, "new");
+        ASSERT_TRUE(run.save()) << run.platform.dump();
+        EXPECT_EQ(run.folder.read("NEW.USR"), userFileLine(run.program.system));
+        EXPECT_EQ(run.folder.read("MYSYS.USR"), "old");
+        EXPECT_EQ(run.program.userFileName, "NEW.USR");
+    }
+    {
+        SaveRun run;
+        start(run, "old");
+        EXPECT_FALSE(run.save());
+        EXPECT_EQ(run.inside(13, 7, 11), " overwrite ") << run.platform.dump();
+        EXPECT_EQ(run.inside(9, 3, 7), "OLD.USR");
+        EXPECT_EQ(run.folder.read("OLD.USR"), "older");
+        EXPECT_EQ(run.folder.read("MYSYS.USR"), "old");
+    }
+}
+
 TEST(SaveUserFile, LoadedNameFromTheChooserIsOffered) {
     SaveRun run;
     run.folder.makeFolder("PV");
