@@ -110,10 +110,6 @@ void printReport(Program& program) {
 
 // ------------------------------------------------------------------- disk
 
-std::string textFileFailedMessage(const std::string& name, const std::string& reason) {
-    return "~~ " + name + "~ could not be written:~~ " + reason;
-}
-
 void saveTextFile(Program& program) {
     FileNameDialog dialog;
     dialog.title = "SAVE ALL DATA";
@@ -124,7 +120,6 @@ void saveTextFile(Program& program) {
     dialog.buttonBoxColour = boxColour;
     dialog.captionColour = buttonColour;
     dialog.contents = [&program] { return resultsTextFile(program); };
-    dialog.failedMessage = textFileFailedMessage;
     // The name is not kept between exports; the field's text lives until the
     // form's items are back.
     std::string name;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/file_messages.h"
 #include "platform/key_codes.h"
 #include "rules/text_ops.h"
 
@@ -124,7 +125,7 @@ private:
     bool write() {
         std::string reason;
         if (program_.platform.files().writeFile(target_, dialog_.contents(), reason)) return true;
-        showMessage(program_, dialog_.failedMessage(target_, reason));
+        showMessage(program_, writeFailedMessage(target_, reason));
         setCaptions(" ok ", " cancel ", 1);
         draw();
         return false;

@@ -23,8 +23,6 @@ struct FileNameDialog {
     int captionColour = 0;
     // The bytes of the file, asked for when it is written.
     std::function<std::string()> contents;
-    // The message box text for a file that could not be written.
-    std::function<std::string(const std::string& name, const std::string& reason)> failedMessage;
 };
 
 // Runs the dialog. field is the text the name field edits; it must outlive

@@ -72,7 +72,6 @@ void saveUserFile(Program& program) {
     dialog.buttonBoxColour = 23;
     dialog.captionColour = 31;
     dialog.contents = [&program] { return userFileLine(program.system); };
-    dialog.failedMessage = writeFailedMessage;
     // The start-up file is never offered, so that F3 does not overwrite it
     // by default. The field edits userFileName in place, which outlives the
     // dialog's items until the shell restores the form's.

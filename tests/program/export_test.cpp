@@ -299,7 +299,7 @@ TEST(ExportDisk, NameThatCannotBeCreatedIsReportedAndTheDialogReturns) {
         start(run);
         EXPECT_FALSE(run.exportResults());
         EXPECT_TRUE(run.screenShows("X.TXT")) << run.platform.dump();
-        EXPECT_TRUE(run.screenShows("could not be written"));
+        EXPECT_TRUE(run.screenShows("cannot be written:"));
     }
     {
         ExportRun run;
@@ -308,7 +308,7 @@ TEST(ExportDisk, NameThatCannotBeCreatedIsReportedAndTheDialogReturns) {
         EXPECT_FALSE(run.exportResults());
         EXPECT_TRUE(run.screenShows("SAVE ALL DATA")) << run.platform.dump();
         EXPECT_TRUE(run.screenShows(" cancel "));
-        EXPECT_FALSE(run.screenShows("could not be written"));
+        EXPECT_FALSE(run.screenShows("cannot be written:"));
         EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(run.folder.path()) / "X.TXT"));
     }
 }
