@@ -143,12 +143,25 @@ int KitState::nextItem(int from, int direction) const {
     return std::prev(it)->first;
 }
 
+bool KitState::staleSecondPress(const InputEvent& press, int item, long long stamp) const {
+    if (!lastPress.valid || press.button != lastPress.button) return false;
+    const long long since = press.timeMs - lastPress.timeMs;
+    if (since < 0 || since > doubleClickMs) return false;
+    if (press.column != lastPress.column || press.row != lastPress.row) return false;
+    return item != lastPress.item || stamp != lastPress.stamp;
+}
+
+void KitState::rememberPress(const InputEvent& press, int item, long long stamp) {
+    lastPress = {true, press.timeMs, press.button, press.column, press.row, item, stamp};
+}
+
 // --- Kit: items -----------------------------------------------------------------
 
 int Kit::beginItems(int window, int count, int firstCurrent) {
     if (!state_->window(window)) return -kitNoSuchWindow;
     if (count < 0) return -kitBadArgument;
     state_->set = ItemSet{};
+    state_->nextStamp();
     state_->set.active = true;
     state_->set.window = window;
     state_->set.count = count;
@@ -168,6 +181,7 @@ void KitState::place(int number, Item item) {
     const bool current = number == set.current;
     // A field defined as the current one has just got the focus.
     if (item.kind == ItemKind::editField) item.fresh = current;
+    item.stamp = nextStamp();
     Item& stored = set.items[number] = std::move(item);
     drawItem(number, stored, current);
 }
@@ -311,9 +325,15 @@ ItemsReport Kit::runItems() {
             auto hit = s.set.items.end();
             for (auto it = s.set.items.begin(); it != s.set.items.end(); ++it)
                 if (s.itemHit(it->second, column, row)) hit = it;
-            if (hit == s.set.items.end()) return {s.set.current, 0, 0};
+            const bool none = hit == s.set.items.end();
+            if (s.staleSecondPress(event, none ? 0 : hit->first, none ? 0 : hit->second.stamp)) {
+                platform_.consumePress(0);
+                continue;
+            }
+            if (none) return {s.set.current, 0, 0};
             const int number = hit->first;
             Item& item = hit->second;
+            s.rememberPress(event, number, item.stamp);
             const bool moved = number != s.set.current;
             if (moved) s.setFocus(number);
             if (item.kind == ItemKind::editField) {

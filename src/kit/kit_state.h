@@ -70,6 +70,8 @@ struct Item {
     int cursor = 0;        // index into editable; editable.size() is past the end
     bool insertMode = false;
     bool fresh = false;    // focus came and no key since
+    // Tells this definition from any earlier one under the same number.
+    long long stamp = 0;
     // what the screen shows of it
     bool drawn = false;
     bool drawnFocused = false;
@@ -87,6 +89,20 @@ struct ItemStore::Data {
     ItemSet set;
 };
 
+// Two left presses at one cell this close together are a double click.
+constexpr long long doubleClickMs = 400;
+
+// The last press that acted: on which cell, when, and on what (an item by
+// number and stamp; a message box button as item 0 with the box's stamp).
+struct ActedPress {
+    bool valid = false;
+    long long timeMs = 0;
+    int button = 0;
+    int column = 0, row = 0;  // screen cell
+    int item = 0;
+    long long stamp = 0;
+};
+
 struct KitState {
     explicit KitState(Platform& p) : platform(p) { reset(); }
 
@@ -96,6 +112,8 @@ struct KitState {
     std::map<int, int> options;
     int navigationKeys[5] = {};
     ItemSet set;
+    long long stamps = 0;  // the last stamp handed out; stamps start at 1
+    ActedPress lastPress;
 
     ScreenBuffer& screen() { return platform.screen(); }
     void reset();
@@ -143,6 +161,13 @@ struct KitState {
     void showCursor();
     void setFocus(int number);
     int nextItem(int from, int direction) const;
+
+    long long nextStamp() { return ++stamps; }
+    // A press that is the second of a double click whose first press acted
+    // on something other than what is under it now (item 0, stamp 0: nothing).
+    // Such a press would act on a screen the user has not seen yet.
+    bool staleSecondPress(const InputEvent& press, int item, long long stamp) const;
+    void rememberPress(const InputEvent& press, int item, long long stamp);
 
     // Key handling of the item kinds: true when the key was the item's.
     enum class Outcome { notMine, handled, completed };

@@ -51,6 +51,7 @@ int KitState::messageBox(const std::vector<std::string>& buttons, int frameStyle
         }
     };
 
+    const long long stamp = nextStamp();
     int focus = 0;
     int chosen = 0;
     while (chosen == 0) {
@@ -62,11 +63,16 @@ int KitState::messageBox(const std::vector<std::string>& buttons, int frameStyle
             // The box is modal: no press made while it is up acts elsewhere.
             platform.consumePress(event.button);
             if (event.button != 0 || event.row != row) continue;
+            int hit = 0;
             for (int i = 0; i < count; ++i) {
                 const int first = box.insideLeft() + at[static_cast<std::size_t>(i)];
                 const int last = first + static_cast<int>(buttons[static_cast<std::size_t>(i)].size()) - 1;
-                if (event.column >= first && event.column <= last) chosen = i + 1;
+                if (event.column >= first && event.column <= last) hit = i + 1;
             }
+            // A box that came up under a double click takes no part of it.
+            if (hit == 0 || staleSecondPress(event, 0, stamp)) continue;
+            rememberPress(event, 0, stamp);
+            chosen = hit;
             continue;
         }
         const int key = event.key;

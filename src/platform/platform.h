@@ -29,6 +29,7 @@ struct InputEvent {
     int button = 0;
     int column = 0;  // screen cell of a press, 0-based
     int row = 0;
+    long long timeMs = 0;  // arrival on a monotonic clock, milliseconds
 };
 
 // What mouseButtonPress reports: presses since the last query of that button

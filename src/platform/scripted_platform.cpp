@@ -9,7 +9,7 @@ ScriptedPlatform& ScriptedPlatform::key(int code) {
     InputEvent event;
     event.kind = InputEvent::Kind::key;
     event.key = code;
-    script_.push_back(event);
+    push(event);
     return *this;
 }
 
@@ -29,8 +29,21 @@ ScriptedPlatform& ScriptedPlatform::click(int column, int row, int button) {
     event.button = button;
     event.column = column - 1;
     event.row = row - 1;
-    script_.push_back(event);
+    push(event);
     return *this;
+}
+
+ScriptedPlatform& ScriptedPlatform::doubleClick(int column, int row, int button) {
+    click(column, row, button);
+    InputEvent second = script_.back();
+    push(second, 150);
+    return *this;
+}
+
+void ScriptedPlatform::push(InputEvent event, long long afterMs) {
+    scriptClockMs_ += afterMs;
+    event.timeMs = scriptClockMs_;
+    script_.push_back(event);
 }
 
 std::string ScriptedPlatform::dump() const {

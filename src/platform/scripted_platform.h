@@ -25,6 +25,8 @@ public:
     // A press of a button at a screen cell, columns and rows counted from 1
     // as the program's screen tables count them.
     ScriptedPlatform& click(int column, int row, int button = 0);
+    // Two presses at one cell 150 ms apart.
+    ScriptedPlatform& doubleClick(int column, int row, int button = 0);
     std::size_t pendingInput() const { return script_.size(); }
 
     // --- what the test can look at ---------------------------------------
@@ -69,7 +71,10 @@ protected:
     bool readInput(bool wait, InputEvent& event) override;
 
 private:
+    // Scripted events are a second apart unless a helper says otherwise.
+    void push(InputEvent event, long long afterMs = 1000);
     std::deque<InputEvent> script_;
+    long long scriptClockMs_ = 0;
     DosFiles files_;
     PrinterPorts printers_;
     int beeps_ = 0, refreshes_ = 0;

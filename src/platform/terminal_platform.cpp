@@ -518,6 +518,7 @@ bool TerminalPlatform::readInput(bool wait, InputEvent& event) {
                 restoreTerminal();
                 std::exit(0);
             }
+            raw.timeMs = nowMs();
             if (acceptEvent(raw, event)) return true;
         }
         if (options_.inputFd < 0) {
