@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -160,6 +161,25 @@ TEST_F(TerminalPlatformTest, MousePressesAreCountedPerButton) {
     EXPECT_EQ(right.x, 8 * 9);
     EXPECT_EQ(right.y, 8 * 4);
     EXPECT_EQ(platform.mouseButtonPress(0).count, 0);
+}
+
+long long monotonicMs() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+TEST_F(TerminalPlatformTest, EventsCarryTheirArrivalTime) {
+    TerminalPlatform platform(options());
+    const long long before = monotonicMs();
+    type("\033[<0;37;1M");
+    const InputEvent press = platform.nextEvent();
+    const long long after = monotonicMs();
+    EXPECT_GE(press.timeMs, before);
+    EXPECT_LE(press.timeMs, after);
+    usleep(60 * 1000);
+    type("q");
+    EXPECT_GE(platform.nextEvent().timeMs, press.timeMs + 60);
 }
 
 TEST_F(TerminalPlatformTest, TooSmallTerminalShowsTheNoticeAndTakesOnlyCtrlX) {

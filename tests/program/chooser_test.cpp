@@ -206,6 +206,32 @@ TEST(Chooser, FileChosenOnceFillsTheFieldAndTwiceReturnsIt) {
     }
 }
 
+TEST(Chooser, DoubleClickOnAFolderEntersItOnce) {
+    {
+        ChooserRun run;
+        run.platform.doubleClick(dirColumn, listRow);  // PV; ".." comes under the second press
+        EXPECT_FALSE(run.choose());
+        EXPECT_EQ(run.placeRow(), "C:\\PV\\") << run.platform.dump();
+    }
+    {
+        // ".." from \PV\SUB\ goes up one level, not two.
+        ChooserRun run;
+        run.platform.keys({keys::altLetter('D'), keys::enter, keys::altLetter('D'), keys::down,
+                           keys::enter});
+        run.platform.doubleClick(dirColumn, listRow);
+        EXPECT_FALSE(run.choose());
+        EXPECT_EQ(run.placeRow(), "C:\\PV\\") << run.platform.dump();
+    }
+}
+
+TEST(Chooser, DoubleClickOnAFileReturnsIt) {
+    ChooserRun run;
+    run.platform.keys({keys::altLetter('D'), keys::enter});
+    run.platform.doubleClick(fileColumn + 13, listRow);
+    ASSERT_TRUE(run.choose());
+    EXPECT_EQ(run.result, "C:\\PV\\solar.mod");
+}
+
 TEST(Chooser, NoFilesEntryDoesNothing) {
     ChooserRun run;
     run.pattern = "*.xyz";

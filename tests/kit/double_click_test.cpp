@@ -1,0 +1,104 @@
+// The second press of a double click: it acts again on the same item, and
+// is dropped when the first press changed what lies under it.
+#include <vector>
+
+#include "kit_fixture.h"
+
+namespace suntally::testing {
+namespace {
+
+// A list of four entries in window 3, entries from screen column 63, row 4.
+struct ListRun : KitRun {
+    ListRun() {
+        kit.openWindowNoSave(54, 2, 80, 24, frame::doubleTop, 12, "", 3);
+        kit.beginItems(3, 1, 11);
+        define({"a", "b", "c", "d"});
+    }
+    void define(const std::vector<std::string>& entries) {
+        kit.defineListBox(11, 7, 0, 8, 7, 0, entries, 3, 240, 15, 0);
+    }
+};
+
+TEST(KitDoubleClick, SecondPressOnARedefinedListIsDropped) {
+    ListRun run;
+    run.platform.doubleClick(63, 6).key(keys::f1);
+    const ItemsReport first = run.run();
+    EXPECT_EQ(first.done, 1);
+    EXPECT_EQ(first.key, 3);
+    run.define({"x", "y", "z", "w"});  // the caller shows a new list
+    const ItemsReport next = run.run();
+    EXPECT_EQ(next.done, 0);
+    EXPECT_EQ(next.key, keys::f1);
+    EXPECT_EQ(run.kit.mouseButtonPress(0).count, 0);
+}
+
+TEST(KitDoubleClick, SecondPressOnTheSameListActsAgain) {
+    ListRun run;
+    run.platform.doubleClick(63, 6);
+    for (int press = 0; press < 2; ++press) {
+        const ItemsReport report = run.run();
+        EXPECT_EQ(report.done, 1) << "press " << press;
+        EXPECT_EQ(report.key, 3) << "press " << press;
+    }
+}
+
+TEST(KitDoubleClick, PressesASecondApartBothAct) {
+    ListRun run;
+    run.platform.click(63, 6).click(63, 6);
+    EXPECT_EQ(run.run().key, 3);
+    run.define({"x", "y", "z", "w"});
+    const ItemsReport second = run.run();
+    EXPECT_EQ(second.done, 1);
+    EXPECT_EQ(second.key, 3);
+}
+
+// A box of one line, 20 wide: columns 30-51, rows 10-16; " ok " on screen
+// row 13 from column 39. Behind it, on the whole screen, a button whose text
+// lies on the same cells, and a check box that has the focus.
+struct BoxRun : KitRun {
+    int state = 0;
+    BoxRun() {
+        kit.beginItems(0, 2, 1);
+        kit.defineCheckBox(1, 1, 1, 7, 0, "check", 7, state);
+        kit.defineButton(2, 37, 11, frame::single, 7, 7, 0, " go ");
+    }
+    int box() {
+        int chosen = 0;
+        EXPECT_TRUE(until([&] { chosen = kit.messageBox1(" ok ", frame::single, 0x4F, "Done.", 1, 20, 0x4E); }));
+        return chosen;
+    }
+};
+
+TEST(KitDoubleClick, SecondPressOnAMessageBoxButtonStaysOffTheItemsBehind) {
+    BoxRun run;
+    run.platform.doubleClick(40, 13).key(keys::f1);
+    EXPECT_EQ(run.box(), 1);
+    const ItemsReport report = run.run();
+    EXPECT_EQ(report.item, 1);
+    EXPECT_EQ(report.done, 0);
+    EXPECT_EQ(report.key, keys::f1);
+    EXPECT_EQ(run.kit.currentItem(), 1);
+    EXPECT_EQ(run.kit.mouseButtonPress(0).count, 0);
+}
+
+TEST(KitDoubleClick, PressASecondAfterAMessageBoxActsBehindIt) {
+    BoxRun run;
+    run.platform.click(40, 13).click(40, 13);
+    EXPECT_EQ(run.box(), 1);
+    const ItemsReport report = run.run();
+    EXPECT_EQ(report.item, 2);
+    EXPECT_EQ(report.done, 1);
+}
+
+TEST(KitDoubleClick, MessageBoxUnderASecondPressIgnoresIt) {
+    // The first press acts on the form and a box comes up under the second.
+    BoxRun run;
+    run.platform.doubleClick(40, 13).key(keys::enter);
+    EXPECT_EQ(run.run().item, 2);
+    EXPECT_EQ(run.box(), 1);
+    EXPECT_EQ(run.platform.pendingInput(), 0u);
+    EXPECT_EQ(run.kit.mouseButtonPress(0).count, 0);
+}
+
+}  // namespace
+}  // namespace suntally::testing
