@@ -4,22 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "model/calculation.h"
+#include "fuzz/calculate_both_modes.h"
 #include "model/data_files.h"
 
 using namespace suntally;
 
-namespace {
-
-class QuietReport : public CalculationReport {
-public:
-    void passStarted() override {}
-    void gaugeStarted(const std::string&) override {}
-    void message(const std::string&) override {}
-    void focusField(int) override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -38,25 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     wire.rows[1] = {"  10", 10380, 35, 0.3f};
     wire.rows[2] = {"  22", 640, 7, 0.05f};
     wire.rowCount = 3;
-    for (int mpt = 0; mpt < 2; ++mpt) {
-        SystemDescription system;
-        system.batteryVoltage = 12;
-        system.seriesModules = 1;
-        system.parallelModules = 1;
-        system.distance = 30;
-        system.mptInSystem = mpt;
-        ResultTable results;
-        QuietReport report;
-        prepareCalculation(system, curve, wire, results);
-        if (mpt) {
-            runMptPass(system, curve, wire, results);
-        } else {
-            runBatteryPass(system, curve, wire, results, report);
-        }
-        if (results.calculationFailed) continue;
-        priceGauges(system, results);
-        applyDisplayedGaugeRules(wire, results, report);
-        if (results.displayedGauge > results.minimumGauge) std::abort();
-    }
+    SystemDescription system;
+    system.batteryVoltage = 12;
+    system.seriesModules = 1;
+    system.parallelModules = 1;
+    system.distance = 30;
+    calculateBothModes(curve, wire, system);
     return 0;
 }

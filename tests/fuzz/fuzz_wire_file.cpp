@@ -6,24 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "model/calculation.h"
+#include "fuzz/calculate_both_modes.h"
 #include "model/data_files.h"
 
 using namespace suntally;
 
-namespace {
-
-class QuietReport : public CalculationReport {
-public:
-    void passStarted() override {}
-    void gaugeStarted(const std::string& label) override {
-        if (label.size() != 4) std::abort();
-    }
-    void message(const std::string&) override {}
-    void focusField(int) override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -50,28 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         curve.volts[j] = points[j][0];
         curve.amps[j] = points[j][1];
     }
-    for (int mpt = 0; mpt < 2; ++mpt) {
-        SystemDescription system;
-        system.batteryVoltage = 12;
-        system.seriesModules = 1;
-        system.parallelModules = 2;
-        system.distance = 40;
-        system.modulePrice = 300;
-        system.mptInSystem = mpt;
-        ResultTable results;
-        QuietReport report;
-        prepareCalculation(system, curve, wire, results);
-        if (results.minimumGauge >= wire.rowCount && wire.rowCount > 0) std::abort();
-        if (mpt) {
-            runMptPass(system, curve, wire, results);
-        } else {
-            runBatteryPass(system, curve, wire, results, report);
-        }
-        if (results.calculationFailed) continue;
-        priceGauges(system, results);
-        if (applyDisplayedGaugeRules(wire, results, report) == DisplayDecision::show &&
-            (results.displayedGauge < 0 || results.displayedGauge > results.minimumGauge))
-            std::abort();
-    }
+    SystemDescription system;
+    system.batteryVoltage = 12;
+    system.seriesModules = 1;
+    system.parallelModules = 2;
+    system.distance = 40;
+    system.modulePrice = 300;
+    calculateBothModes(curve, wire, system);
     return 0;
 }
