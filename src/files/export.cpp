@@ -3,8 +3,10 @@
 #include "files/export.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include "files/file_messages.h"
 #include "files/file_name_dialog.h"
 #include "rules/data_items.h"
 #include "rules/number_text.h"
@@ -21,6 +23,13 @@ constexpr int boxColour = 31;
 constexpr int buttonColour = 23;
 
 constexpr int portWindow = 29;
+constexpr int noteWindow = 30;
+// The NOT READY box: its text and the line that says what was tried.
+constexpr int notReadyWidth = 56;
+// A print that takes longer than this shows that the program waits for the
+// printer; the wait goes in slices of waitSliceMs.
+constexpr int noteDelayMs = 500;
+constexpr int waitSliceMs = 100;
 
 // The port number is an integer; its number text keeps the leading blank.
 std::string portText(int port) { return numberText(static_cast<float>(port)); }
@@ -80,25 +89,86 @@ void choosePort(Program& program) {
     kit.restoreItemSet(kept);
 }
 
+// What was tried and why it failed, on the one line the NOT READY box has
+// for it: a long target is shortened from the left, a long reason at its end.
+std::string notReadyDetail(const std::string& target, const std::string& reason) {
+    const std::size_t room = notReadyWidth;
+    std::string shown = target;
+    const std::size_t targetRoom =
+        std::max<std::size_t>(16, room > reason.size() + 2 ? room - reason.size() - 2 : 0);
+    if (shown.size() > targetRoom) shown = "..." + shown.substr(shown.size() - (targetRoom - 3));
+    std::string detail = shown + ": " + reason;
+    if (detail.size() > room) detail = detail.substr(0, room - 3) + "...";
+    return detail;
+}
+
+// Sends the report to the port. While the port keeps it waiting, a note
+// says so; every slice of the wait ends in a refresh of the screen, which
+// is also where a termination signal that came meanwhile ends the program.
+// false with the reason when printing failed.
+bool sendReport(Program& program, const std::string& target, std::string& reason) {
+    Kit& kit = program.kit;
+    const std::unique_ptr<PrintJob> job =
+        program.platform.printers().start(program.printerPort, resultsReport(program));
+    bool noteOpen = false;
+    int shownSeconds = -1;
+    while (job->proceed(waitSliceMs) == PrintJob::State::sending) {
+        if (!noteOpen && job->runningMs() >= noteDelayMs) {
+            kit.openWindow(16, 9, 65, 15, boxFrame, boxColour, "", noteWindow);
+            const int inside = kit.insideWidth(noteWindow);
+            kit.printCentred(noteWindow, 1, boxColour,
+                             "Waiting for the printer on LPT" + portText(program.printerPort));
+            std::string shown = target;
+            if (static_cast<int>(shown.size()) > inside - 2)
+                shown = "..." + shown.substr(shown.size() - static_cast<std::size_t>(inside - 5));
+            kit.printCentred(noteWindow, 2, boxColour, shown);
+            noteOpen = true;
+        }
+        if (noteOpen && job->idleMs() / 1000 != shownSeconds) {
+            shownSeconds = job->idleMs() / 1000;
+            kit.clearArea(noteWindow, 0, 3, kit.insideWidth(noteWindow) - 1, 3);
+            kit.printCentred(noteWindow, 3, boxColour,
+                             "no answer for " + std::to_string(shownSeconds) + " s, at most " +
+                                 std::to_string(job->stallLimitMs() / 1000) + " s");
+        }
+        program.platform.refresh();
+    }
+    if (noteOpen) {
+        kit.closeWindow(noteWindow);
+        program.platform.refresh();
+    }
+    if (job->state() == PrintJob::State::done) return true;
+    reason = job->reason();
+    return false;
+}
+
 void printReport(Program& program) {
     Kit& kit = program.kit;
+    // Why the last print failed: the port is then not ready, whatever its
+    // status test says, until the user chooses to try again.
+    std::string failed;
     for (;;) {
-        if (kit.printerStatus(program.printerPort) != 0) {
+        const PrinterCheck check = program.platform.printers().check(program.printerPort);
+        if (check.status != 0 || !failed.empty()) {
+            const std::string detail =
+                notReadyDetail(check.target, failed.empty() ? check.reason : failed);
+            failed.clear();
             int answer = kit.messageBox3("   retry   ", "  cancel  ", " change port ", boxFrame,
                                          boxColour,
                                          "PRINTER on port LPT" + portText(program.printerPort) +
-                                             " is NOT READY",
-                                         1, 56, buttonColour);
+                                             " is NOT READY~" + detail,
+                                         2, notReadyWidth, buttonColour);
             if (answer == 1) continue;
             if (answer != 3) return;
             choosePort(program);
             continue;
         }
         std::string reason;
-        if (!program.platform.printers().print(program.printerPort, resultsReport(program),
-                                               reason)) {
-            showMessage(program, "~~ Printing on LPT" + portText(program.printerPort) +
-                                     " failed:~~ " + reason);
+        if (!sendReport(program, check.target, reason)) {
+            showMessage(program, printFailedMessage("LPT" + portText(program.printerPort),
+                                                    check.target, reason));
+            failed = reason;
+            continue;
         }
         int answer = kit.messageBox2("  ok  ", " change port ", boxFrame, boxColour,
                                      "If printer did not print, try changing the port", 1, 50,

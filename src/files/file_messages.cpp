@@ -66,4 +66,10 @@ std::string writeFailedMessage(const std::string& name, const std::string& reaso
            indentedLines("Nothing was saved.");
 }
 
+std::string printFailedMessage(const std::string& port, const std::string& target,
+                               const std::string& reason) {
+    return "~" + indentedLines("Printing on " + port + " failed:") + indentedLines(target) +
+           indentedLines(reason);
+}
+
 }  // namespace suntally

@@ -16,5 +16,9 @@ std::string refusedFileMessage(const std::string& name, const std::string& reaso
 // A file that could not be read or written, with the reason.
 std::string readFailedMessage(const std::string& name, const std::string& reason);
 std::string writeFailedMessage(const std::string& name, const std::string& reason);
+// A report that did not reach the printer port ("LPT 1"), where it went
+// (a device, a file or "|" and a command) and why.
+std::string printFailedMessage(const std::string& port, const std::string& target,
+                               const std::string& reason);
 
 }  // namespace suntally

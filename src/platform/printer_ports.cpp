@@ -3,124 +3,602 @@
 #include <fcntl.h>
 #include <linux/lp.h>
 #include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include "platform/cp437.h"
+
+extern char** environ;
 
 namespace suntally {
 
 namespace {
 
-// A printer that takes nothing for this long is reported as not accepting.
-constexpr int writeTimeoutMs = 30000;
-
 bool validPort(int port) { return port >= 1 && port <= 3; }
 
+long long nowMs() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Text of the machine (UTF-8, or ASCII) as code page 437 for the screen: on
+// one line, characters the screen has no glyph for as "?".
+std::string screenText(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        char32_t ch = c;
+        std::size_t length = 1;
+        if (c >= 0x80) {
+            length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+            bool whole = length > 0 && i + length <= text.size();
+            ch = whole ? (c & (0x3F >> (length - 1))) : 0;
+            for (std::size_t k = 1; whole && k < length; ++k) {
+                unsigned char next = static_cast<unsigned char>(text[i + k]);
+                if ((next & 0xC0) != 0x80) whole = false;
+                ch = (ch << 6) | (next & 0x3F);
+            }
+            if (!whole) {
+                out += '?';
+                i += 1;
+                continue;
+            }
+        }
+        i += length;
+        if (ch == '\t' || ch == '\n' || ch == '\r') {
+            out += ' ';
+        } else if (ch < 32 || ch == 127) {
+            out += '?';
+        } else if (ch < 128) {
+            out += static_cast<char>(ch);
+        } else {
+            int code = unicodeToCp437(ch);
+            out += code > 0 ? static_cast<char>(code) : '?';
+        }
+    }
+    return out;
+}
+
 std::string reasonOf(int error) {
-    std::string text = std::strerror(error);
+    std::string text = screenText(std::strerror(error));
     if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && !(text[1] >= 'A' && text[1] <= 'Z'))
         text[0] = static_cast<char>(text[0] - 'A' + 'a');
     return text;
 }
 
+// "30 s", "1.5 s": no locale comes into it.
+std::string secondsText(int ms) {
+    std::string text = std::to_string(ms / 1000);
+    if (ms % 1000 >= 100) text += "." + std::to_string(ms % 1000 / 100);
+    return text + " s";
+}
+
+bool isExecutableFile(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+bool onPath(const std::string& program, const std::string& path) {
+    if (program.find('/') != std::string::npos) return isExecutableFile(program);
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find(':', start);
+        if (end == std::string::npos) end = path.size();
+        std::string folder = path.substr(start, end - start);
+        if (isExecutableFile((folder.empty() ? "." : folder) + "/" + program)) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// The program a command line runs first, when that can be told without the
+// shell: a plain word after any NAME=value assignments. Empty when the shell
+// itself decides (a builtin, a keyword, quotes, expansions).
+std::string firstProgram(const std::string& command) {
+    auto plain = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               (c != 0 && std::strchr("._+-/@%,:=", c) != nullptr);
+    };
+    std::size_t at = 0;
+    for (;;) {
+        while (at < command.size() && (command[at] == ' ' || command[at] == '\t')) ++at;
+        std::size_t end = at;
+        while (end < command.size() && !std::strchr(" \t\n;&|<>()", command[end])) ++end;
+        std::string word = command.substr(at, end - at);
+        if (word.empty() || !std::all_of(word.begin(), word.end(), plain)) return "";
+        std::size_t equals = word.find('=');
+        if (equals != std::string::npos && equals > 0 && word.find('/') > equals) {
+            at = end;  // an assignment for the command
+            continue;
+        }
+        static const char* const shellOwn[] = {"exec", "command", "eval", "if", "for", "while",
+                                               "until", "case", ":", ".", "cd", "export", "set",
+                                               "trap", "umask", "ulimit", "wait", "read", "time",
+                                               "exit", "unset", "shift"};
+        for (const char* own : shellOwn)
+            if (word == own) return "";
+        return word;
+    }
+}
+
+PrinterTarget parseTarget(const std::string& value) {
+    PrinterTarget target;
+    target.configured = true;
+    if (!value.empty() && value[0] == '|') {
+        target.command = true;
+        target.where = value.substr(1);
+    } else {
+        target.where = value;
+    }
+    return target;
+}
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+// write() with SIGPIPE held back: a reader that went away is an EPIPE
+// error here, never the end of the program.
+ssize_t writeQuietly(int fd, const char* data, std::size_t size) {
+    sigset_t pipeOnly, old, pending;
+    sigemptyset(&pipeOnly);
+    sigaddset(&pipeOnly, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeOnly, &old);
+    sigpending(&pending);
+    const bool wasPending = sigismember(&pending, SIGPIPE) == 1;
+    ssize_t n = write(fd, data, size);
+    const int error = errno;
+    if (n < 0 && error == EPIPE && !wasPending) {
+        timespec zero{0, 0};
+        sigtimedwait(&pipeOnly, nullptr, &zero);
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    errno = error;
+    return n;
+}
+
+// Status lines as the parallel port shows them: busy and error are active
+// low. Empty when the printer is ready.
+std::string printerLines(int lines) {
+    if (!(lines & LP_PERRORP)) return "the printer reports an error";
+    if (lines & LP_POUTPA) return "the printer is out of paper";
+    if (!(lines & LP_PSELECD)) return "the printer is off line";
+    if (!(lines & LP_PBUSY)) return "the printer is busy";
+    return "";
+}
+
+PrinterCheck checkPath(const PrinterTarget& target) {
+    PrinterCheck check;
+    check.target = target.describe();
+    const std::string& path = target.where;
+    if (path.empty()) {
+        check.reason = "no path is named";
+        return check;
+    }
+    int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat st;
+        if (error == ENOENT && target.configured) {
+            // A file that printing creates: its folder must take it.
+            std::size_t slash = path.rfind('/');
+            std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+            if (stat(folder.c_str(), &st) != 0) {
+                check.reason = reasonOf(errno);
+            } else if (!S_ISDIR(st.st_mode)) {
+                check.reason = reasonOf(ENOTDIR);
+            } else if (access(folder.c_str(), W_OK | X_OK) != 0) {
+                check.reason = reasonOf(errno);
+            } else {
+                check.status = 0;
+            }
+        } else if (error == ENXIO && stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) {
+            check.reason = "nothing reads from it";
+        } else {
+            check.reason = reasonOf(error);
+        }
+        return check;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        check.reason = reasonOf(errno);
+    } else if (S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode)) {
+        check.status = 0;
+    } else if (S_ISCHR(st.st_mode)) {
+        int lines = 0;
+        if (ioctl(fd, LPGETSTATUS, &lines) == 0) {
+            check.reason = printerLines(lines);
+            check.status = check.reason.empty() ? 0 : 1;
+        } else if (errno == ENOTTY || errno == EINVAL) {
+            // A device named on purpose (not a printer) takes what it is
+            // given; a default one is no printer.
+            if (target.configured)
+                check.status = 0;
+            else
+                check.reason = "it does not answer as a printer";
+        } else {
+            check.reason = reasonOf(errno);
+        }
+    } else {
+        check.reason = "it is no device, FIFO or file";
+    }
+    close(fd);
+    return check;
+}
+
+// A job that could not start.
+class FailedJob : public PrintJob {
+public:
+    FailedJob(int limit, std::string why) : PrintJob(limit) { fail(std::move(why)); }
+    State proceed(int) override { return state_; }
+};
+
+// The bytes written, without blocking, to an open device, FIFO or file.
+class PathJob : public PrintJob {
+public:
+    PathJob(int limit, int fd, std::string bytes) : PrintJob(limit), fd_(fd), bytes_(std::move(bytes)) {}
+    ~PathJob() override {
+        if (fd_ >= 0) close(fd_);
+    }
+
+    State proceed(int sliceMs) override {
+        const long long until = nowMs() + sliceMs;
+        while (state_ == State::sending) {
+            while (done_ < bytes_.size()) {
+                ssize_t n = writeQuietly(fd_, bytes_.data() + done_, bytes_.size() - done_);
+                if (n > 0) {
+                    done_ += static_cast<std::size_t>(n);
+                    progressed();
+                    continue;
+                }
+                if (n < 0 && errno == EINTR) return state_;
+                if (n < 0 && errno == EAGAIN) break;
+                if (n < 0 && errno == EPIPE) return finish("nothing reads from it any more");
+                return finish(reasonOf(n < 0 ? errno : EIO));
+            }
+            if (done_ == bytes_.size()) return finish("");
+            if (stalled()) return finish("nothing was taken for " + secondsText(stallLimitMs()));
+            long long wait = std::min<long long>(until - nowMs(), stallLimitMs() - idleMs());
+            if (wait <= 0) return state_;
+            pollfd p{fd_, POLLOUT, 0};
+            if (poll(&p, 1, static_cast<int>(wait)) < 0) {
+                if (errno == EINTR) return state_;
+                return finish(reasonOf(errno));
+            }
+        }
+        return state_;
+    }
+
+private:
+    State finish(std::string why) {
+        int closed = close(fd_);
+        int error = errno;
+        fd_ = -1;
+        if (why.empty() && closed != 0 && error != EINTR) why = reasonOf(error);
+        if (!why.empty()) return fail(std::move(why));
+        state_ = State::done;
+        return state_;
+    }
+
+    int fd_;
+    std::string bytes_;
+    std::size_t done_ = 0;
+};
+
+// A command run by /bin/sh -c, in a process group of its own, with the
+// bytes on its standard input; what it says on its standard output and
+// error is kept for the message when it fails.
+class CommandJob : public PrintJob {
+public:
+    // path: the PATH the command is run with.
+    CommandJob(int limit, const std::string& command, const std::string& path, std::string bytes)
+        : PrintJob(limit), bytes_(std::move(bytes)) {
+        int in[2], out[2];
+        if (pipe2(in, O_CLOEXEC) != 0) {
+            fail(reasonOf(errno));
+            return;
+        }
+        if (pipe2(out, O_CLOEXEC) != 0) {
+            fail(reasonOf(errno));
+            close(in[0]);
+            close(in[1]);
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 2);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t none, defaults;
+        sigemptyset(&none);
+        sigemptyset(&defaults);
+        for (int sig : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM,
+                        SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD})
+            sigaddset(&defaults, sig);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setpgroup(&attributes, 0);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF |
+                                                  POSIX_SPAWN_SETPGROUP);
+        std::string shell = "sh", dashC = "-c", line = command;
+        char* argv[] = {shell.data(), dashC.data(), line.data(), nullptr};
+        std::string pathVariable = "PATH=" + path;
+        std::vector<char*> variables;
+        for (char** v = environ; *v; ++v)
+            if (std::strncmp(*v, "PATH=", 5) != 0) variables.push_back(*v);
+        variables.push_back(pathVariable.data());
+        variables.push_back(nullptr);
+        int spawned = posix_spawn(&pid_, "/bin/sh", &actions, &attributes, argv, variables.data());
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        close(in[0]);
+        close(out[1]);
+        if (spawned != 0) {
+            pid_ = -1;
+            close(in[1]);
+            close(out[0]);
+            fail(reasonOf(spawned));
+            return;
+        }
+        in_ = in[1];
+        out_ = out[0];
+        fcntl(in_, F_SETFL, fcntl(in_, F_GETFL) | O_NONBLOCK);
+        fcntl(out_, F_SETFL, fcntl(out_, F_GETFL) | O_NONBLOCK);
+    }
+
+    ~CommandJob() override {
+        closeInput();
+        if (out_ >= 0) close(out_);
+        if (pid_ > 0) stop();
+    }
+
+    State proceed(int sliceMs) override {
+        const long long until = nowMs() + sliceMs;
+        while (state_ == State::sending) {
+            if (in_ >= 0) {
+                while (done_ < bytes_.size()) {
+                    ssize_t n = writeQuietly(in_, bytes_.data() + done_, bytes_.size() - done_);
+                    if (n > 0) {
+                        done_ += static_cast<std::size_t>(n);
+                        progressed();
+                        continue;
+                    }
+                    if (n < 0 && errno == EINTR) return state_;
+                    if (n < 0 && errno == EAGAIN) break;
+                    done_ = bytes_.size();  // it stopped reading; its exit tells the rest
+                }
+                if (done_ == bytes_.size()) closeInput();
+            }
+            if (!drainOutput()) return state_;
+            if (in_ < 0) {
+                // All is written: what is left is its exit (a program it left
+                // running in the background may keep the output open).
+                int status = 0;
+                if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                    pid_ = -1;
+                    drainOutput();
+                    return exited(status);
+                }
+            }
+            if (stalled()) {
+                stop();
+                return fail("the command did nothing for " + secondsText(stallLimitMs()) +
+                            " and was stopped");
+            }
+            long long wait = std::min<long long>(until - nowMs(), stallLimitMs() - idleMs());
+            if (wait <= 0) return state_;
+            pollfd p[2];
+            nfds_t count = 0;
+            if (in_ >= 0) p[count++] = pollfd{in_, POLLOUT, 0};
+            if (out_ >= 0) p[count++] = pollfd{out_, POLLIN, 0};
+            // Its exit cannot be polled for: look again soon.
+            if (in_ < 0) wait = std::min<long long>(wait, 10);
+            if (poll(p, count, static_cast<int>(wait)) < 0) {
+                if (errno == EINTR) return state_;
+                stop();
+                return fail(reasonOf(errno));
+            }
+        }
+        return state_;
+    }
+
+private:
+    // Keeps what the command said so far; false when a signal came first.
+    bool drainOutput() {
+        while (out_ >= 0) {
+            char buffer[1024];
+            ssize_t n = read(out_, buffer, sizeof buffer);
+            if (n > 0) {
+                said_.append(buffer, static_cast<std::size_t>(n));
+                if (said_.size() > 4096) said_.erase(0, said_.size() - 4096);
+                progressed();
+                continue;
+            }
+            if (n < 0 && errno == EAGAIN) return true;
+            if (n < 0 && errno == EINTR) return false;
+            close(out_);
+            out_ = -1;
+        }
+        return true;
+    }
+
+    void closeInput() {
+        if (in_ >= 0) close(in_);
+        in_ = -1;
+    }
+
+    // Ends the command and everything it started.
+    void stop() {
+        kill(-pid_, SIGKILL);
+        int status;
+        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+    }
+
+    State exited(int status) {
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            state_ = State::done;
+            return state_;
+        }
+        std::string message = lastWords();
+        if (message.empty()) {
+            message = WIFEXITED(status) ? "the command ended with status " + std::to_string(WEXITSTATUS(status))
+                                        : "the command was ended by signal " + std::to_string(WTERMSIG(status));
+        }
+        return fail(message);
+    }
+
+    // The last two lines the command said, in at most 120 characters.
+    std::string lastWords() const {
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        while (start < said_.size()) {
+            std::size_t end = said_.find('\n', start);
+            if (end == std::string::npos) end = said_.size();
+            std::string line = screenText(said_.substr(start, end - start));
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            std::size_t first = line.find_first_not_of(' ');
+            if (first != std::string::npos) lines.push_back(line.substr(first));
+            start = end + 1;
+        }
+        std::string words;
+        for (std::size_t i = lines.size() > 2 ? lines.size() - 2 : 0; i < lines.size(); ++i)
+            words += (words.empty() ? "" : " ") + lines[i];
+        if (words.size() > 120) words = words.substr(0, 117) + "...";
+        return words;
+    }
+
+    std::string bytes_;
+    std::size_t done_ = 0;
+    pid_t pid_ = -1;
+    int in_ = -1, out_ = -1;
+    std::string said_;
+};
+
 }  // namespace
 
-PrinterPorts::PrinterPorts() {
-    for (int i = 0; i < 3; ++i) devices_[i] = "/dev/lp" + std::to_string(i);
+// ---------------------------------------------------------------- PrintJob
+
+PrintJob::PrintJob(int stallLimitMs)
+    : startedMs_(nowMs()), lastProgressMs_(startedMs_), stallLimitMs_(stallLimitMs) {}
+
+int PrintJob::idleMs() const {
+    return static_cast<int>(std::min<long long>(nowMs() - lastProgressMs_, 1 << 30));
 }
+
+int PrintJob::runningMs() const {
+    return static_cast<int>(std::min<long long>(nowMs() - startedMs_, 1 << 30));
+}
+
+void PrintJob::progressed() { lastProgressMs_ = nowMs(); }
+
+PrintJob::State PrintJob::fail(std::string reason) {
+    reason_ = std::move(reason);
+    state_ = State::failed;
+    return state_;
+}
+
+// ------------------------------------------------------------ PrinterPorts
+
+PrinterEnvironment PrinterEnvironment::ofProcess() {
+    PrinterEnvironment environment;
+    for (int i = 0; i < 3; ++i) {
+        const char* value = std::getenv(("SUNTALLY_LPT" + std::to_string(i + 1)).c_str());
+        if (value) environment.lpt[i] = value;
+    }
+    const char* path = std::getenv("PATH");
+    environment.path = path ? path : "/usr/bin:/bin";
+    return environment;
+}
+
+PrinterPorts::PrinterPorts(PrinterEnvironment environment) : environment_(std::move(environment)) {}
 
 void PrinterPorts::setDevice(int port, std::string path) {
     if (!validPort(port)) return;
-    devices_[port - 1] = std::move(path);
-    explicit_[port - 1] = true;
+    chosen_[port - 1] = PrinterTarget{false, true, std::move(path)};
+    hasChosen_[port - 1] = true;
 }
 
-namespace {
-
-std::string deviceOf(const std::string& configured, bool isExplicit, int port) {
-    if (isExplicit) return configured;
-    struct stat st;
-    if (stat(configured.c_str(), &st) == 0) return configured;
-    std::string usb = "/dev/usb/lp" + std::to_string(port - 1);
-    return stat(usb.c_str(), &st) == 0 ? usb : configured;
+void PrinterPorts::setTarget(int port, const std::string& value) {
+    if (!validPort(port)) return;
+    hasChosen_[port - 1] = !value.empty();
+    if (!value.empty()) chosen_[port - 1] = parseTarget(value);
 }
 
-}  // namespace
+PrinterTarget PrinterPorts::target(int port) const {
+    if (!validPort(port)) return {};
+    const int i = port - 1;
+    if (hasChosen_[i]) return chosen_[i];
+    if (!environment_.lpt[i].empty()) return parseTarget(environment_.lpt[i]);
+    const std::string device = environment_.deviceFolder + "/lp" + std::to_string(i);
+    const std::string usb = environment_.deviceFolder + "/usb/lp" + std::to_string(i);
+    for (const std::string& path : {device, usb})
+        if (exists(path) && access(path.c_str(), W_OK) == 0) return PrinterTarget{false, false, path};
+    // The spooler's default queue.
+    if (port == 1 && onPath("lp", environment_.path)) return PrinterTarget{true, false, "lp"};
+    return PrinterTarget{false, false, !exists(device) && exists(usb) ? usb : device};
+}
 
-int PrinterPorts::printerStatus(int port) const {
-    if (!validPort(port)) return 1;
-    std::string device = deviceOf(devices_[port - 1], explicit_[port - 1], port);
-    // A FIFO without a reader fails here with ENXIO: nobody would take the text.
-    int fd = open(device.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return 1;
-    struct stat st;
-    int status = 1;
-    if (fstat(fd, &st) == 0) {
-        if (S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode)) {
-            status = 0;
-        } else if (S_ISCHR(st.st_mode)) {
-            int lines = 0;
-            if (ioctl(fd, LPGETSTATUS, &lines) == 0) {
-                // Status lines as the parallel port shows them: busy and error
-                // are active low.
-                bool ready = (lines & LP_PSELECD) && (lines & LP_PBUSY) && !(lines & LP_POUTPA) &&
-                             (lines & LP_PERRORP);
-                status = ready ? 0 : 1;
-            } else if ((errno == ENOTTY || errno == EINVAL) && explicit_[port - 1]) {
-                // A character device of a test's own (not a printer) takes
-                // whatever it is given.
-                status = 0;
-            }
-        }
+PrinterCheck PrinterPorts::check(int port) const {
+    if (!validPort(port)) return PrinterCheck{1, "", "no such printer port"};
+    const PrinterTarget where = target(port);
+    if (!where.command) return checkPath(where);
+    PrinterCheck check;
+    check.target = where.describe();
+    if (where.where.find_first_not_of(" \t") == std::string::npos) {
+        check.reason = "no command is named";
+        return check;
     }
-    close(fd);
-    return status;
+    const std::string program = firstProgram(where.where);
+    if (!program.empty() && !onPath(program, environment_.path)) {
+        check.reason = program + " is not found";
+        return check;
+    }
+    check.status = 0;
+    return check;
+}
+
+std::unique_ptr<PrintJob> PrinterPorts::start(int port, std::string bytes) const {
+    if (!validPort(port)) return std::make_unique<FailedJob>(stallLimitMs_, "no such printer port");
+    const PrinterTarget where = target(port);
+    if (where.command) return std::make_unique<CommandJob>(stallLimitMs_, where.where, environment_.path,
+                                            std::move(bytes));
+    int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_APPEND;
+    if (where.configured) flags |= O_CREAT;
+    int fd = open(where.where.c_str(), flags, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat st;
+        if (error == ENXIO && stat(where.where.c_str(), &st) == 0 && S_ISFIFO(st.st_mode))
+            return std::make_unique<FailedJob>(stallLimitMs_, "nothing reads from it");
+        return std::make_unique<FailedJob>(stallLimitMs_, reasonOf(error));
+    }
+    return std::make_unique<PathJob>(stallLimitMs_, fd, std::move(bytes));
 }
 
 bool PrinterPorts::print(int port, const std::string& bytes, std::string& reason) const {
-    if (!validPort(port)) {
-        reason = "no such printer port";
-        return false;
+    std::unique_ptr<PrintJob> job = start(port, bytes);
+    while (job->proceed(1000) == PrintJob::State::sending) {
     }
-    std::string device = deviceOf(devices_[port - 1], explicit_[port - 1], port);
-    int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_APPEND;
-    if (explicit_[port - 1]) flags |= O_CREAT;
-    int fd = open(device.c_str(), flags, 0666);
-    if (fd < 0) {
-        reason = reasonOf(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n >= 0) {
-            done += static_cast<std::size_t>(n);
-            continue;
-        }
-        if (errno == EINTR) continue;
-        if (errno != EAGAIN) {
-            reason = reasonOf(errno);
-            close(fd);
-            return false;
-        }
-        pollfd p{fd, POLLOUT, 0};
-        int r = poll(&p, 1, writeTimeoutMs);
-        if (r == 0) {
-            reason = "printer does not accept the text";
-            close(fd);
-            return false;
-        }
-        if (r < 0 && errno != EINTR) {
-            reason = reasonOf(errno);
-            close(fd);
-            return false;
-        }
-    }
-    close(fd);
-    return true;
+    if (job->state() == PrintJob::State::done) return true;
+    reason = job->reason();
+    return false;
 }
 
 }  // namespace suntally

@@ -110,7 +110,7 @@ private:
     long long lastByteMs_ = 0;
 
     DosFiles files_;
-    PrinterPorts printers_;
+    PrinterPorts printers_{PrinterEnvironment::ofProcess()};
 };
 
 }  // namespace suntally
