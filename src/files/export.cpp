@@ -24,7 +24,7 @@ constexpr int buttonColour = 23;
 
 constexpr int portWindow = 29;
 constexpr int noteWindow = 30;
-// The NOT READY box: its text and the line that says what was tried.
+// The NOT READY box: its text, and the lines that say what was tried.
 constexpr int notReadyWidth = 56;
 // A print that takes longer than this shows that the program waits for the
 // printer; the wait goes in slices of waitSliceMs.
@@ -89,17 +89,13 @@ void choosePort(Program& program) {
     kit.restoreItemSet(kept);
 }
 
-// What was tried and why it failed, on the one line the NOT READY box has
-// for it: a long target is shortened from the left, a long reason at its end.
-std::string notReadyDetail(const std::string& target, const std::string& reason) {
-    const std::size_t room = notReadyWidth;
-    std::string shown = target;
-    const std::size_t targetRoom =
-        std::max<std::size_t>(16, room > reason.size() + 2 ? room - reason.size() - 2 : 0);
-    if (shown.size() > targetRoom) shown = "..." + shown.substr(shown.size() - (targetRoom - 3));
-    std::string detail = shown + ": " + reason;
-    if (detail.size() > room) detail = detail.substr(0, room - 3) + "...";
-    return detail;
+// A line of the NOT READY box: a long target is shortened from the left, a
+// long reason at its end.
+std::string fromLeft(const std::string& text, std::size_t width) {
+    return text.size() <= width ? text : "..." + text.substr(text.size() - (width - 3));
+}
+std::string fromRight(const std::string& text, std::size_t width) {
+    return text.size() <= width ? text : text.substr(0, width - 3) + "...";
 }
 
 // Sends the report to the port. While the port keeps it waiting, a note
@@ -118,17 +114,15 @@ bool sendReport(Program& program, const std::string& target, std::string& reason
             const int inside = kit.insideWidth(noteWindow);
             kit.printCentred(noteWindow, 1, boxColour,
                              "Waiting for the printer on LPT" + portText(program.printerPort));
-            std::string shown = target;
-            if (static_cast<int>(shown.size()) > inside - 2)
-                shown = "..." + shown.substr(shown.size() - static_cast<std::size_t>(inside - 5));
-            kit.printCentred(noteWindow, 2, boxColour, shown);
+            kit.printCentred(noteWindow, 2, boxColour,
+                             fromLeft(target, static_cast<std::size_t>(inside - 2)));
             noteOpen = true;
         }
         if (noteOpen && job->idleMs() / 1000 != shownSeconds) {
             shownSeconds = job->idleMs() / 1000;
             kit.clearArea(noteWindow, 0, 3, kit.insideWidth(noteWindow) - 1, 3);
             kit.printCentred(noteWindow, 3, boxColour,
-                             "no answer for " + std::to_string(shownSeconds) + " s, at most " +
+                             "no answer for " + std::to_string(shownSeconds) + " s, gives up after " +
                                  std::to_string(job->stallLimitMs() / 1000) + " s");
         }
         program.platform.refresh();
@@ -150,14 +144,15 @@ void printReport(Program& program) {
     for (;;) {
         const PrinterCheck check = program.platform.printers().check(program.printerPort);
         if (check.status != 0 || !failed.empty()) {
-            const std::string detail =
-                notReadyDetail(check.target, failed.empty() ? check.reason : failed);
+            // What was tried and why it is not ready, on the lines below.
+            const std::string detail = fromLeft(check.target, notReadyWidth) + "~" +
+                                       fromRight(failed.empty() ? check.reason : failed, notReadyWidth);
             failed.clear();
             int answer = kit.messageBox3("   retry   ", "  cancel  ", " change port ", boxFrame,
                                          boxColour,
                                          "PRINTER on port LPT" + portText(program.printerPort) +
                                              " is NOT READY~" + detail,
-                                         2, notReadyWidth, buttonColour);
+                                         3, notReadyWidth, buttonColour);
             if (answer == 1) continue;
             if (answer != 3) return;
             choosePort(program);

@@ -4,6 +4,7 @@
 // the printer ports point at files the test names. When the script is used
 // up and the program waits for input, ScriptEnded is thrown.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,9 +53,14 @@ public:
     int failPaletteFrom = 16;       // setPaletteRegister fails from this register on
     int clockSeconds = 0;           // secondsSinceMidnight
     bool mouse = true;
+    // Called at every refresh, for tests that act while the program works.
+    std::function<void()> onRefresh;
 
     // --- Platform ---------------------------------------------------------
-    void refresh() override { ++refreshes_; }
+    void refresh() override {
+        ++refreshes_;
+        if (onRefresh) onRefresh();
+    }
     void setCursor(int column, int row, bool visible) override;
     void beep() override { ++beeps_; }
     VideoInfo videoInfo() override { return video; }

@@ -1,7 +1,10 @@
 // The printed report and the exported text file of a small three-gauge
 // system, compared with files written by hand, and the paper and disk
 // dialogs driven by key scripts.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -338,6 +341,9 @@ TEST(ExportPaper, PortNotReadyNamesThePortAndCancelReturns) {
         start(run);
         EXPECT_FALSE(run.exportResults());
         EXPECT_TRUE(run.screenShows("PRINTER on port LPT 2 is NOT READY")) << run.platform.dump();
+        // what was tried, and why it is not ready
+        EXPECT_TRUE(run.screenShows(run.folder.path() + "/missing/lpt2 "));
+        EXPECT_TRUE(run.screenShows("no such file or directory"));
     }
     {
         ExportRun run;
@@ -347,6 +353,104 @@ TEST(ExportPaper, PortNotReadyNamesThePortAndCancelReturns) {
         EXPECT_FALSE(run.folder.exists("missing"));
         EXPECT_EQ(run.program.printerPort, 2);
     }
+}
+
+TEST(ExportPaper, FailingCommandShowsItsMessageThenThePortIsNotReady) {
+    // Each run keeps what it was given, then fails as a spooler without the
+    // queue would.
+    auto start = [](ExportRun& run) {
+        PrinterEnvironment machine;
+        machine.path = "/usr/bin:/bin";
+        run.platform.printers() = PrinterPorts(machine);
+        run.platform.printers().setTarget(
+            1, "|cat >> '" + run.folder.path() +
+                   "/runs'; echo 'lp: The printer or class does not exist.' >&2; exit 1");
+        run.platform.key(keys::enter);  // paper
+    };
+    {
+        ExportRun run;
+        start(run);
+        EXPECT_FALSE(run.exportResults());
+        EXPECT_TRUE(run.screenShows("Printing on LPT 1 failed:")) << run.platform.dump();
+        EXPECT_TRUE(run.screenShows("lp: The printer or class does"));
+        EXPECT_FALSE(run.screenShows("If printer did not print"));
+    }
+    {
+        ExportRun run;
+        start(run);
+        run.platform.key(keys::enter);  // closes the message
+        EXPECT_FALSE(run.exportResults());
+        EXPECT_TRUE(run.screenShows("PRINTER on port LPT 1 is NOT READY")) << run.platform.dump();
+        EXPECT_TRUE(run.screenShows("lp: The printer or class does not exist."));
+        EXPECT_TRUE(run.screenShows("...lp: The printer or class does not exist.' >&2; exit 1"));
+    }
+    {
+        // retry runs the command again; cancel ends the export
+        ExportRun run;
+        start(run);
+        run.platform.keys({keys::enter, keys::enter, keys::enter, keys::tab, keys::enter});
+        ASSERT_TRUE(run.exportResults()) << run.platform.dump();
+        EXPECT_EQ(run.folder.read("runs"), testData("report.txt") + testData("report.txt"));
+    }
+}
+
+// A FIFO with a reader that reads nothing, filled up: a printer that takes
+// nothing until the test reads.
+struct StalledFifo {
+    explicit StalledFifo(const std::string& path) {
+        mkfifo(path.c_str(), 0600);
+        reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        int filler = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        fcntl(filler, F_SETPIPE_SZ, 4096);
+        const std::string block(4096, 'x');
+        ssize_t n;
+        while ((n = ::write(filler, block.data(), block.size())) > 0) filled += static_cast<std::size_t>(n);
+        close(filler);
+    }
+    ~StalledFifo() { close(reader); }
+    std::string drain() {
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(reader, buffer, sizeof buffer)) > 0) got.append(buffer, static_cast<std::size_t>(n));
+        return got;
+    }
+    int reader = -1;
+    std::size_t filled = 0;
+    std::string got;
+};
+
+TEST(ExportPaper, StalledPrinterShowsThatTheProgramWaitsUntilItTakesTheReport) {
+    ExportRun run;
+    const std::string path = run.folder.path() + "/fifo";
+    StalledFifo fifo(path);
+    run.platform.printers().setDevice(1, path);
+    bool noteSeen = false;
+    run.platform.onRefresh = [&] {
+        if (!run.screenShows("Waiting for the printer on LPT 1")) return;
+        EXPECT_TRUE(run.screenShows(path)) << run.platform.dump();
+        EXPECT_TRUE(run.screenShows("no answer for 0 s, gives up after 30 s"));
+        noteSeen = true;
+        fifo.drain();  // the printer takes the text again
+    };
+    run.platform.keys({keys::enter, keys::enter});  // paper; ok after printing
+    ASSERT_TRUE(run.exportResults()) << run.platform.dump();
+    run.platform.onRefresh = nullptr;
+    EXPECT_TRUE(noteSeen);
+    EXPECT_EQ(fifo.drain().substr(fifo.filled), testData("report.txt"));
+    EXPECT_FALSE(run.screenShows("Waiting for the printer")) << run.platform.dump();
+}
+
+TEST(ExportPaper, PrinterThatTakesNothingFailsAfterTheStallLimit) {
+    ExportRun run;
+    const std::string path = run.folder.path() + "/fifo";
+    StalledFifo fifo(path);
+    run.platform.printers().setDevice(1, path);
+    run.platform.printers().setStallLimit(1000);
+    run.platform.keys({keys::enter, keys::enter});  // paper; closes the message
+    EXPECT_FALSE(run.exportResults());
+    EXPECT_TRUE(run.screenShows("PRINTER on port LPT 1 is NOT READY")) << run.platform.dump();
+    EXPECT_TRUE(run.screenShows("nothing was taken for 1 s"));
+    EXPECT_FALSE(run.screenShows("Waiting for the printer"));
 }
 
 // Screen cells of the port window (19,6 - 59,15; inside from column 20, row 7).
