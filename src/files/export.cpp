@@ -111,6 +111,7 @@ bool sendReport(Program& program, const std::string& target, std::string& reason
     while (job->proceed(waitSliceMs) == PrintJob::State::sending) {
         if (!noteOpen && job->runningMs() >= noteDelayMs) {
             kit.openWindow(16, 9, 65, 15, boxFrame, boxColour, "", noteWindow);
+            program.platform.setCursor(0, 0, false);
             const int inside = kit.insideWidth(noteWindow);
             kit.printCentred(noteWindow, 1, boxColour,
                              "Waiting for the printer on LPT" + portText(program.printerPort));
