@@ -29,6 +29,19 @@ bool loadUserFile(Program& program, const std::string& name) {
 
 }  // namespace
 
+bool openUserFile(Program& program, const std::string& name) {
+    if (program.kit.fileExists(name) != 1) {
+        showMessage(program, missingFileMessage(name));
+        return false;
+    }
+    if (!loadUserFile(program, name)) return false;
+    program.userFileName = name;
+    program.loadNamedFiles = true;
+    writeFormNumbers(program);
+    rewriteFieldOneHelp(program);
+    return true;
+}
+
 void selectUserFile(Program& program) {
     // The name being tried; userFileName follows only a successful load, so
     // a cancelled choice keeps offering the file in use.
@@ -47,16 +60,7 @@ void selectUserFile(Program& program) {
             if (name.empty()) return;
         }
         choose = true;
-        if (program.kit.fileExists(name) != 1) {
-            showMessage(program, missingFileMessage(name));
-            continue;
-        }
-        if (!loadUserFile(program, name)) continue;
-        program.userFileName = name;
-        program.loadNamedFiles = true;
-        writeFormNumbers(program);
-        rewriteFieldOneHelp(program);
-        return;
+        if (openUserFile(program, name)) return;
     }
 }
 
