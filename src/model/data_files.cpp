@@ -1,8 +1,5 @@
 #include "model/data_files.h"
 
-#include <cmath>
-#include <cstdint>
-
 #include "rules/data_items.h"
 #include "rules/text_ops.h"
 
@@ -112,8 +109,7 @@ LoadResult parseUserFile(std::string_view bytes, SystemDescription& system) {
     if (emptyFile(bytes)) return refuse(isEmpty);
     DataItemReader reader(bytes);
     SystemDescription fresh;
-    float flag = 0;
-    if (!reader.readNumber(flag) || !reader.readNumber(fresh.mptEfficiency) ||
+    if (!reader.readInteger(fresh.mptInSystem) || !reader.readNumber(fresh.mptEfficiency) ||
         !reader.readNumber(fresh.batteryVoltage) || !reader.readNumber(fresh.seriesModules) ||
         !reader.readNumber(fresh.parallelModules) || !reader.readNumber(fresh.distance) ||
         !reader.readNumber(fresh.modulePrice) || !reader.readNumber(fresh.miscCost) ||
@@ -121,17 +117,6 @@ LoadResult parseUserFile(std::string_view bytes, SystemDescription& system) {
         !reader.readText(fresh.moduleFileName) || !reader.readText(fresh.wireFileName))
         return refuse(reader, "holds fewer than twelve items");
     if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
-    // The flag is a 16-bit integer: truncated toward zero, held in its range.
-    const double whole = std::trunc(static_cast<double>(flag));
-    if (std::isnan(whole)) {
-        fresh.mptInSystem = 0;
-    } else if (whole > INT16_MAX) {
-        fresh.mptInSystem = INT16_MAX;
-    } else if (whole < INT16_MIN) {
-        fresh.mptInSystem = INT16_MIN;
-    } else {
-        fresh.mptInSystem = static_cast<int>(whole);
-    }
     system = std::move(fresh);
     return {true, {}};
 }

@@ -297,11 +297,13 @@ TEST(UserFile, ReadsBackWhatWasWritten) {
     expectSameSystem(loaded, sampleSystem());
 }
 
-TEST(UserFile, FlagIsTruncatedToASixteenBitInteger) {
+TEST(UserFile, FlagIsRoundedHalvesToEvenToASixteenBitInteger) {
     const struct {
         const char* item;
         int flag;
-    } cases[] = {{"1", 1}, {"1.9", 1}, {"-1.9", -1}, {"0", 0}, {"70000", 32767}, {"-70000", -32768}, {"x", 0}};
+    } cases[] = {{"1", 1},          {".6", 1},   {".5", 0},     {"1.5", 2},         {"2.5", 2},
+                 {"-.5", 0},        {"-1.5", -2}, {"1.9", 2},   {"-1.9", -2},       {"0", 0},
+                 {"70000", 32767}, {"-70000", -32768}, {"32767.5", 32767}, {"x", 0}};
     for (const auto& c : cases) {
         SystemDescription system;
         ASSERT_TRUE(parseUserFile(std::string(c.item) + ",0,12,1,1,0,0,0,0,0,\"a\",\"b\"", system).ok);
