@@ -12,9 +12,13 @@ constexpr std::size_t labelWidth = 4;
 
 LoadResult refuse(const char* reason) { return {false, reason}; }
 
-// Text files hold printable bytes, tabs, line ends, form feeds, the DOS
-// end-of-file mark and the NUL padding some editors leave.
+// Text files hold printable bytes, tabs, line ends, form feeds and the DOS
+// end-of-file mark, and may end in the NUL padding some editors leave. A
+// NUL with an item behind it would end a number early (1 NUL 2 read as 1)
+// or vanish from a name, so it makes the file one that is not text.
 bool isTextFile(std::string_view bytes) {
+    const std::size_t nul = bytes.find('\0');
+    if (nul != std::string_view::npos && !DataItemReader(bytes.substr(nul)).atEnd()) return false;
     for (unsigned char c : bytes) {
         if (c < 32 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 26 && c != 0)
             return false;
