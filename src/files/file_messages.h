@@ -13,6 +13,9 @@ std::string driveMissingMessage(const std::string& drive);
 std::string folderUnreadableMessage(const std::string& folder);
 // A data or user file that was read but refused, with the reason.
 std::string refusedFileMessage(const std::string& name, const std::string& reason);
+// The reason for refusing a file whose number does not fit the form field
+// it goes into, naming the field by its label and the number.
+std::string unfitValueReason(const std::string& fieldLabel, float value);
 // A file that could not be read or written, with the reason.
 std::string readFailedMessage(const std::string& name, const std::string& reason);
 std::string writeFailedMessage(const std::string& name, const std::string& reason);

@@ -116,6 +116,57 @@ TEST(UserFiles, RefusedFileKeepsTheSystemAndNamesTheFile) {
     }
 }
 
+// Numbers longer than their fields are rounded to what the field shows, so
+// that the form, the calculation and a save agree.
+TEST(UserFiles, LongNumbersAreRoundedIntoTheirFields) {
+    ScriptedRun run;
+    run.folder.write("DEFAULT.USR",
+                     "0,90,12.3456,2,3,100,1299.99,50,-3.14159,.123456,\"A.MOD\",\"B.WIR\"\r\n");
+    ASSERT_TRUE(run.until([&] { selectUserFile(run.program); }));
+    const auto& text = run.program.fieldText;
+    EXPECT_EQ(text[1], std::string(16, ' ') + "12.35 ");
+    EXPECT_EQ(text[5], std::string(18, ' ') + "1300");
+    EXPECT_EQ(text[7], std::string(16, ' ') + "-3.14 ");
+    EXPECT_EQ(text[8], std::string(16, ' ') + ".1235");
+}
+
+// A number that not even its whole digits fit into the field refuses the
+// file, with a message that names the file, the field and the number.
+TEST(UserFiles, NumberTooLargeForItsFieldRefusesTheFile) {
+    const struct {
+        const char* numbers;
+        const char* valueLine;  // the message's lines that name the value and the field
+        const char* fieldLine;
+    } cases[] = {
+        {"0,90,99999.7,2,3,100,300,50,.7,.05", "the value 99999.7 does not fit", "the field \"Battery Voltage\""},
+        {"1,90,123456,2,3,100,300,50,.7,.05", "the value 123456 does not fit", "the field \"Battery Voltage\""},
+        {"0,90,12,2,123456,100,300,50,.7,.05", "the value 123456 does not fit", "the field \"in Parallel:\""},
+        {"0,90,12,2,3,100,300,1.5E+09,.7,.05", "the value 1.5E+09 does not fit", "the field \"Misc. Costs:\""},
+    };
+    for (const auto& c : cases) {
+        const std::string line = std::string(c.numbers) + ",\"A.MOD\",\"B.WIR\"\r\n";
+        {
+            ScriptedRun run;
+            run.folder.write("DEFAULT.USR", line);
+            EXPECT_FALSE(run.until([&] { selectUserFile(run.program); }));
+            EXPECT_TRUE(shows(run, "DEFAULT.USR")) << run.platform.dump();
+            EXPECT_TRUE(shows(run, "cannot be used:"));
+            EXPECT_TRUE(shows(run, c.valueLine)) << c.numbers << "\n" << run.platform.dump();
+            EXPECT_TRUE(shows(run, c.fieldLine)) << c.numbers;
+        }
+        ScriptedRun run;
+        run.folder.write("DEFAULT.USR", line);
+        run.program.system = someSystem();
+        run.program.fieldText[1] = "untouched";
+        run.platform.key(keys::enter);
+        cancelChooser(run.platform);
+        ASSERT_TRUE(run.until([&] { selectUserFile(run.program); }));
+        expectSystem(run.program.system, someSystem());
+        EXPECT_FALSE(run.program.loadNamedFiles);
+        EXPECT_EQ(run.program.fieldText[1], "untouched");
+    }
+}
+
 TEST(UserFiles, LaterCallsChooseAndCancelKeepsTheFileInUse) {
     {
         ScriptedRun run;
