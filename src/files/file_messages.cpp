@@ -62,6 +62,13 @@ std::string unfitValueReason(const std::string& fieldLabel, float value) {
     return "the value " + numberItem(value) + " does not fit the field \"" + fieldLabel + "\"";
 }
 
+std::string quoteInNameMessage(const std::string& dataFileName) {
+    return indentedLines(dataFileName) +
+           indentedLines("cannot be named in a user file: the double quote in it would end "
+                         "the name.") +
+           "~" + indentedLines("Nothing was saved.");
+}
+
 std::string readFailedMessage(const std::string& name, const std::string& reason) {
     return indentedLines(name) + indentedLines("cannot be read:") + indentedLines(reason) + "~" +
            indentedLines("The data in use stay unchanged.");

@@ -16,6 +16,9 @@ std::string refusedFileMessage(const std::string& name, const std::string& reaso
 // The reason for refusing a file whose number does not fit the form field
 // it goes into, naming the field by its label and the number.
 std::string unfitValueReason(const std::string& fieldLabel, float value);
+// A user file cannot be saved: a data file's name holds a double quote,
+// which would end the name in the file.
+std::string quoteInNameMessage(const std::string& dataFileName);
 // A file that could not be read or written, with the reason.
 std::string readFailedMessage(const std::string& name, const std::string& reason);
 std::string writeFailedMessage(const std::string& name, const std::string& reason);

@@ -65,6 +65,14 @@ void selectUserFile(Program& program) {
 }
 
 void saveUserFile(Program& program) {
+    // A name item ends at its closing quote, so a name with a quote in it
+    // would load back as another file.
+    for (const std::string* data : {&program.system.moduleFileName, &program.system.wireFileName}) {
+        if (data->find('"') != std::string::npos) {
+            showMessage(program, quoteInNameMessage(*data));
+            return;
+        }
+    }
     FileNameDialog dialog;
     dialog.title = "SAVE USER FILE";
     dialog.heading = "SAVE USER INPUT AS:";

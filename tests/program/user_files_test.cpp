@@ -401,5 +401,26 @@ TEST(SaveUserFile, FailedWriteIsShownAndNothingIsWritten) {
     EXPECT_FALSE(run.folder.exists("no"));
 }
 
+// A data file name with a double quote would end its item early and load
+// back as another name: the save is refused before a name is asked for.
+TEST(SaveUserFile, DataFileNameWithAQuoteIsRefused) {
+    for (bool module : {true, false}) {
+        SaveRun run;
+        std::string& name = module ? run.program.system.moduleFileName : run.program.system.wireFileName;
+        name = "C:\\SAY \"HI\".DAT";
+        EXPECT_FALSE(run.save());
+        EXPECT_TRUE(shows(run, "C:\\SAY \"HI\".DAT")) << run.platform.dump();
+        EXPECT_TRUE(shows(run, "cannot be named in a user file:"));
+        EXPECT_TRUE(shows(run, "Nothing was saved."));
+        EXPECT_FALSE(shows(run, "SAVE USER FILE"));
+    }
+    SaveRun run;
+    run.program.system.wireFileName = "C:\\A\"B.WIR";
+    run.platform.key(keys::enter).type("MYSYS").keys({keys::enter, keys::enter});
+    ASSERT_TRUE(run.save()) << run.platform.dump();
+    EXPECT_FALSE(run.folder.exists("MYSYS.USR"));
+    EXPECT_EQ(run.program.userFileName, "DEFAULT.USR");
+}
+
 }  // namespace
 }  // namespace suntally::testing
