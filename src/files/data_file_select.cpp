@@ -65,6 +65,8 @@ bool takeModuleFile(Program& program, bool mayChoose) {
                           ModuleCurve curve = program.module;
                           float price = program.system.modulePrice;
                           LoadResult result = parseModuleFile(bytes, curve, price);
+                          if (result.ok && !fieldCanHold(5, price))
+                              result = {false, unfitValueReason(fieldLabel(5), price)};
                           if (result.ok) {
                               program.module = curve;
                               program.system.modulePrice = price;

@@ -18,7 +18,11 @@ bool loadUserFile(Program& program, const std::string& name) {
         return false;
     }
     SystemDescription loaded = program.system;
-    const LoadResult result = parseUserFile(bytes, loaded);
+    LoadResult result = parseUserFile(bytes, loaded);
+    // Every number goes into a form field; one that the field cannot show
+    // even as a whole number would be calculated and saved as another.
+    if (const int field = fieldThatCannotHold(loaded); result.ok && field != 0)
+        result = {false, unfitValueReason(fieldLabel(field), fieldNumber(loaded, field))};
     if (!result.ok) {
         showMessage(program, refusedFileMessage(name, result.reason));
         return false;
@@ -65,6 +69,14 @@ void selectUserFile(Program& program) {
 }
 
 void saveUserFile(Program& program) {
+    // A name item ends at its closing quote, so a name with a quote in it
+    // would load back as another file.
+    for (const std::string* data : {&program.system.moduleFileName, &program.system.wireFileName}) {
+        if (data->find('"') != std::string::npos) {
+            showMessage(program, quoteInNameMessage(*data));
+            return;
+        }
+    }
     FileNameDialog dialog;
     dialog.title = "SAVE USER FILE";
     dialog.heading = "SAVE USER INPUT AS:";

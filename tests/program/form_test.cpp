@@ -200,13 +200,56 @@ TEST(Form, TrackerPictureReplacesTheVoltage) {
     EXPECT_EQ(fieldValue(run.program, 1), 12);
 }
 
-TEST(Form, PriceTooLongForTheFieldKeepsItsLastDigits) {
+// A number longer than its field is rounded to what the digit positions
+// hold, so that the field shows, and the calculation reads, the value.
+TEST(Form, NumbersLongerThanTheFieldAreRounded) {
     FormRun run;
-    run.program.system.modulePrice = 1234.567f;
-    writePriceText(run.program);
-    defineFormFields(run.program);
-    EXPECT_EQ(run.program.fieldText[5], "Module Price: $ 34.567");
-    EXPECT_EQ(fieldValue(run.program, 5), 34.567f);
+    Program& p = run.program;
+    p.system.modulePrice = 1234.567f;
+    writePriceText(p);
+    defineFormFields(p);
+    EXPECT_EQ(p.fieldText[5], "Module Price: $ 1234.6");
+    EXPECT_EQ(fieldValue(p, 5), 1234.6f);
+
+    p.system.batteryVoltage = 12.3456f;
+    p.system.distance = 0.123456f;
+    p.system.miscCost = 1299.99f;
+    p.system.staticDrop = -3.14159f;
+    p.system.resistiveDrop = 1e-7f;
+    writeFormNumbers(p);
+    defineFormFields(p);
+    EXPECT_EQ(p.fieldText[1], "Battery Voltage 12.35V");
+    EXPECT_EQ(p.fieldText[4], "Distance:      .1235FT");
+    EXPECT_EQ(p.fieldText[6], "Misc. Costs:  $   1300");
+    EXPECT_EQ(p.fieldText[7], "Static:         -3.14V");
+    EXPECT_EQ(p.fieldText[8], "Resistive:          0");
+    const float read[] = {0, 12.35f, 0, 0, 0.1235f, 0, 1300, -3.14f, 0};
+    for (int field : {1, 4, 6, 7, 8}) EXPECT_EQ(fieldValue(p, field), read[field]) << field;
+
+    // F5 taking the tracker out writes the voltage back the same way.
+    p.system.batteryVoltage = 24.68125f;
+    rebuildBatteryText(p);
+    EXPECT_EQ(p.fieldText[1], std::string(16, ' ') + "24.68V");
+}
+
+TEST(Form, FieldLabelsAndWhatTheyHold) {
+    const char* labels[] = {"",        "Battery Voltage", "in Series:", "in Parallel:", "Distance:",
+                            "Module Price:", "Misc. Costs:", "Static:", "Resistive:"};
+    for (int field = 1; field <= 8; ++field) EXPECT_EQ(fieldLabel(field), labels[field]) << field;
+    EXPECT_TRUE(fieldCanHold(3, 99999.4f));
+    EXPECT_FALSE(fieldCanHold(3, 99999.7f));
+    EXPECT_TRUE(fieldCanHold(5, 123456));
+    EXPECT_FALSE(fieldCanHold(5, 1234567));
+    SystemDescription system;
+    system.seriesModules = 2;
+    system.distance = 123456;
+    system.miscCost = 1.5e9f;  // 1.5E+09 is 1500000000
+    EXPECT_EQ(fieldThatCannotHold(system), 4);
+    EXPECT_EQ(fieldNumber(system, 4), 123456);
+    system.distance = 0;
+    EXPECT_EQ(fieldThatCannotHold(system), 6);
+    system.miscCost = 0;
+    EXPECT_EQ(fieldThatCannotHold(system), 0);
 }
 
 TEST(Form, BlankFieldOneWhenNoUserFileWasLoaded) {
