@@ -41,6 +41,8 @@ for heading in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS FILES "DOS NAMES" PRINTING
     ENVIRONMENT "EXIT STATUS" EXAMPLES; do
     grep -qx "$heading" <<<"$rendered" || fail "the manual page has no $heading section"
 done
+version=$("$prefix/bin/suntally" --version)
+grep -qF -- "$version" <<<"$rendered" || fail "the manual page is not that of $version"
 for name in --export --report --gauge SUNTALLY_LPT1 NO_COLOR ESCDELAY ADVANCED.DOC; do
     grep -qF -- "$name" <<<"$rendered" || fail "the manual page does not mention $name"
 done
