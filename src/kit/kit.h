@@ -121,8 +121,12 @@ public:
                          const std::string& title, int window);
     int closeWindow(int window);
     // position 0: centred; n > 0: from the n-th border column. The title is
-    // written between the frame's bracket characters with a blank each side.
+    // written between the frame's bracket characters with a blank each side;
+    // the border around it and the brackets keep the frame's colour (the one
+    // the window was opened with), and colour 0 writes the title in it too.
     int setWindowTitle(int window, int position, int colour, const std::string& text);
+    // The colour of clearing and of texts written with colour 0; the frame
+    // keeps its own.
     int setWindowColour(int window, int colour);
     int clearWindow(int window);
     int clearArea(int window, int firstColumn, int firstRow, int lastColumn, int lastRow);

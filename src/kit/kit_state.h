@@ -17,6 +17,9 @@ struct Window {
     // Outer rectangle, 0-based screen cells, frame included.
     int left = 0, top = 0, right = screenColumns - 1, bottom = screenRows - 1;
     int style = 0;  // frame type + flags
+    // The frame keeps the colour it was opened with; setWindowColour changes
+    // only what clearing and texts use.
+    int frameColour = 7;
     int colour = 7;
     std::string title;
     int titlePosition = 0;
