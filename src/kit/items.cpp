@@ -51,8 +51,8 @@ void KitState::drawItem(int number, Item& item, bool focused) {
             drawButton(item, focused && set.items.size() > 1);
             break;
         case ItemKind::checkBox:
-            // Its focus shows as the cursor on the mark, so a focus move leaves
-            // the cells (and whatever the dialog wrote next to them) alone.
+            // A focus move leaves its cells (and whatever the dialog wrote
+            // next to them) alone.
             if (!item.drawn) drawCheckBox(item);
             break;
         case ItemKind::radioButton: drawRadioButton(item, focused); break;
@@ -95,10 +95,8 @@ void KitState::showCursor() {
         return;
     }
     const Item& item = it->second;
-    if (item.kind == ItemKind::checkBox) {
-        platform.setCursor(w->insideLeft() + item.column, w->insideTop() + item.row, true);
-        return;
-    }
+    // The cursor shows only where typing goes: in an edit field with the
+    // focus. Buttons, marks and lists show their focus by their colours.
     if (item.kind != ItemKind::editField || item.editable.empty()) {
         platform.setCursor(0, 0, false);
         return;
