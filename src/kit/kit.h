@@ -196,8 +196,11 @@ public:
     // fixed and copied into the text when the field is defined. fieldColour
     // and fixedColour show editable and fixed positions; highlightColour shows
     // the editable positions from the moment the field gets the focus until
-    // the first key; fill is shown for a blank editable position. The first
-    // accepted character after the focus came clears the editable positions.
+    // the first key, taken or not; fill is shown for a blank editable
+    // position. The first accepted character after the focus came (by key,
+    // setCurrentItem or a click) clears the editable positions and goes into
+    // the first one; cursor keys before it leave that so, Del and Backspace
+    // edit the old value instead. The same holds for text entries.
     int definePictureField(int item, int column, int row, int options,
                            const std::string& picture, std::string& text, int fieldColour,
                            int fixedColour, int highlightColour, char fill);
