@@ -4,6 +4,7 @@
 
 #include "platform/key_codes.h"
 #include "program/program_fixture.h"
+#include "program/shell_scenario.h"
 #include "rules/number_text.h"
 #include "shell/form.h"
 #include "shell/start_up.h"
@@ -177,6 +178,25 @@ TEST(Form, ScreenLayout) {
     EXPECT_EQ(run.attr(51, 18), 87);
     EXPECT_EQ(run.attr(35, 6), 87);  // fixed text of a field
     EXPECT_EQ(run.text(30, 23, 21), "ESC to Update Results");
+    // The top border beside the title keeps the frame's colour, not the
+    // text colour the window got after it was opened.
+    for (int column : {28, 29, 30, 31, 49, 50, 51, 52, 53}) EXPECT_EQ(run.attr(column, 2), 87) << column;
+    EXPECT_EQ(run.attr(32, 2), run.program.attrs.formTitleAttr);
+}
+
+// Moving the cursor before typing still replaces the value: TAB to field 3,
+// Home, 7 and ESC calculate with 7 modules in parallel, not 74.
+TEST(Form, CursorKeysBeforeTypingStillReplaceTheValue) {
+    ShellRun run;
+    passIntroduction(run.platform);
+    run.platform.keys({keys::tab, keys::tab, keys::home, '7', keys::escape});
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.text(30, 7, 21), "in Parallel:    7    ") << run.platform.dump();
+    // The calculation found a gauge for them.
+    bool shown = false;
+    for (int row = 3; row <= 23; ++row)
+        shown = shown || run.text(3, row, 24).find("Displayed Gauge") != std::string::npos;
+    EXPECT_TRUE(shown) << run.platform.dump();
 }
 
 TEST(Form, TrackerPictureReplacesTheVoltage) {
