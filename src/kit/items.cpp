@@ -51,8 +51,8 @@ void KitState::drawItem(int number, Item& item, bool focused) {
             drawButton(item, focused && set.items.size() > 1);
             break;
         case ItemKind::checkBox:
-            // A focus move leaves its cells (and whatever the dialog wrote
-            // next to them) alone.
+            // Its focus shows as the cursor on the mark, so a focus move leaves
+            // the cells (and whatever the dialog wrote next to them) alone.
             if (!item.drawn) drawCheckBox(item);
             break;
         case ItemKind::radioButton: drawRadioButton(item, focused); break;
@@ -95,8 +95,13 @@ void KitState::showCursor() {
         return;
     }
     const Item& item = it->second;
-    // The cursor shows only where typing goes: in an edit field with the
-    // focus. Buttons, marks and lists show their focus by their colours.
+    // A check box shows its focus as the cursor on the mark, an edit field
+    // as the cursor where typing goes; buttons and lists show theirs by
+    // their colours and hide the cursor.
+    if (item.kind == ItemKind::checkBox) {
+        platform.setCursor(w->insideLeft() + item.column, w->insideTop() + item.row, true);
+        return;
+    }
     if (item.kind != ItemKind::editField || item.editable.empty()) {
         platform.setCursor(0, 0, false);
         return;

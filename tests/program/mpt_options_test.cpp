@@ -207,10 +207,11 @@ TEST(MptOptions, MoreThanHundredIsRefusedOnTheField) {
 TEST(MptOptions, EnterMovesTheFocusAndTheButtonCloses) {
     // ENTER on the box goes to the field, ENTER on the field to the button,
     // whose ENTER closes.
-    // The cursor shows only while the field has the focus.
+    // The cursor stands on the mark, then in the field, and is hidden on
+    // the button.
     MptRun onBox;
     EXPECT_FALSE(onBox.run());
-    EXPECT_FALSE(onBox.platform.cursorVisible());
+    EXPECT_TRUE(onBox.platform.cursorVisible());
     MptRun onField;
     onField.platform.keys({keys::enter});
     EXPECT_FALSE(onField.run());
