@@ -120,6 +120,18 @@ TEST(ExportContent, MptSystemNamesItsEfficiencyInsteadOfTheBattery) {
     EXPECT_EQ(text[3], "\"Maximum Power Tracker Efficiency 90 %\"");
 }
 
+TEST(ExportContent, ConstructionThatDoesNotFitFollowsItsZoneBlankOnTheNextLine) {
+    ScriptedRun run;
+    fillSystem(run.program);
+    run.program.wire.title = std::string(49, 'W');  // "WIRE: " and the title: 55 characters
+    run.program.wire.construction = std::string(25, 'C');
+    std::vector<std::string> report = splitLines(resultsReport(run.program));
+    ASSERT_GE(report.size(), 6u);
+    EXPECT_EQ(report[3], "WIRE: " + std::string(49, 'W') + " ");
+    EXPECT_EQ(report[4], std::string(25, 'C') + "    40 C");
+    EXPECT_EQ(report[5], " 9.6 ohms per circular mil foot            .00427 temp. co-efficient");
+}
+
 TEST(ExportContent, LongModuleTitleStartsANewLineInsteadOfPassingColumn80) {
     ScriptedRun run;
     fillSystem(run.program);
