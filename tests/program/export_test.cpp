@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "comma_locale.h"
 #include "files/export.h"
 #include "platform/key_codes.h"
 #include "program/program_fixture.h"
@@ -98,6 +99,19 @@ TEST(ExportContent, ReportAndTextFileMatchTheHandWrittenFiles) {
     fillSystem(run.program);
     EXPECT_EQ(resultsReport(run.program), testData("report.txt"));
     EXPECT_EQ(resultsTextFile(run.program), testData("results.txt"));
+}
+
+TEST(ExportContent, DecimalCommaLocaleChangesNoByte) {
+    SUNTALLY_UNDER_COMMA_LOCALE();
+    ScriptedRun run;
+    fillSystem(run.program);
+    run.program.results.rows[0].costPerUseableWatt = 8.502585f;
+    std::string report = testData("report.txt");
+    report.replace(report.find("    $2.50"), 9, "    $8.50");
+    EXPECT_EQ(resultsReport(run.program), report);
+    std::string text = testData("results.txt");
+    text.replace(text.find("2.5,"), 4, "8.502585,");
+    EXPECT_EQ(resultsTextFile(run.program), text);
 }
 
 TEST(ExportContent, NoEvaluatedGaugeEndsAfterTheHeaderLines) {
