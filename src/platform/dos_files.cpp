@@ -1,4 +1,5 @@
 #include "platform/dos_files.h"
+#include "platform/dos_wildcards.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,34 +21,6 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
     return true;
-}
-
-// DOS wildcard match: "*" any run of characters, "?" one character, letters
-// without regard to case.
-bool globMatch(const char* p, const char* n) {
-    for (; *p; ++p) {
-        if (*p == '*') {
-            while (p[1] == '*') ++p;
-            if (!p[1]) return true;
-            for (const char* rest = n; *rest; ++rest)
-                if (globMatch(p + 1, rest)) return true;
-            return false;
-        }
-        if (!*n) return false;
-        if (*p != '?' && lowerAscii(*p) != lowerAscii(*n)) return false;
-        ++n;
-    }
-    return *n == '\0';
-}
-
-bool wildcardMatch(const std::string& pattern, const std::string& name) {
-    if (globMatch(pattern.c_str(), name.c_str())) return true;
-    // "NAME.*" also takes a NAME without an extension, as DOS does ("*.*"
-    // thereby matches every name).
-    if (pattern.size() >= 2 && pattern.compare(pattern.size() - 2, 2, ".*") == 0 &&
-        name.find('.') == std::string::npos)
-        return globMatch(pattern.substr(0, pattern.size() - 2).c_str(), name.c_str());
-    return false;
 }
 
 std::string reasonOf(int error) {
@@ -180,8 +153,9 @@ int DosFiles::findFirst(const std::string& pattern, int attributes, Entry& entry
     DIR* dir = opendir(folder.c_str());
     if (!dir) return 3;
     while (dirent* e = readdir(dir)) {
+        if (listingCheck_) listingCheck_();
         std::string name = e->d_name;
-        if (name.empty() || name[0] == '.' || !wildcardMatch(mask, name)) continue;
+        if (name.empty() || name[0] == '.' || !dosWildcardMatch(mask, name)) continue;
         struct stat st;
         if (stat(joinHost(folder, name).c_str(), &st) != 0) continue;
         bool isFolder = S_ISDIR(st.st_mode);

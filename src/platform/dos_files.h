@@ -4,6 +4,7 @@
 // is the only drive present. "\" and "/" both separate folders; each part of
 // a name is matched against its folder's entries without regard to case (an
 // entry spelled exactly so wins, else the first match in byte order).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     };
     int findFirst(const std::string& pattern, int attributes, Entry& entry);
     int findNext(Entry& entry);
+    // Called for every entry while a folder is listed, so that the owner can
+    // act on a request to end the program during a long listing.
+    void setListingCheck(std::function<void()> check) { listingCheck_ = std::move(check); }
 
     // Drives count from 1 (A); 0 means the current drive.
     int getCurrentDrive() const { return 3; }
@@ -57,6 +61,7 @@ private:
     std::string current_;
     std::vector<Entry> found_;
     std::size_t foundNext_ = 0;
+    std::function<void()> listingCheck_;
 };
 
 }  // namespace suntally
