@@ -16,7 +16,8 @@ public:
     // current directory (must lie inside root).
     DosFiles(std::string root, std::string current);
 
-    // 1 a file, 2 a folder, 0 nothing, negative a system error (-errno).
+    // 1 a file, 2 a folder, 0 nothing, negative a system error (-errno). A
+    // symbolic link that leads nowhere counts as a file.
     int fileExists(const std::string& dosName) const;
 
     // findFile: DOS wildcards ("*", "?", without regard to case; "*.*"
@@ -45,11 +46,15 @@ public:
     // reason on failure (also for a FIFO, a device or a larger file).
     static constexpr long long maxReadBytes = 16 * 1024 * 1024;
     bool readFile(const std::string& dosName, std::string& bytes, std::string& reason) const;
-    // Writes a whole file: a temporary file in the same folder, flushed and
-    // synced, then renamed over the target. A name whose last part matches an
-    // existing entry without regard to case replaces that entry; otherwise it
-    // is created as spelled. On failure the old file stays as it was, the
-    // temporary file is removed, and the reason is given.
+    // Writes a whole file. A name whose last part matches an existing entry
+    // without regard to case replaces that entry; otherwise it is created as
+    // spelled. A symbolic link is followed and the file it names is replaced
+    // in that file's folder, with its mode (and owner, where allowed); only
+    // a regular file that the user may write is replaced. The new contents
+    // are written unnamed (O_TMPFILE) where the file system allows, else to a
+    // hidden temporary file; flushed and synced, then put in place at once.
+    // Temporary files that killed saves of the same name left are removed.
+    // On failure the old file stays as it was and the reason is given.
     bool writeFile(const std::string& dosName, const std::string& bytes, std::string& reason) const;
 
     // The host path a DOS name resolves to (parts that do not exist are

@@ -283,6 +283,27 @@ TEST(ExportDisk, ExistingFileAsksRenameOrOverwriteAndKeepsItUntilOverwrite) {
     }
 }
 
+TEST(ExportDisk, LinkThatLeadsNowhereIsAskedAboutThenWrittenWhereItPoints) {
+    auto start = [](ExportRun& run) {
+        std::filesystem::create_symlink("made.txt", std::filesystem::path(run.folder.path()) / "RESULTS.TXT");
+        run.chooseDisk();
+        run.platform.type("RESULTS").keys({keys::enter, keys::enter});
+    };
+    {
+        ExportRun run;
+        start(run);
+        EXPECT_FALSE(run.exportResults());
+        EXPECT_TRUE(run.screenShows(" overwrite ")) << run.platform.dump();
+        EXPECT_FALSE(run.folder.exists("made.txt"));
+    }
+    ExportRun run;
+    start(run);
+    run.platform.keys({keys::tab, keys::enter});
+    ASSERT_TRUE(run.exportResults()) << run.platform.dump();
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::path(run.folder.path()) / "RESULTS.TXT"));
+    EXPECT_EQ(run.folder.read("made.txt"), testData("results.txt"));
+}
+
 TEST(ExportDisk, OverwriteAfterEditingTheNameChecksTheNewNameFirst) {
     // The question is about RESULTS.TXT; the field is then edited and
     // overwrite pressed (focus: overwrite, name field, then type).
