@@ -1,36 +1,74 @@
 // suntally: plans small PV battery-charging systems on an 80 x 25 terminal.
 #include <cstdio>
-#include <cstring>
 #include <exception>
+#include <string>
+#include <vector>
 
+#include "platform/headless_platform.h"
+#include "platform/terminal_check.h"
 #include "platform/terminal_platform.h"
+#include "shell/batch_run.h"
+#include "shell/command_line.h"
 #include "shell/program.h"
 
+namespace {
+
+using suntally::CommandLine;
+
+int runWithoutTerminal(const CommandLine& line) {
+    suntally::BatchRequest request;
+    request.report = line.action == CommandLine::Action::report;
+    request.userFile = line.userFile;
+    request.gaugeGiven = line.gaugeGiven;
+    request.gauge = line.gauge;
+    suntally::HeadlessPlatform platform;
+    const suntally::BatchResult result = suntally::runBatch(platform, request);
+    for (const std::string& message : result.messages) {
+        std::fputs(suntally::messageLines(message).c_str(), stderr);
+    }
+    if (!result.output.empty() &&
+        std::fwrite(result.output.data(), 1, result.output.size(), stdout) != result.output.size()) {
+        std::perror("suntally: standard output");
+        return suntally::exitStatus::noTerminal;
+    }
+    if (std::fflush(stdout) != 0) {
+        std::perror("suntally: standard output");
+        return suntally::exitStatus::noTerminal;
+    }
+    return result.status;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::printf(
-            "Usage: suntally\n"
-            "Plans small PV battery-charging systems: compares the wire gauges of a\n"
-            "wire table for a PV array, module and battery. Start it in the folder\n"
-            "that holds DEFAULT.USR and the module and wire data files it names.\n"
-            "Needs a terminal of at least 80 columns and 25 rows.\n"
-            "  --help     show this text\n"
-            "  --version  show the version\n");
-        return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("suntally %s\n", SUNTALLY_VERSION);
-        return 0;
-    }
-    if (argc > 1) {
-        std::fprintf(stderr, "usage: suntally [--help | --version]\n");
-        return 2;
-    }
+    const CommandLine line =
+        suntally::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     try {
+        switch (line.action) {
+            case CommandLine::Action::help:
+                std::fputs(suntally::helpText().c_str(), stdout);
+                return suntally::exitStatus::results;
+            case CommandLine::Action::version:
+                std::printf("suntally %s\n", SUNTALLY_VERSION);
+                return suntally::exitStatus::results;
+            case CommandLine::Action::usageError:
+                std::fprintf(stderr, "%s\n%s\n", line.error.c_str(), suntally::usageLine().c_str());
+                return suntally::exitStatus::refused;
+            case CommandLine::Action::exportText:
+            case CommandLine::Action::report:
+                return runWithoutTerminal(line);
+            case CommandLine::Action::fullScreen:
+                break;
+        }
+        const std::string refusal = suntally::terminalRefusal();
+        if (!refusal.empty()) {
+            std::fprintf(stderr, "%s\n", refusal.c_str());
+            return suntally::exitStatus::noTerminal;
+        }
         suntally::TerminalPlatform platform;
         return suntally::runSuntally(platform);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "suntally: %s\n", e.what());
-        return 1;
+        return suntally::exitStatus::noTerminal;
     }
 }

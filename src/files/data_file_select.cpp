@@ -24,13 +24,16 @@ struct DataFileKind {
 // missing or refused file) the chooser, until a file loads or the user
 // cancels. The name in the system changes only with a successful load, so
 // a cancel keeps naming the data still in use. True when a file was loaded.
-bool selectDataFile(Program& program, DataFileKind kind) {
+// Without mayChoose the chooser is never offered: a missing, refused or
+// unnamed file gives false.
+bool selectDataFile(Program& program, DataFileKind kind, bool mayChoose) {
     bool choose = !program.loadNamedFiles;
     std::string name = kind.fileName;
     // A user file that names no data file leads straight to the chooser.
     if (!choose && name.empty()) choose = true;
     for (;;) {
         if (choose) {
+            if (!mayChoose) return false;
             if (!kind.fileName.empty()) kind.lastFile = kind.fileName;
             std::string directory, pattern = kind.pattern;
             name = chooseFile(program, directory, pattern, kind.title, kind.lastFile);
@@ -56,24 +59,26 @@ bool selectDataFile(Program& program, DataFileKind kind) {
     }
 }
 
-}  // namespace
-
-void selectModuleFile(Program& program) {
+bool takeModuleFile(Program& program, bool mayChoose) {
     DataFileKind kind{"*.mod", "SELECT A MODULE DATA FILE", program.system.moduleFileName,
                       program.lastModuleFile, [&program](const std::string& bytes) {
                           ModuleCurve curve = program.module;
                           float price = program.system.modulePrice;
                           LoadResult result = parseModuleFile(bytes, curve, price);
+                          if (result.ok && !fieldCanHold(5, price))
+                              result = {false, unfitValueReason(fieldLabel(5), price)};
                           if (result.ok) {
                               program.module = curve;
                               program.system.modulePrice = price;
                           }
                           return result;
                       }};
-    if (selectDataFile(program, kind)) writePriceText(program);
+    if (!selectDataFile(program, kind, mayChoose)) return false;
+    writePriceText(program);
+    return true;
 }
 
-void selectWireFile(Program& program) {
+bool takeWireFile(Program& program, bool mayChoose) {
     DataFileKind kind{"*.wir", "SELECT A WIRE DATA FILE", program.system.wireFileName,
                       program.lastWireFile, [&program](const std::string& bytes) {
                           WireTable table;
@@ -88,9 +93,17 @@ void selectWireFile(Program& program) {
                           }
                           return result;
                       }};
-    selectDataFile(program, kind);
+    const bool loaded = selectDataFile(program, kind, mayChoose);
     // The named-files load ends here, also when it ended in a cancel.
     program.loadNamedFiles = false;
+    return loaded;
 }
+
+}  // namespace
+
+void selectModuleFile(Program& program) { takeModuleFile(program, true); }
+void selectWireFile(Program& program) { takeWireFile(program, true); }
+bool loadNamedModuleFile(Program& program) { return takeModuleFile(program, false); }
+bool loadNamedWireFile(Program& program) { return takeWireFile(program, false); }
 
 }  // namespace suntally

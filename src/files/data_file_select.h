@@ -7,4 +7,9 @@ namespace suntally {
 void selectModuleFile(Program& program);
 // The same for the wire file; clears loadNamedFiles after a load.
 void selectWireFile(Program& program);
+// The module and wire files named in the system, without the chooser (the
+// runs without a terminal): false with the message shown when a file is
+// missing or refused, and false without a message when none is named.
+bool loadNamedModuleFile(Program& program);
+bool loadNamedWireFile(Program& program);
 }  // namespace suntally

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rules/number_text.h"
+
 namespace suntally {
 namespace {
 
@@ -54,6 +56,17 @@ std::string folderUnreadableMessage(const std::string& folder) {
 std::string refusedFileMessage(const std::string& name, const std::string& reason) {
     return indentedLines(name) + indentedLines("cannot be used:") + indentedLines(reason) + "~" +
            indentedLines("The data in use stay unchanged.");
+}
+
+std::string unfitValueReason(const std::string& fieldLabel, float value) {
+    return "the value " + numberItem(value) + " does not fit the field \"" + fieldLabel + "\"";
+}
+
+std::string quoteInNameMessage(const std::string& dataFileName) {
+    return indentedLines(dataFileName) +
+           indentedLines("cannot be named in a user file: the double quote in it would end "
+                         "the name.") +
+           "~" + indentedLines("Nothing was saved.");
 }
 
 std::string readFailedMessage(const std::string& name, const std::string& reason) {

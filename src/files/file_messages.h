@@ -13,6 +13,12 @@ std::string driveMissingMessage(const std::string& drive);
 std::string folderUnreadableMessage(const std::string& folder);
 // A data or user file that was read but refused, with the reason.
 std::string refusedFileMessage(const std::string& name, const std::string& reason);
+// The reason for refusing a file whose number does not fit the form field
+// it goes into, naming the field by its label and the number.
+std::string unfitValueReason(const std::string& fieldLabel, float value);
+// A user file cannot be saved: a data file's name holds a double quote,
+// which would end the name in the file.
+std::string quoteInNameMessage(const std::string& dataFileName);
 // A file that could not be read or written, with the reason.
 std::string readFailedMessage(const std::string& name, const std::string& reason);
 std::string writeFailedMessage(const std::string& name, const std::string& reason);

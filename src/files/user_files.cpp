@@ -18,7 +18,11 @@ bool loadUserFile(Program& program, const std::string& name) {
         return false;
     }
     SystemDescription loaded = program.system;
-    const LoadResult result = parseUserFile(bytes, loaded);
+    LoadResult result = parseUserFile(bytes, loaded);
+    // Every number goes into a form field; one that the field cannot show
+    // even as a whole number would be calculated and saved as another.
+    if (const int field = fieldThatCannotHold(loaded); result.ok && field != 0)
+        result = {false, unfitValueReason(fieldLabel(field), fieldNumber(loaded, field))};
     if (!result.ok) {
         showMessage(program, refusedFileMessage(name, result.reason));
         return false;
@@ -28,6 +32,19 @@ bool loadUserFile(Program& program, const std::string& name) {
 }
 
 }  // namespace
+
+bool openUserFile(Program& program, const std::string& name) {
+    if (program.kit.fileExists(name) != 1) {
+        showMessage(program, missingFileMessage(name));
+        return false;
+    }
+    if (!loadUserFile(program, name)) return false;
+    program.userFileName = name;
+    program.loadNamedFiles = true;
+    writeFormNumbers(program);
+    rewriteFieldOneHelp(program);
+    return true;
+}
 
 void selectUserFile(Program& program) {
     // The name being tried; userFileName follows only a successful load, so
@@ -47,20 +64,19 @@ void selectUserFile(Program& program) {
             if (name.empty()) return;
         }
         choose = true;
-        if (program.kit.fileExists(name) != 1) {
-            showMessage(program, missingFileMessage(name));
-            continue;
-        }
-        if (!loadUserFile(program, name)) continue;
-        program.userFileName = name;
-        program.loadNamedFiles = true;
-        writeFormNumbers(program);
-        rewriteFieldOneHelp(program);
-        return;
+        if (openUserFile(program, name)) return;
     }
 }
 
 void saveUserFile(Program& program) {
+    // A name item ends at its closing quote, so a name with a quote in it
+    // would load back as another file.
+    for (const std::string* data : {&program.system.moduleFileName, &program.system.wireFileName}) {
+        if (data->find('"') != std::string::npos) {
+            showMessage(program, quoteInNameMessage(*data));
+            return;
+        }
+    }
     FileNameDialog dialog;
     dialog.title = "SAVE USER FILE";
     dialog.heading = "SAVE USER INPUT AS:";

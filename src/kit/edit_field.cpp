@@ -96,7 +96,7 @@ void KitState::prepareEditField(Item& item, const std::string& picture, bool kee
 void KitState::drawEditField(Item& item, bool focused) {
     const std::string& text = *item.edited;
     const int width = static_cast<int>(text.size());
-    const bool highlight = focused && item.fresh;
+    const bool highlight = focused && item.highlighted;
     if (item.entry) {
         const int label = static_cast<int>(item.text.size());
         for (int i = 0; i < label; ++i)
@@ -126,23 +126,27 @@ void KitState::drawEditField(Item& item, bool focused) {
 KitState::Outcome KitState::editKey(Item& item, int key) {
     const int n = static_cast<int>(item.editable.size());
     int& k = item.cursor;
+    // The first key ends the highlight, whether the field takes it or not.
+    item.highlighted = false;
     if (key >= 32 && key <= 255) {
-        const int target = item.fresh ? 0 : k;
+        // Until the first accepted character replaces the old value, typing
+        // starts at the first editable position, wherever the cursor was moved.
+        const int target = item.replacing ? 0 : k;
         char ch = target < n ? accepted(item.slots[static_cast<std::size_t>(
                                             item.editable[static_cast<std::size_t>(target)])],
                                         static_cast<char>(key), item.options)
                              : 0;
         // Inserting into a run whose last position is taken would push that
         // character out; the run takes no more until room is made.
-        if (ch != 0 && item.insertMode && !item.fresh && !blankAt(item, runEnd(item, k))) ch = 0;
+        if (ch != 0 && item.insertMode && !item.replacing && !blankAt(item, runEnd(item, k))) ch = 0;
         if (ch == 0) {
             if (!item.entry && (item.options & pictureOption::beep)) platform.beep();
             return Outcome::handled;
         }
-        if (item.fresh) {
+        if (item.replacing) {
             // Typing replaces the old value.
             for (int j = 0; j < n; ++j) at(item, j) = ' ';
-            item.fresh = false;
+            item.replacing = false;
             k = 0;
         }
         if (item.insertMode) openGapAt(item, k);
@@ -159,9 +163,11 @@ KitState::Outcome KitState::editKey(Item& item, int key) {
             break;
         case keys::home: k = 0; break;
         case keys::end: {
+            // Behind the last character, or on the last position when that
+            // one is taken: past the field nothing can be typed.
             int last = n;
             while (last > 0 && blankAt(item, last - 1)) --last;
-            k = last;
+            k = std::min(last, std::max(n - 1, 0));
             break;
         }
         case keys::ctrlLeft: {
@@ -179,16 +185,18 @@ KitState::Outcome KitState::editKey(Item& item, int key) {
             break;
         }
         case keys::insert: item.insertMode = !item.insertMode; break;
+        // Deleting edits the old value, which typing then no longer replaces;
+        // the cursor keys above leave the replace to the first character.
         case keys::del:
             if (k < n) deleteAt(item, k);
+            item.replacing = false;
             break;
         case keys::backspace:
             if (k > 0) deleteAt(item, --k);
+            item.replacing = false;
             break;
         default: return Outcome::notMine;
     }
-    // An editing key keeps the old value for editing.
-    item.fresh = false;
     return Outcome::handled;
 }
 
@@ -198,7 +206,6 @@ void KitState::editClick(Item& item, int column) {
     int k = 0;
     while (k < n && item.editable[static_cast<std::size_t>(k)] < x) ++k;
     item.cursor = std::min(k, std::max(n - 1, 0));
-    item.fresh = false;
 }
 
 int Kit::definePictureField(int item, int column, int row, int options, const std::string& picture,

@@ -95,6 +95,9 @@ void KitState::showCursor() {
         return;
     }
     const Item& item = it->second;
+    // A check box shows its focus as the cursor on the mark, an edit field
+    // as the cursor where typing goes; buttons and lists show theirs by
+    // their colours and hide the cursor.
     if (item.kind == ItemKind::checkBox) {
         platform.setCursor(w->insideLeft() + item.column, w->insideTop() + item.row, true);
         return;
@@ -116,7 +119,7 @@ void KitState::setFocus(int number) {
     if (old != number) {
         auto previous = set.items.find(old);
         if (previous != set.items.end()) {
-            previous->second.fresh = false;
+            previous->second.highlighted = previous->second.replacing = false;
             drawItem(old, previous->second, false);
         }
     }
@@ -126,7 +129,7 @@ void KitState::setFocus(int number) {
     if (item.kind == ItemKind::editField) {
         // Focus given again to the current field keeps its cursor (a click may
         // have placed it); typing still replaces the value.
-        item.fresh = true;
+        focusCame(item);
         if (old != number) item.cursor = 0;
     }
     drawItem(number, item, true);
@@ -180,7 +183,7 @@ int KitState::checkDefinition(int item, int column, int row) {
 void KitState::place(int number, Item item) {
     const bool current = number == set.current;
     // A field defined as the current one has just got the focus.
-    if (item.kind == ItemKind::editField) item.fresh = current;
+    if (item.kind == ItemKind::editField && current) focusCame(item);
     item.stamp = nextStamp();
     Item& stored = set.items[number] = std::move(item);
     drawItem(number, stored, current);
@@ -337,9 +340,10 @@ ItemsReport Kit::runItems() {
             const bool moved = number != s.set.current;
             if (moved) s.setFocus(number);
             if (item.kind == ItemKind::editField) {
-                // A click into a field focuses it and places the cursor, and
-                // the press stays for the caller: the main screen's click
-                // regions lie on form fields.
+                // A click into a field focuses it as a key would (highlight,
+                // typing replaces the value) and places the cursor, and the
+                // press stays for the caller: the main screen's click regions
+                // lie on form fields.
                 s.editClick(item, column);
                 s.drawItem(number, item, true);
                 return {number, 0, 0};
@@ -361,7 +365,12 @@ ItemsReport Kit::runItems() {
             if (isActionKey(item, key)) return act(s, current->first, item, key);
             KitState::Outcome outcome = KitState::Outcome::notMine;
             if (item.kind == ItemKind::list) outcome = s.listKey(item, key);
-            if (item.kind == ItemKind::editField) outcome = s.editKey(item, key);
+            if (item.kind == ItemKind::editField) {
+                const bool highlighted = item.highlighted;
+                outcome = s.editKey(item, key);
+                // A key the field leaves to others still ends its highlight.
+                if (outcome == KitState::Outcome::notMine && highlighted) s.drawItem(current->first, item, true);
+            }
             if (outcome == KitState::Outcome::completed) return {current->first, 1, item.selected + 1};
             if (outcome == KitState::Outcome::handled) {
                 s.drawItem(current->first, item, true);

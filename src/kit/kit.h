@@ -121,8 +121,12 @@ public:
                          const std::string& title, int window);
     int closeWindow(int window);
     // position 0: centred; n > 0: from the n-th border column. The title is
-    // written between the frame's bracket characters with a blank each side.
+    // written between the frame's bracket characters with a blank each side;
+    // the border around it and the brackets keep the frame's colour (the one
+    // the window was opened with), and colour 0 writes the title in it too.
     int setWindowTitle(int window, int position, int colour, const std::string& text);
+    // The colour of clearing and of texts written with colour 0; the frame
+    // keeps its own.
     int setWindowColour(int window, int colour);
     int clearWindow(int window);
     int clearArea(int window, int firstColumn, int firstRow, int lastColumn, int lastRow);
@@ -192,8 +196,11 @@ public:
     // fixed and copied into the text when the field is defined. fieldColour
     // and fixedColour show editable and fixed positions; highlightColour shows
     // the editable positions from the moment the field gets the focus until
-    // the first key; fill is shown for a blank editable position. The first
-    // accepted character after the focus came clears the editable positions.
+    // the first key, taken or not; fill is shown for a blank editable
+    // position. The first accepted character after the focus came (by key,
+    // setCurrentItem or a click) clears the editable positions and goes into
+    // the first one; cursor keys before it leave that so, Del and Backspace
+    // edit the old value instead. The same holds for text entries.
     int definePictureField(int item, int column, int row, int options,
                            const std::string& picture, std::string& text, int fieldColour,
                            int fixedColour, int highlightColour, char fill);

@@ -17,6 +17,9 @@ struct Window {
     // Outer rectangle, 0-based screen cells, frame included.
     int left = 0, top = 0, right = screenColumns - 1, bottom = screenRows - 1;
     int style = 0;  // frame type + flags
+    // The frame keeps the colour it was opened with; setWindowColour changes
+    // only what clearing and texts use.
+    int frameColour = 7;
     int colour = 7;
     std::string title;
     int titlePosition = 0;
@@ -69,7 +72,10 @@ struct Item {
     char fill = ' ';
     int cursor = 0;        // index into editable; editable.size() is past the end
     bool insertMode = false;
-    bool fresh = false;    // focus came and no key since
+    // The focus came to the field: its editable positions show the highlight
+    // until the first key, and the first accepted character clears them.
+    bool highlighted = false;
+    bool replacing = false;
     // Tells this definition from any earlier one under the same number.
     long long stamp = 0;
     // what the screen shows of it
@@ -160,6 +166,8 @@ struct KitState {
     bool itemHit(const Item& item, int column, int row) const;  // inside position
     void showCursor();
     void setFocus(int number);
+    // Marks an edit field as one the focus has just come to.
+    static void focusCame(Item& item) { item.highlighted = item.replacing = true; }
     int nextItem(int from, int direction) const;
 
     long long nextStamp() { return ++stamps; }

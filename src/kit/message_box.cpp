@@ -19,6 +19,7 @@ int KitState::messageBox(const std::vector<std::string>& buttons, int frameStyle
     box.right = box.left + width + 1;
     box.bottom = box.top + lines + 5;
     box.style = frameStyle;
+    box.frameColour = colour;
     box.colour = colour;
     box.titleColour = colour;
     box.saving = true;

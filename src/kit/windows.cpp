@@ -78,7 +78,7 @@ void KitState::drawBox(int left, int top, int right, int bottom, int type, int c
 }
 
 void KitState::drawFrame(const Window& w, int left, int top, int right, int bottom) {
-    drawBox(left, top, right, bottom, w.type(), w.colour);
+    drawBox(left, top, right, bottom, w.type(), w.frameColour);
 }
 
 void KitState::fillCells(int left, int top, int right, int bottom, int colour) {
@@ -93,7 +93,7 @@ void KitState::drawTitle(const Window& w) {
     // The top border without a title first, so that a shorter title leaves
     // nothing of a longer one behind.
     for (int c = w.left + 1; c < w.right; ++c)
-        screen().put(c, w.top, static_cast<std::uint8_t>(f.top), static_cast<std::uint8_t>(w.colour));
+        screen().put(c, w.top, static_cast<std::uint8_t>(f.top), static_cast<std::uint8_t>(w.frameColour));
     if (w.title.empty()) return;
     const int width = w.right - w.left + 1;
     std::string text = w.title;
@@ -103,13 +103,13 @@ void KitState::drawTitle(const Window& w) {
     const int length = static_cast<int>(text.size()) + 4;
     int start = w.titlePosition == 0 ? w.left + (width - length) / 2 : w.left + w.titlePosition;
     start = std::clamp(start, w.left + 1, w.right - length);
-    screen().put(start, w.top, static_cast<std::uint8_t>(f.bracketLeft), static_cast<std::uint8_t>(w.colour));
+    screen().put(start, w.top, static_cast<std::uint8_t>(f.bracketLeft), static_cast<std::uint8_t>(w.frameColour));
     const std::string shown = " " + text + " ";
     for (std::size_t i = 0; i < shown.size(); ++i)
         screen().put(start + 1 + static_cast<int>(i), w.top, static_cast<std::uint8_t>(shown[i]),
                      static_cast<std::uint8_t>(w.titleColour));
     screen().put(start + length - 1, w.top, static_cast<std::uint8_t>(f.bracketRight),
-                 static_cast<std::uint8_t>(w.colour));
+                 static_cast<std::uint8_t>(w.frameColour));
 }
 
 void KitState::drawShadow(const Window& w) {
@@ -196,6 +196,7 @@ int KitState::open(int left, int top, int right, int bottom, int style, int colo
     w.right = right - 1;
     w.bottom = bottom - 1;
     w.style = style;
+    w.frameColour = colour;
     w.colour = colour;
     w.title = title;
     w.titleColour = colour;
@@ -263,7 +264,7 @@ int Kit::setWindowTitle(int window, int position, int colour, const std::string&
     if (position < 0) return -kitBadArgument;
     w->title = text;
     w->titlePosition = position;
-    w->titleColour = colour == 0 ? w->colour : colour;
+    w->titleColour = colour == 0 ? w->frameColour : colour;
     state_->drawTitle(*w);
     return 0;
 }

@@ -132,6 +132,12 @@ void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
     }
 }
 
+bool applyDefaultMptEfficiency(SystemDescription& system) {
+    if (system.mptEfficiency != 0) return false;
+    system.mptEfficiency = 80;  // percent, the tracker's usual figure
+    return true;
+}
+
 void runMptPass(SystemDescription& system, const ModuleCurve& curve, const WireTable& wire,
                 ResultTable& results) {
     // Maximum power point of one module; the first of equal best points wins.
@@ -158,7 +164,7 @@ void runMptPass(SystemDescription& system, const ModuleCurve& curve, const WireT
                            d(system.seriesModules));
         row.wireDrop = f(d(row.moduleCurrent) * d(row.wireResistance) * d(system.parallelModules));
         row.totalDrop = f(d(row.pathDrop) + d(system.staticDrop));
-        if (system.mptEfficiency == 0) system.mptEfficiency = 80;  // percent, the tracker's usual figure
+        applyDefaultMptEfficiency(system);
         row.useableWatts = f((d(row.arrayWatts) - d(row.moduleCurrent) * d(row.totalDrop) * d(system.parallelModules)) *
                              d(system.mptEfficiency) / 100);
     }

@@ -1,8 +1,5 @@
 #include "model/data_files.h"
 
-#include <cmath>
-#include <cstdint>
-
 #include "rules/data_items.h"
 #include "rules/text_ops.h"
 
@@ -15,9 +12,13 @@ constexpr std::size_t labelWidth = 4;
 
 LoadResult refuse(const char* reason) { return {false, reason}; }
 
-// Text files hold printable bytes, tabs, line ends, form feeds, the DOS
-// end-of-file mark and the NUL padding some editors leave.
+// Text files hold printable bytes, tabs, line ends, form feeds and the DOS
+// end-of-file mark, and may end in the NUL padding some editors leave. A
+// NUL with an item behind it would end a number early (1 NUL 2 read as 1)
+// or vanish from a name, so it makes the file one that is not text.
 bool isTextFile(std::string_view bytes) {
+    const std::size_t nul = bytes.find('\0');
+    if (nul != std::string_view::npos && !DataItemReader(bytes.substr(nul)).atEnd()) return false;
     for (unsigned char c : bytes) {
         if (c < 32 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 26 && c != 0)
             return false;
@@ -112,8 +113,7 @@ LoadResult parseUserFile(std::string_view bytes, SystemDescription& system) {
     if (emptyFile(bytes)) return refuse(isEmpty);
     DataItemReader reader(bytes);
     SystemDescription fresh;
-    float flag = 0;
-    if (!reader.readNumber(flag) || !reader.readNumber(fresh.mptEfficiency) ||
+    if (!reader.readInteger(fresh.mptInSystem) || !reader.readNumber(fresh.mptEfficiency) ||
         !reader.readNumber(fresh.batteryVoltage) || !reader.readNumber(fresh.seriesModules) ||
         !reader.readNumber(fresh.parallelModules) || !reader.readNumber(fresh.distance) ||
         !reader.readNumber(fresh.modulePrice) || !reader.readNumber(fresh.miscCost) ||
@@ -121,17 +121,6 @@ LoadResult parseUserFile(std::string_view bytes, SystemDescription& system) {
         !reader.readText(fresh.moduleFileName) || !reader.readText(fresh.wireFileName))
         return refuse(reader, "holds fewer than twelve items");
     if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
-    // The flag is a 16-bit integer: truncated toward zero, held in its range.
-    const double whole = std::trunc(static_cast<double>(flag));
-    if (std::isnan(whole)) {
-        fresh.mptInSystem = 0;
-    } else if (whole > INT16_MAX) {
-        fresh.mptInSystem = INT16_MAX;
-    } else if (whole < INT16_MIN) {
-        fresh.mptInSystem = INT16_MIN;
-    } else {
-        fresh.mptInSystem = static_cast<int>(whole);
-    }
     system = std::move(fresh);
     return {true, {}};
 }

@@ -1,4 +1,5 @@
 #include "platform/dos_files.h"
+#include "platform/dos_wildcards.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <string>
 
 namespace suntally {
 
@@ -20,34 +23,6 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
     return true;
-}
-
-// DOS wildcard match: "*" any run of characters, "?" one character, letters
-// without regard to case.
-bool globMatch(const char* p, const char* n) {
-    for (; *p; ++p) {
-        if (*p == '*') {
-            while (p[1] == '*') ++p;
-            if (!p[1]) return true;
-            for (const char* rest = n; *rest; ++rest)
-                if (globMatch(p + 1, rest)) return true;
-            return false;
-        }
-        if (!*n) return false;
-        if (*p != '?' && lowerAscii(*p) != lowerAscii(*n)) return false;
-        ++n;
-    }
-    return *n == '\0';
-}
-
-bool wildcardMatch(const std::string& pattern, const std::string& name) {
-    if (globMatch(pattern.c_str(), name.c_str())) return true;
-    // "NAME.*" also takes a NAME without an extension, as DOS does ("*.*"
-    // thereby matches every name).
-    if (pattern.size() >= 2 && pattern.compare(pattern.size() - 2, 2, ".*") == 0 &&
-        name.find('.') == std::string::npos)
-        return globMatch(pattern.substr(0, pattern.size() - 2).c_str(), name.c_str());
-    return false;
 }
 
 std::string reasonOf(int error) {
@@ -114,6 +89,179 @@ std::vector<std::string> splitParts(const std::string& path) {
     return parts;
 }
 
+
+// The write path. A save follows symbolic links to the file they name and
+// replaces that file in its own folder; only a regular file the user may
+// write is ever replaced. The new contents go into an unnamed file where the
+// file system has them (so a killed save leaves no name behind), else into a
+// hidden temporary ".NAME.xxxxxx", which the next save of NAME removes.
+
+constexpr int maxLinkHops = 40;  // as the kernel follows them
+constexpr std::size_t suffixLength = 6;
+constexpr char suffixLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+std::string folderOf(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// The path at the end of a chain of symbolic links (the path itself when it
+// is no link, also when nothing is there). false with ELOOP for a loop.
+bool followLinks(std::string path, std::string& target, int& error) {
+    for (int hop = 0; hop < maxLinkHops; ++hop) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            target = path;
+            return true;
+        }
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0) + 4096, '\0');
+        ssize_t n = readlink(path.c_str(), link.data(), link.size());
+        if (n < 0) {
+            error = errno;
+            return false;
+        }
+        link.resize(static_cast<std::size_t>(n));
+        path = !link.empty() && link[0] == '/' ? link : joinHost(folderOf(path), link);
+    }
+    error = ELOOP;
+    return false;
+}
+
+bool isTemporaryOf(const std::string& entry, const std::string& name) {
+    const std::string stem = "." + name + ".";
+    if (entry.size() != stem.size() + suffixLength || entry.compare(0, stem.size(), stem) != 0) return false;
+    for (std::size_t i = stem.size(); i < entry.size(); ++i)
+        if (std::strchr(suffixLetters, entry[i]) == nullptr) return false;
+    return true;
+}
+
+// Removes the temporary files that killed saves of the same name left: the
+// user's own regular files named ".NAME.xxxxxx".
+void removeLeftovers(const std::string& folder, const std::string& name) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    while (dirent* e = readdir(dir)) {
+        if (!isTemporaryOf(e->d_name, name)) continue;
+        const std::string path = joinHost(folder, e->d_name);
+        struct stat st;
+        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid()) unlink(path.c_str());
+    }
+    closedir(dir);
+}
+
+std::string temporaryName(const std::string& folder, const std::string& name, unsigned attempt) {
+    timespec t;
+    clock_gettime(CLOCK_REALTIME, &t);
+    unsigned long long seed = static_cast<unsigned long long>(t.tv_nsec) * 2654435761ULL +
+                              static_cast<unsigned long long>(getpid()) * 40503ULL + attempt * 7919ULL;
+    std::string suffix;
+    for (std::size_t i = 0; i < suffixLength; ++i) {
+        suffix += suffixLetters[seed % (sizeof suffixLetters - 1)];
+        seed /= sizeof suffixLetters - 1;
+        seed ^= seed << 13;
+    }
+    return joinHost(folder, "." + name + "." + suffix);
+}
+
+bool writeAll(int fd, const std::string& bytes, int& error) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (fsync(fd) != 0) {
+        error = errno;
+        return false;
+    }
+    return true;
+}
+
+// Gives an unnamed file a name in its folder; false with EEXIST when the
+// name is taken.
+bool linkUnnamed(int fd, const std::string& path, int& error) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    error = errno;
+    return false;
+}
+
+// Writes bytes into a new file in folder and puts it in place of path
+// (replacing says whether a file stands there). unnamed: try an unnamed file.
+bool writeNewFile(const std::string& path, const std::string& bytes, bool replacing, const struct stat& old,
+                  bool unnamed, int& error) {
+    const std::string folder = folderOf(path);
+    const std::string name = nameOf(path);
+    std::string temp;
+    int fd = -1;
+    if (unnamed) {
+        fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd < 0) return writeNewFile(path, bytes, replacing, old, false, error);
+    } else {
+        temp = joinHost(folder, "." + name + ".XXXXXX");
+        fd = mkstemp(temp.data());
+        if (fd < 0) {
+            error = errno;
+            return false;
+        }
+    }
+    auto fail = [&](int code) {
+        close(fd);
+        if (!temp.empty()) unlink(temp.c_str());
+        error = code;
+        return false;
+    };
+    // What a plain create would give, or the replaced file's owner and mode.
+    mode_t mask = umask(0);
+    umask(mask);
+    if (replacing && (old.st_uid != geteuid() || old.st_gid != getegid())) {
+        if (fchown(fd, old.st_uid, old.st_gid) != 0) { /* kept as ours */ }
+    }
+    if (fchmod(fd, replacing ? (old.st_mode & 07777) : (0666 & ~mask)) != 0) return fail(errno);
+    if (!writeAll(fd, bytes, error)) return fail(error);
+    if (unnamed) {
+        int code = 0;
+        if (!replacing && linkUnnamed(fd, path, code)) {
+            close(fd);
+            return true;
+        }
+        if (!replacing && code != EEXIST) {
+            // No way to name it here (no /proc): write it again under a name.
+            close(fd);
+            return writeNewFile(path, bytes, replacing, old, false, error);
+        }
+        // A file stands at path: name the new one next to it, then rename it over.
+        for (unsigned attempt = 0; temp.empty() && attempt < 100; ++attempt) {
+            std::string candidate = temporaryName(folder, name, attempt);
+            if (linkUnnamed(fd, candidate, code)) temp = candidate;
+            else if (code != EEXIST) break;
+        }
+        if (temp.empty()) {
+            close(fd);
+            if (code != EEXIST) return writeNewFile(path, bytes, replacing, old, false, error);
+            error = code;
+            return false;
+        }
+    }
+    if (close(fd) != 0) {
+        error = errno;
+        unlink(temp.c_str());
+        return false;
+    }
+    if (rename(temp.c_str(), path.c_str()) != 0) {
+        error = errno;
+        unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 DosFiles::DosFiles(std::string root, std::string current)
@@ -155,6 +303,8 @@ int DosFiles::fileExists(const std::string& dosName) const {
     if (host.empty()) return -ENODEV;
     struct stat st;
     if (stat(host.c_str(), &st) != 0) {
+        // A link that leads nowhere still stands there: saving over it asks first.
+        if (errno == ENOENT && lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return 1;
         if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return 0;
         return -errno;
     }
@@ -180,8 +330,9 @@ int DosFiles::findFirst(const std::string& pattern, int attributes, Entry& entry
     DIR* dir = opendir(folder.c_str());
     if (!dir) return 3;
     while (dirent* e = readdir(dir)) {
+        if (listingCheck_) listingCheck_();
         std::string name = e->d_name;
-        if (name.empty() || name[0] == '.' || !wildcardMatch(mask, name)) continue;
+        if (name.empty() || name[0] == '.' || !dosWildcardMatch(mask, name)) continue;
         struct stat st;
         if (stat(joinHost(folder, name).c_str(), &st) != 0) continue;
         bool isFolder = S_ISDIR(st.st_mode);
@@ -266,58 +417,42 @@ bool DosFiles::writeFile(const std::string& dosName, const std::string& bytes, s
         reason = "drive not present";
         return false;
     }
-    std::size_t slash = host.find_last_of('/');
-    std::string folder = slash == 0 ? "/" : host.substr(0, slash);
-    std::string name = host.substr(slash + 1);
-    if (name.empty()) {
+    if (host.substr(host.find_last_of('/') + 1).empty()) {
         reason = "no file name";
         return false;
     }
-    struct stat old;
-    bool replacing = stat(host.c_str(), &old) == 0;
-    if (replacing && S_ISDIR(old.st_mode)) {
-        reason = reasonOf(EISDIR);
+    std::string target;
+    int error = 0;
+    if (!followLinks(host, target, error)) {
+        reason = reasonOf(error);
         return false;
     }
-    std::string temp = joinHost(folder, "." + name + ".XXXXXX");
-    int fd = mkstemp(temp.data());
-    if (fd < 0) {
+    struct stat old;
+    const bool replacing = stat(target.c_str(), &old) == 0;
+    if (!replacing && errno != ENOENT) {
         reason = reasonOf(errno);
         return false;
     }
-    auto fail = [&](int error) {
-        close(fd);
-        unlink(temp.c_str());
-        reason = reasonOf(error);
-        return false;
-    };
-    // mkstemp makes the file private; give it what a plain create would.
-    mode_t mask = umask(0);
-    umask(mask);
-    if (fchmod(fd, replacing ? (old.st_mode & 07777) : (0666 & ~mask)) != 0) return fail(errno);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
+    if (replacing) {
+        if (S_ISDIR(old.st_mode)) {
+            reason = reasonOf(EISDIR);
+            return false;
         }
-        done += static_cast<std::size_t>(n);
+        if (!S_ISREG(old.st_mode)) {
+            reason = "not a regular file";
+            return false;
+        }
+        if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+            reason = reasonOf(errno);
+            return false;
+        }
     }
-    if (fsync(fd) != 0) return fail(errno);
-    if (close(fd) != 0) {
-        int error = errno;
-        unlink(temp.c_str());
+    removeLeftovers(folderOf(target), nameOf(target));
+    if (!writeNewFile(target, bytes, replacing, old, true, error)) {
         reason = reasonOf(error);
         return false;
     }
-    if (rename(temp.c_str(), host.c_str()) != 0) {
-        int error = errno;
-        unlink(temp.c_str());
-        reason = reasonOf(error);
-        return false;
-    }
-    int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dirFd = open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         fsync(dirFd);
         close(dirFd);

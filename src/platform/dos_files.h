@@ -4,6 +4,7 @@
 // is the only drive present. "\" and "/" both separate folders; each part of
 // a name is matched against its folder's entries without regard to case (an
 // entry spelled exactly so wins, else the first match in byte order).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ public:
     // current directory (must lie inside root).
     DosFiles(std::string root, std::string current);
 
-    // 1 a file, 2 a folder, 0 nothing, negative a system error (-errno).
+    // 1 a file, 2 a folder, 0 nothing, negative a system error (-errno). A
+    // symbolic link that leads nowhere counts as a file.
     int fileExists(const std::string& dosName) const;
 
     // findFile: DOS wildcards ("*", "?", without regard to case; "*.*"
@@ -29,6 +31,9 @@ public:
     };
     int findFirst(const std::string& pattern, int attributes, Entry& entry);
     int findNext(Entry& entry);
+    // Called for every entry while a folder is listed, so that the owner can
+    // act on a request to end the program during a long listing.
+    void setListingCheck(std::function<void()> check) { listingCheck_ = std::move(check); }
 
     // Drives count from 1 (A); 0 means the current drive.
     int getCurrentDrive() const { return 3; }
@@ -41,11 +46,15 @@ public:
     // reason on failure (also for a FIFO, a device or a larger file).
     static constexpr long long maxReadBytes = 16 * 1024 * 1024;
     bool readFile(const std::string& dosName, std::string& bytes, std::string& reason) const;
-    // Writes a whole file: a temporary file in the same folder, flushed and
-    // synced, then renamed over the target. A name whose last part matches an
-    // existing entry without regard to case replaces that entry; otherwise it
-    // is created as spelled. On failure the old file stays as it was, the
-    // temporary file is removed, and the reason is given.
+    // Writes a whole file. A name whose last part matches an existing entry
+    // without regard to case replaces that entry; otherwise it is created as
+    // spelled. A symbolic link is followed and the file it names is replaced
+    // in that file's folder, with its mode (and owner, where allowed); only
+    // a regular file that the user may write is replaced. The new contents
+    // are written unnamed (O_TMPFILE) where the file system allows, else to a
+    // hidden temporary file; flushed and synced, then put in place at once.
+    // Temporary files that killed saves of the same name left are removed.
+    // On failure the old file stays as it was and the reason is given.
     bool writeFile(const std::string& dosName, const std::string& bytes, std::string& reason) const;
 
     // The host path a DOS name resolves to (parts that do not exist are
@@ -57,6 +66,7 @@ private:
     std::string current_;
     std::vector<Entry> found_;
     std::size_t foundNext_ = 0;
+    std::function<void()> listingCheck_;
 };
 
 }  // namespace suntally

@@ -144,6 +144,10 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
         install(SIGTSTP, onStop);
         install(SIGWINCH, onResize);
         install(SIGCONT, onContinue);
+        // A long folder listing does not hold off a request to end.
+        files_.setListingCheck([this] {
+            if (pendingEnd) handleSignals();
+        });
     }
 
     const char* term = options.term ? options.term : std::getenv("TERM");

@@ -48,7 +48,14 @@ void runCalculation(Program& program) {
 
     prepareCalculation(system, program.module, program.wire, results);
     if (system.mptInSystem != 0) {
+        const float efficiency = system.mptEfficiency;
         runMptPass(system, program.module, program.wire, results);
+        // The pass takes 80 for an efficiency of 0: field 1's help names the
+        // figure the results are calculated with, also while it is on show.
+        if (efficiency == 0 && system.mptEfficiency != 0) {
+            program.fieldHelp[1] = mptHelpText(system.mptEfficiency);
+            if (program.currentField == 1) showFieldHelp(program, false);
+        }
     } else {
         ProgramReport report(program);
         runBatteryPass(system, program.module, program.wire, results, report);

@@ -1,5 +1,6 @@
 #include "results/mpt_options.h"
 
+#include "model/calculation.h"
 #include "platform/key_codes.h"
 #include "rules/number_reading.h"
 #include "rules/number_text.h"
@@ -109,7 +110,7 @@ void runMptOptions(Program& program) {
             kit.setCurrentItem(efficiencyItem);
             continue;
         }
-        if (system.mptEfficiency == 0) system.mptEfficiency = 80;
+        applyDefaultMptEfficiency(system);
         rewriteFieldOneHelp(program);
         return;
     }

@@ -1,6 +1,7 @@
 #include "rules/data_items.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "rules/number_reading.h"
 #include "rules/number_text.h"
@@ -77,6 +78,23 @@ bool DataItemReader::readNumber(float& value) {
     }
     if (std::isinf(value)) numberTooLarge_ = true;
     takeSeparator();
+    return true;
+}
+
+bool DataItemReader::readInteger(int& value) {
+    float number = 0;
+    if (!readNumber(number)) return false;
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    const double whole = std::nearbyint(static_cast<double>(number));
+    if (std::isnan(whole)) {
+        value = 0;
+    } else if (whole > INT16_MAX) {
+        value = INT16_MAX;
+    } else if (whole < INT16_MIN) {
+        value = INT16_MIN;
+    } else {
+        value = static_cast<int>(whole);
+    }
     return true;
 }
 

@@ -27,6 +27,10 @@ public:
     // false when the stream ended before the item (reading past the end).
     bool readNumber(float& value);
     bool readText(std::string& value);
+    // An integer item (16 bits): the number rounded to the nearest whole
+    // number, halves to even (.6 -> 1, .5 -> 0, 1.5 -> 2), held in the
+    // range -32768 to 32767; not a number reads 0.
+    bool readInteger(int& value);
     // True when the rest holds only blanks, tabs, line ends, the end-of-file
     // mark (Ctrl+Z) or the NUL padding some editors leave.
     bool atEnd() const;

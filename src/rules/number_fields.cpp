@@ -1,6 +1,6 @@
 #include "rules/number_fields.h"
 
-#include <cstdlib>
+#include "rules/number_text.h"
 
 namespace suntally {
 
@@ -17,7 +17,7 @@ std::string plainDecimal(const std::string& numberText) {
     if (digits.empty()) return numberText;
     // The mantissa has one digit before its point: the value is
     // d.ddd * 10^exponent.
-    const int exponent = std::atoi(numberText.c_str() + e + 1);
+    const int exponent = decimalExponent(numberText.data() + e, numberText.data() + numberText.size());
     if (exponent < 0) {
         return sign + "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     }

@@ -77,8 +77,11 @@ double readNumberDouble(std::string_view text) {
         if (first == std::string::npos) return 0;
         magnitude = first < point ? static_cast<long long>(point - first)
                                   : -static_cast<long long>(first - point - 1);
-        long long power = exponentDigits.size() > 12 ? 1000000000000LL
-                                                     : std::stoll(exponentDigits.empty() ? "0" : exponentDigits);
+        long long power = 1000000000000LL;
+        if (exponentDigits.size() <= 12) {
+            power = 0;
+            std::from_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), power);
+        }
         if (exponentNegative) power = -power;
         value = magnitude + power > 0 ? HUGE_VAL : 0.0;
     }

@@ -1,8 +1,7 @@
 #include "rules/number_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace suntally {
 
@@ -19,15 +18,18 @@ struct ExactDigits {
     int exponent;  // value = 0.d1 d2 ... * 10^(exponent + 1)
 };
 
+// to_chars writes "d.ddd...e-05" whatever the locale says a decimal point is.
 ExactDigits exactDigits(float magnitude) {
     char buffer[160];
-    std::snprintf(buffer, sizeof buffer, "%.120e", static_cast<double>(magnitude));
+    const char* end =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude), std::chars_format::scientific, 120)
+            .ptr;
     ExactDigits out{};
     const char* c = buffer;
-    for (; *c != 'e'; ++c) {
+    for (; c != end && *c != 'e'; ++c) {
         if (*c >= '0' && *c <= '9') out.digits[out.count++] = *c;
     }
-    out.exponent = std::atoi(c + 1);
+    out.exponent = decimalExponent(c, end);
     return out;
 }
 
@@ -67,10 +69,7 @@ std::string numberText(float value) {
             out += '.';
             out.append(kept + 1, static_cast<std::size_t>(count - 1));
         }
-        char power[16];
-        std::snprintf(power, sizeof power, "E%c%02d", exponent < 0 ? '-' : '+',
-                      exponent < 0 ? -exponent : exponent);
-        return out + power;
+        return out + exponentSuffix(exponent);
     }
     if (before <= 0) {
         out += '.';
@@ -84,6 +83,24 @@ std::string numberText(float value) {
         out.append(kept + before, static_cast<std::size_t>(count - before));
     }
     return out;
+}
+
+int decimalExponent(const char* begin, const char* end) {
+    const char* c = begin;
+    if (c != end && (*c == 'e' || *c == 'E')) ++c;
+    bool negative = false;
+    if (c != end && (*c == '+' || *c == '-')) negative = *c++ == '-';
+    int exponent = 0;
+    std::from_chars(c, end, exponent);
+    return negative ? -exponent : exponent;
+}
+
+std::string exponentSuffix(int exponent) {
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    std::string out = exponent < 0 ? "E-" : "E+";
+    if (magnitude < 10) out += '0';
+    char digits[12];
+    return out.append(digits, std::to_chars(digits, digits + sizeof digits, magnitude).ptr);
 }
 
 std::string numberItem(float value) {

@@ -14,6 +14,11 @@ std::string numberText(float value);
 std::string numberItem(float value);
 // The number text padded on the left with blanks to width characters (when
 // shorter), followed by suffix: the field text layout of the form.
+// The exponent of a C-style exponent text ("e-05", "E+07", "e+300"), read
+// without regard to the locale.
+int decimalExponent(const char* begin, const char* end);
+// "E", the exponent's sign and at least two digits ("E-06", "E+38").
+std::string exponentSuffix(int exponent);
 std::string paddedNumberText(float value, int width, const std::string& suffix = "");
 
 }  // namespace suntally

@@ -1,9 +1,10 @@
 #include "rules/picture_format.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
+
+#include "rules/number_text.h"
 
 namespace suntally {
 
@@ -15,9 +16,10 @@ constexpr int exactPlaces = 1080;  // every double's decimal expansion ends by t
 // exact decimal value: the whole digits (without leading zeros, empty below 1)
 // and the decimals.
 void roundedDigits(double magnitude, int decimals, std::string& whole, std::string& fraction) {
+    // to_chars writes a point whatever the locale says a decimal point is.
     static thread_local char buffer[exactPlaces + 400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", exactPlaces, magnitude);
-    std::string_view text(buffer);
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, exactPlaces).ptr;
+    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     const std::size_t point = text.find('.');
     std::string digits(text.substr(0, point));
     digits += text.substr(point + 1, static_cast<std::size_t>(decimals));
@@ -42,13 +44,14 @@ void roundedDigits(double magnitude, int decimals, std::string& whole, std::stri
 // number text writes them ("1.234568E+12", "1E+12").
 std::string exponentForm(double magnitude) {
     static thread_local char buffer[exactPlaces + 400];
-    std::snprintf(buffer, sizeof buffer, "%.*e", exactPlaces, magnitude);
+    const char* end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, exactPlaces).ptr;
     std::string digits;
     const char* c = buffer;
-    for (; *c != 'e'; ++c) {
+    for (; c != end && *c != 'e'; ++c) {
         if (*c >= '0' && *c <= '9') digits += *c;
     }
-    int exponent = std::atoi(c + 1);
+    int exponent = decimalExponent(c, end);
     std::string kept = digits.substr(0, 7);
     if (digits[7] >= '5') {
         int i = 6;
@@ -63,10 +66,7 @@ std::string exponentForm(double magnitude) {
     while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
     std::string text(1, kept[0]);
     if (kept.size() > 1) text += '.' + kept.substr(1);
-    char power[16];
-    std::snprintf(power, sizeof power, "E%c%02d", exponent < 0 ? '-' : '+',
-                  exponent < 0 ? -exponent : exponent);
-    return text + power;
+    return text + exponentSuffix(exponent);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // Lines of the printed report: an item joined with a zone step starts at the
 // next column that is a multiple of 14 (14 - (c mod 14) blanks when c
 // characters stand on the line); a line is 80 characters wide and an item
-// that does not fit the rest of the line starts a new line; lines end CR LF.
+// that does not fit the rest of the line starts a new line, after the zone
+// blanks in front of it (up to the line's width) are added; lines end CR LF.
 #include <string>
 
 namespace suntally {

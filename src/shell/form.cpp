@@ -1,9 +1,12 @@
 #include "shell/form.h"
 
+#include <optional>
 #include <string_view>
 
+#include "rules/fitted_number.h"
 #include "rules/number_reading.h"
 #include "rules/number_text.h"
+#include "rules/text_ops.h"
 
 namespace suntally {
 
@@ -20,6 +23,54 @@ constexpr int charactersRead[fieldCount + 1] = {0, 6, 5, 5, 7, 6, 6, 6, 5, 0, 0}
 
 const char* const batteryPicture = "Battery Voltage #####V";
 const char* const trackerPicture = "Maximum Power Tracker#";
+
+// Pictures of fields 2 to 10; field 1 follows the tracker state.
+const char* const fixedPicture[fieldCount + 1] = {
+    nullptr,
+    nullptr,
+    "in Series:      #####",
+    "in Parallel:    #####",
+    "Distance:      #####FT",
+    "Module Price: $ ######",
+    "Misc. Costs:  $ ######",
+    "Static:         #####V",
+    "Resistive:      #####",
+    "Select Module Type    }",
+    "Select Wire Data File }",
+};
+
+// The number fields: how many digit positions each has, and the text
+// position at which a number written into it ends (behind it stand the
+// unit's places).
+constexpr int digitPositions[fieldCount + 1] = {0, 5, 5, 5, 5, 6, 6, 5, 5, 0, 0};
+constexpr int numberEnd[fieldCount + 1] = {0, 21, 21, 21, 20, 22, 22, 21, 21, 0, 0};
+
+// The text a loader writes into a number field: the value fitted to the
+// digit positions, padded on the left so that it ends at the last one,
+// followed by suffix. The loaders refuse a value that cannot be fitted; only
+// a voltage typed beyond the field in exponent form (1.5E9) can bring one to
+// the rebuild after F5, which then writes the whole number text as ever.
+std::string numberFieldText(int field, float value, const std::string& suffix) {
+    const std::optional<std::string> fitted = fittedNumberText(value, digitPositions[field]);
+    if (!fitted) return paddedNumberText(value, numberEnd[field], suffix);
+    const std::size_t end = static_cast<std::size_t>(numberEnd[field]);
+    return std::string(end > fitted->size() ? end - fitted->size() : 0, ' ') + *fitted + suffix;
+}
+
+// The value a user file gives each number field.
+float SystemDescription::* const fieldMember[fieldCount + 1] = {
+    nullptr,
+    &SystemDescription::batteryVoltage,
+    &SystemDescription::seriesModules,
+    &SystemDescription::parallelModules,
+    &SystemDescription::distance,
+    &SystemDescription::modulePrice,
+    &SystemDescription::miscCost,
+    &SystemDescription::staticDrop,
+    &SystemDescription::resistiveDrop,
+    nullptr,
+    nullptr,
+};
 
 constexpr int pictureFieldOptions = pictureOption::keepText + pictureOption::beep +
                                     pictureOption::numberSigns;  // 69
@@ -113,15 +164,7 @@ void storeFormStartTexts(Program& program) {
     text[9] = "9                      ";
     text[10] = "10                     ";
     picture[1] = batteryPicture;
-    picture[2] = "in Series:      #####";
-    picture[3] = "in Parallel:    #####";
-    picture[4] = "Distance:      #####FT";
-    picture[5] = "Module Price: $ ######";
-    picture[6] = "Misc. Costs:  $ ######";
-    picture[7] = "Static:         #####V";
-    picture[8] = "Resistive:      #####";
-    picture[9] = "Select Module Type    }";
-    picture[10] = "Select Wire Data File }";
+    for (int field = 2; field <= fieldCount; ++field) picture[field] = fixedPicture[field];
 }
 
 void defineFormTexts(Program& program) {
@@ -174,24 +217,48 @@ void readFormNumbers(const Program& program, SystemDescription& system) {
 }
 
 void rebuildBatteryText(Program& program) {
-    program.fieldText[1] = paddedNumberText(program.system.batteryVoltage, 21, "V");
+    program.fieldText[1] = numberFieldText(1, program.system.batteryVoltage, "V");
+}
+
+std::string fieldLabel(int field) {
+    if (field < 1 || field > fieldCount) return {};
+    std::string label = field == 1 ? batteryPicture : fixedPicture[field];
+    label.erase(label.find_first_of("#}"));
+    label = trimTrailingBlanks(label);
+    if (!label.empty() && label.back() == '$') label = trimTrailingBlanks(label.substr(0, label.size() - 1));
+    return label;
+}
+
+bool fieldCanHold(int field, float value) {
+    if (field < 1 || field > 8) return false;
+    return fittedNumberText(value, digitPositions[field]).has_value();
+}
+
+int fieldThatCannotHold(const SystemDescription& system) {
+    for (int field = 1; field <= 8; ++field) {
+        if (!fieldCanHold(field, system.*fieldMember[field])) return field;
+    }
+    return 0;
+}
+
+float fieldNumber(const SystemDescription& system, int field) {
+    if (field < 1 || field > 8) return 0;
+    return system.*fieldMember[field];
 }
 
 void writeFormNumbers(Program& program) {
     const SystemDescription& s = program.system;
     auto& text = program.fieldText;
-    text[1] = paddedNumberText(s.batteryVoltage, 21, " ");
-    text[2] = paddedNumberText(s.seriesModules, 21);
-    text[3] = paddedNumberText(s.parallelModules, 21);
-    text[4] = paddedNumberText(s.distance, 20, "  ");
-    text[5] = paddedNumberText(s.modulePrice, 22);
-    text[6] = paddedNumberText(s.miscCost, 22);
-    text[7] = paddedNumberText(s.staticDrop, 21, " ");
-    text[8] = paddedNumberText(s.resistiveDrop, 21);
+    for (int field = 1; field <= 8; ++field) {
+        // The places behind the number: the unit of fields 1, 4 and 7 is
+        // fixed text of the picture.
+        const char* suffix = field == 4 ? "  " : (field == 1 || field == 7) ? " " : "";
+        text[field] = numberFieldText(field, s.*fieldMember[field], suffix);
+    }
 }
 
 void writePriceText(Program& program) {
-    program.fieldText[5] = paddedNumberText(program.system.modulePrice, 22);
+    program.fieldText[5] = numberFieldText(5, program.system.modulePrice, "");
 }
 
 }  // namespace suntally

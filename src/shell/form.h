@@ -22,9 +22,20 @@ void rebuildBatteryText(Program& program);
 // The numbers of fields 1 to 8 into a description, as the calculation reads
 // them: field 1 only without the tracker.
 void readFormNumbers(const Program& program, SystemDescription& system);
+// A number written into a field is fitted to its digit positions (rounded
+// to the decimals that fit); the loaders refuse a file whose value cannot
+// be fitted even as a whole number.
 // fieldText[1..8] from the SystemDescription numbers (after a user file load).
 void writeFormNumbers(Program& program);
 // fieldText[5] from the module price (after a module file load).
 void writePriceText(Program& program);
+// The label of a field as the form shows it ("in Parallel:").
+std::string fieldLabel(int field);
+// Whether value can be written into number field 1..8.
+bool fieldCanHold(int field, float value);
+// The first of fields 1 to 8 that cannot hold its number of system, or 0.
+int fieldThatCannotHold(const SystemDescription& system);
+// The number of system that field 1..8 shows.
+float fieldNumber(const SystemDescription& system, int field);
 
 }  // namespace suntally

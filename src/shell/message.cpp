@@ -3,6 +3,10 @@
 namespace suntally {
 
 void showMessage(Program& program, const std::string& text) {
+    if (program.messageSink) {
+        program.messageSink(text);
+        return;
+    }
     // Half blocks top and bottom, full blocks at the sides; 9 lines of 36
     // characters make the 38 x 15 box.
     program.kit.messageBox1(" press ENTER to continue ", frame::halfBlocks, 207, text, 9, 36, 207);

@@ -3,6 +3,7 @@
 // subsystem: the records, the form texts, the stores, the printer port and
 // the file names in use. There are no globals.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "kit/kit.h"
@@ -76,9 +77,14 @@ struct Program {
     bool userFileLoadedOnce = false;  // the first selectUserFile loads DEFAULT.USR
 
     bool introductionShown = false;
+
+    // When set, showMessage hands its text here instead of opening the box:
+    // the runs without a terminal report on standard error.
+    std::function<void(const std::string&)> messageSink;
 };
 
-// The program's message box: 38 x 15, centred, " press ENTER to continue ".
+// The program's message box: 38 x 15, centred, " press ENTER to continue "
+// (or the message sink, when the program has one).
 void showMessage(Program& program, const std::string& text);
 // Clears the TIPS window, redraws its title "TIPS" when asked to, and writes
 // the help text of the current field.

@@ -91,7 +91,7 @@ void openMainWindows(Program& program) {
     kit.setWindowTitle(mainWindow::form, 0, a.formTitleAttr, "DESCRIBE SYSTEM");
 }
 
-void startUp(Program& program) {
+void setUpScreen(Program& program) {
     Kit& kit = program.kit;
     kit.initKit();
     kit.setBlink(1);
@@ -100,8 +100,10 @@ void startUp(Program& program) {
     program.startVideoMode = video.mode;
     program.videoMode = program.startVideoMode;
     setUpColours(program);
+}
 
-    showIntroduction(program);
+void prepareMainScreen(Program& program) {
+    Kit& kit = program.kit;
     program.printerPort = 1;
     program.results.displayedGauge = -1;
     storeFieldHelp(program);
@@ -116,6 +118,13 @@ void startUp(Program& program) {
     kit.setNavigationKey(navigation::secondPrevious, keys::up);
 
     storeFormStartTexts(program);
+}
+
+void startUp(Program& program) {
+    setUpScreen(program);
+    showIntroduction(program);
+    prepareMainScreen(program);
+
     selectUserFile(program);
     selectModuleFile(program);
     selectWireFile(program);

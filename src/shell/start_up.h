@@ -19,7 +19,13 @@ void setUpColours(Program& program);
 void drawFixedLines(Program& program);
 // Opens RESULTS, TIPS and DESCRIBE SYSTEM.
 void openMainWindows(Program& program);
-// Everything up to the first resumeForm.
+// The kit, blinking, the video mode found at start and the colours.
+void setUpScreen(Program& program);
+// After the introduction: the run's start values, rows 1 and 25, the kit's
+// settings and the form's start texts.
+void prepareMainScreen(Program& program);
+// Everything up to the first resumeForm: setUpScreen, the introduction,
+// prepareMainScreen, the default files, the main windows and the form.
 void startUp(Program& program);
 
 }  // namespace suntally

@@ -69,5 +69,9 @@ for k, row in enumerate(gauges):
 print(f"{len(gauges)} gauge rows")
 PY
 
+# The same system without a terminal gives the same bytes.
+env -u TERM "$bin" --export DEFAULT.USR </dev/null >batch.txt || fail "--export failed"
+cmp E2EOUT.TXT batch.txt || fail "--export differs from the file F7 wrote"
+
 keys C-x
 echo "PASS"

@@ -70,23 +70,45 @@ TEST(KitPictureField, EditingTable) {
         {"letter rejected with a beep", "N ###", "N 12 ", typed("x"), "N 12 ", 1},
         {"rejected after a digit", "N ###", "N 12 ", typed("2a"), "N 2  ", 1},
         {"no beep without option 4", "N ###", "N 12 ", typed("x"), "N 12 ", 0},
-        {"cursor keys keep the value", "N #####", "N 12   ", {keys::end, '3'}, "N 123  ", 0},
-        {"overwrite at the cursor", "N #####", "N 12345", {keys::right, '9'}, "N 19345", 0},
-        {"insert shifts the run", "N #####", "N 1234 ", {keys::insert, keys::right, '9'}, "N 19234", 0},
+        // Moving the cursor first still replaces the value, and only the
+        // first accepted character does so.
+        {"home before the first character", "in Parallel:    #####", "in Parallel:        5",
+         {keys::home, '7'}, "in Parallel:    7    ", 0},
+        {"end before the first character", "N #####", "N 12   ", {keys::end, '3'}, "N 3    ", 0},
+        {"every cursor key before it", "N #####", "N 12345",
+         {keys::right, keys::left, keys::insert, keys::insert, keys::ctrlRight, keys::ctrlLeft, keys::end,
+          '7', '5'},
+         "N 75   ", 0},
+        {"rejected first character", "N #####", "N 12345", {'x', '7'}, "N 7    ", 1},
+        {"overwrite at the cursor", "N #####", "N     ", {'1', '2', '3', '4', '5', keys::home, keys::right, '9'},
+         "N 19345", 0},
+        {"insert shifts the run", "N #####", "N     ", {'1', '2', '3', '4', keys::insert, keys::home, keys::right, '9'},
+         "N 19234", 0},
         // A run without room at its end loses no digit: 300 does not become 130.
         {"insert into a full run refused", "N ######", "N    300",
-         {keys::insert, keys::home, keys::right, keys::right, keys::right, '1'}, "N    300", 1},
-        {"insert after a refusal", "N #####", "N 12345", {keys::insert, keys::right, '9', keys::del, '9'},
-         "N 19345", 1},
+         {' ', ' ', ' ', '3', '0', '0', keys::insert, keys::home, keys::right, keys::right, keys::right, '1'},
+         "N    300", 1},
+        {"insert after a refusal", "N #####", "N     ",
+         {'1', '2', '3', '4', '5', keys::insert, keys::home, keys::right, '9', keys::del, '9'}, "N 19345", 1},
+        // Deleting edits the old value: what is typed next goes in beside it.
         {"del shifts the rest left", "N #####", "N 12345", {keys::right, keys::del}, "N 1345 ", 0},
-        {"backspace deletes before", "N #####", "N 12345", {keys::end, keys::backspace}, "N 1234 ", 0},
+        {"del, then typing edits", "N #####", "N 12345", {keys::right, keys::del, '9'}, "N 1945 ", 0},
+        {"backspace deletes before", "N #####", "N 1234 ", {keys::end, keys::backspace}, "N 123  ", 0},
         {"backspace at the start", "N #####", "N 12345", {keys::home, keys::backspace}, "N 12345", 0},
+        // End on a filled field stays on its last position, where typing
+        // overwrites.
+        {"end on a filled field", "N #####", "N     ", {'1', '2', '3', '4', '5', keys::home, keys::end, '9'},
+         "N 12349", 0},
+        {"end on a filled field before a fixed text", "Battery Voltage #####V", "Battery Voltage   12V",
+         {'1', '2', '.', '3', '4', keys::home, keys::end, '5'}, "Battery Voltage 12.35V", 0},
         {"runs stop at fixed text", "##:##", "12:34", {keys::del}, "2 :34", 0},
         {"typing skips fixed text", "##:##", "  :  ", typed("1234"), "12:34", 0},
         {"full field rejects more", "N ##", "N   ", typed("123"), "N 12", 1},
         {"any character, upper case", "Name }}}", "Name    ", typed("a1b"), "Name A1B", 0},
-        {"ctrl right and left by words", "}}}}}}}}", "AB CD EF",
-         {keys::ctrlRight, keys::ctrlRight, 'x', keys::ctrlLeft, keys::ctrlLeft, 'y'}, "AB YD XF", 0},
+        {"ctrl right and left by words", "}}}}}}}}", "        ",
+         {'a', 'b', ' ', 'c', 'd', ' ', 'e', 'f', keys::home, keys::ctrlRight, keys::ctrlRight, 'x',
+          keys::ctrlLeft, keys::ctrlLeft, 'y'},
+         "AB YD XF", 0},
     };
     for (const Case& c : cases) {
         const int options = std::string(c.name) == "no beep without option 4" ? 65 : 69;
@@ -108,15 +130,37 @@ TEST(KitPictureField, FocusComingBackClearsAgain) {
     run.platform.key(keys::shiftTab);
     EXPECT_EQ(run.run().item, 1);
     EXPECT_EQ(run.attr(32, 3), 91);
+    // The highlight ends with the first key, also one the field refuses;
+    // the value is still replaced by the first character it takes.
+    run.platform.key('x').key(keys::f1);
+    EXPECT_EQ(run.run().key, keys::f1);
+    EXPECT_EQ(run.attr(32, 3), 87);
+    EXPECT_EQ(run.platform.beeps(), 1);
     run.edit(typed("5"));
     EXPECT_EQ(run.text, "N 5    ");
-    // A click into the field places the cursor, keeps the text, and is
-    // reported, leaving the press for the caller's mouse query.
+
+    // A click that brings the focus acts as the focus coming by key: the
+    // highlight, and typing replaces the value; the cursor goes where the
+    // click was. The press is reported and stays for the caller's mouse query.
     run.platform.click(29 + 1 + 4, 3);
     EXPECT_EQ(run.run().item, 1);
     EXPECT_EQ(run.kit.mouseButtonPress(0).count, 1);
-    run.edit(typed("9"));
-    EXPECT_EQ(run.text, "N 5 9  ");
+    EXPECT_EQ(run.attr(32, 3), 91);
+    run.platform.type("9").click(29 + 1 + 5, 3).type("8").key(keys::tab);
+    // A click into the field that has the focus only moves the cursor.
+    EXPECT_EQ(run.run().item, 1);
+    EXPECT_EQ(run.run().item, 2);
+    EXPECT_EQ(run.text, "N 9  8 ");
+}
+
+TEST(KitPictureField, EndStaysOnTheField) {
+    // Filled to its last digit position: End shows the cursor on that
+    // position, not on the fixed "V" behind it.
+    FieldRun run("Battery Voltage #####V", "Battery Voltage 12.34V");
+    run.platform.key(keys::end).key(keys::f1);
+    EXPECT_EQ(run.run().key, keys::f1);
+    EXPECT_EQ(run.platform.cursorColumn(), 28 + 1 + 20);
+    EXPECT_EQ(run.shown(22), "Battery Voltage 12.34V");
 }
 
 // Text entries: label, frame, the text in the window's colour.

@@ -51,13 +51,19 @@ TEST(KitWindows, TitleBracketsPositionAndColours) {
     }
     KitRun run;
     run.kit.openWindowNoSave(28, 2, 53, 24, frame::doubleTop + frame::growing, 87, "DESCRIBE  SYSTEM", 2);
+    // A text colour set before the title does not reach the frame.
+    run.kit.setWindowColour(2, 80);
+    run.kit.clearWindow(2);
     run.kit.setWindowTitle(2, 0, 95, "DESCRIBE SYSTEM");
     // The longer first title leaves nothing behind.
     EXPECT_EQ(run.text(28, 2, 26), "\xD5\xCD\xCD\xB5 DESCRIBE SYSTEM \xC6\xCD\xCD\xCD\xB8");
-    EXPECT_EQ(run.attr(31, 2), 87);
-    EXPECT_EQ(run.attr(32, 2), 95);
-    EXPECT_EQ(run.attr(48, 2), 95);
-    EXPECT_EQ(run.attr(49, 2), 87);
+    for (int column = 28; column <= 53; ++column)
+        EXPECT_EQ(run.attr(column, 2), column >= 32 && column <= 48 ? 95 : 87) << column;
+    EXPECT_EQ(run.attr(28, 3), 87);
+    EXPECT_EQ(run.attr(29, 3), 80);
+    // Colour 0 writes the title in the frame's colour as well.
+    run.kit.setWindowTitle(2, 0, 0, "DESCRIBE SYSTEM");
+    EXPECT_EQ(run.attr(32, 2), 87);
     // From the third border column on.
     run.kit.setWindowTitle(2, 3, 95, "X");
     EXPECT_EQ(run.text(28, 2, 10), "\xD5\xCD\xCD\xB5 X \xC6\xCD\xCD");

@@ -297,16 +297,56 @@ TEST(UserFile, ReadsBackWhatWasWritten) {
     expectSameSystem(loaded, sampleSystem());
 }
 
-TEST(UserFile, FlagIsTruncatedToASixteenBitInteger) {
+TEST(UserFile, FlagIsRoundedHalvesToEvenToASixteenBitInteger) {
     const struct {
         const char* item;
         int flag;
-    } cases[] = {{"1", 1}, {"1.9", 1}, {"-1.9", -1}, {"0", 0}, {"70000", 32767}, {"-70000", -32768}, {"x", 0}};
+    } cases[] = {{"1", 1},          {".6", 1},   {".5", 0},     {"1.5", 2},         {"2.5", 2},
+                 {"-.5", 0},        {"-1.5", -2}, {"1.9", 2},   {"-1.9", -2},       {"0", 0},
+                 {"70000", 32767}, {"-70000", -32768}, {"32767.5", 32767}, {"x", 0}};
     for (const auto& c : cases) {
         SystemDescription system;
         ASSERT_TRUE(parseUserFile(std::string(c.item) + ",0,12,1,1,0,0,0,0,0,\"a\",\"b\"", system).ok);
         EXPECT_EQ(system.mptInSystem, c.flag) << c.item;
     }
+}
+
+// NUL may pad a file behind its last item; anywhere else it would cut a
+// number short (1 NUL 2 would read 1) or drop out of a name unseen.
+TEST(DataFiles, NulOnlyAsPaddingBehindTheLastItem) {
+    const std::string user = "0,90,12,2,3,100,300,50,.7,.05,\"A.MOD\",\"B.WIR\"\r\n";
+    const std::string wire = wireHeader + "14,4110,20,.1\r\n";
+    const std::string module = moduleHeader + "0,3.2\r\n18,0\r\n";
+    const struct {
+        std::string bytes;
+        bool ok;
+    } cases[] = {
+        {user + "\0\0\0"s, true},
+        {user.substr(0, user.size() - 2) + "\0\0\r\n\x1a"s, true},
+        {"0,90,1\0"s "2,2,3,100,300,50,.7,.05,\"A.MOD\",\"B.WIR\"\r\n", false},
+        {"0,90,12,2,3,100,300,50,.7,.05,\"A\0.MOD\",\"B.WIR\"\r\n"s, false},
+        {user + "\0x"s, false},
+    };
+    for (const auto& c : cases) {
+        SystemDescription system;
+        const LoadResult result = parseUserFile(c.bytes, system);
+        EXPECT_EQ(result.ok, c.ok) << c.bytes;
+        if (!c.ok) {
+            EXPECT_EQ(result.reason, "is not a text file") << c.bytes;
+        }
+    }
+    ModuleCurve curve;
+    float price = 0;
+    EXPECT_TRUE(parseModuleFile(module + "\0\0"s, curve, price).ok);
+    const LoadResult moduleResult =
+        parseModuleFile(moduleHeader + "0,3\0"s ".2\r\n18,0\r\n", curve, price);
+    EXPECT_FALSE(moduleResult.ok);
+    EXPECT_EQ(moduleResult.reason, "is not a text file");
+    WireTable table;
+    EXPECT_TRUE(parseWireFile(wire + "\0"s, table).ok);
+    const LoadResult wireResult = parseWireFile(wireHeader + "14,41\0"s "10,20,.1\r\n", table);
+    EXPECT_FALSE(wireResult.ok);
+    EXPECT_EQ(wireResult.reason, "is not a text file");
 }
 
 TEST(UserFile, ShortEmptyAndOpenFilesAreRefused) {

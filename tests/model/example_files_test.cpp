@@ -29,17 +29,38 @@ std::string exampleBytes(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(ExampleFiles, LoadAndCalculateInBothModes) {
-    for (const char* userFile : {"DEFAULT.USR", "MPT.USR"}) {
+// Each bundled user file with the wire table it names: the thickest and
+// thinnest gauge as the file lists them, and the gauge the first ESC shows.
+struct ExampleCase {
+    const char* userFile;
+    const char* wireFile;
+    int rows;
+    const char* first;
+    const char* last;
+    const char* optimum;
+};
+
+TEST(ExampleFiles, LoadAndCalculate) {
+    const ExampleCase cases[] = {
+        {"DEFAULT.USR", "COPPER.WIR", 13, " 4/0", "  14", "   8"},
+        {"MPT.USR", "COPPER.WIR", 13, " 4/0", "  14", "   4"},
+        {"ALUMINUM.USR", "ALUMINUM.WIR", 12, " 4/0", "  12", "   6"},
+        {"METRIC.USR", "METRIC.WIR", 12, " 120", " 1.5", "   6"},
+    };
+    if (exampleBytes("DEFAULT.USR").empty()) GTEST_SKIP() << "examples not found";
+    for (const ExampleCase& c : cases) {
+        SCOPED_TRACE(c.userFile);
         SystemDescription system;
         ModuleCurve curve;
         WireTable wire;
-        const std::string user = exampleBytes(userFile);
-        if (user.empty()) GTEST_SKIP() << "examples not found";
-        ASSERT_TRUE(parseUserFile(user, system).ok) << userFile;
+        ASSERT_TRUE(parseUserFile(exampleBytes(c.userFile), system).ok);
+        EXPECT_EQ(system.wireFileName, c.wireFile);
         ASSERT_TRUE(parseModuleFile(exampleBytes(system.moduleFileName), curve, system.modulePrice).ok);
-        ASSERT_TRUE(parseWireFile(exampleBytes(system.wireFileName), wire).ok);
-        EXPECT_EQ(wire.rows[0].gauge, " 4/0");
+        const LoadResult wireLoad = parseWireFile(exampleBytes(system.wireFileName), wire);
+        ASSERT_TRUE(wireLoad.ok) << wireLoad.reason;
+        ASSERT_EQ(wire.rowCount, c.rows);
+        EXPECT_EQ(wire.rows[0].gauge, c.first);
+        EXPECT_EQ(wire.rows[static_cast<std::size_t>(c.rows - 1)].gauge, c.last);
 
         ResultTable results;
         SilentReport report;
@@ -49,13 +70,20 @@ TEST(ExampleFiles, LoadAndCalculateInBothModes) {
         } else {
             runBatteryPass(system, curve, wire, results, report);
         }
-        ASSERT_FALSE(results.calculationFailed) << userFile;
-        ASSERT_GE(results.minimumGauge, 0) << userFile;
+        ASSERT_FALSE(results.calculationFailed);
+        // Every gauge of the table carries the array's current.
+        EXPECT_EQ(results.minimumGauge, c.rows - 1);
         priceGauges(system, results);
         results.displayedGauge = results.optimumGauge;
         EXPECT_EQ(applyDisplayedGaugeRules(wire, results, report), DisplayDecision::show);
-        EXPECT_GT(results.rows[static_cast<std::size_t>(results.optimumGauge)].costPerUseableWatt, 0.0f);
-        EXPECT_EQ(report.messages, "") << userFile;
+        EXPECT_EQ(wire.rows[static_cast<std::size_t>(results.optimumGauge)].gauge, c.optimum);
+        EXPECT_EQ(report.messages, "");
+        // Thinner wire loses more: useable watts never rise down the table.
+        for (int k = 1; k < c.rows; ++k) {
+            const auto row = [&](int i) { return results.rows[static_cast<std::size_t>(i)]; };
+            EXPECT_LE(row(k).useableWatts, row(k - 1).useableWatts) << wire.rows[static_cast<std::size_t>(k)].gauge;
+            EXPECT_GT(row(k).useableWatts, 0.0f);
+        }
     }
 }
 

@@ -1,15 +1,20 @@
 #include "platform/dos_files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 using suntally::DosFiles;
@@ -206,6 +211,154 @@ TEST_F(DosFilesTest, WriteWithoutPermissionKeepsTheOldFile) {
     EXPECT_FALSE(files.writeFile("MIXED.WIR", "new", reason));
     EXPECT_EQ(reason, "permission denied");
     EXPECT_EQ(read(root / "home/Ann/pv/Mixed.Wir"), "wire");
+}
+
+// ----------------------------------------------------------- the write path
+
+// The names in a folder.
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (auto& p : fs::directory_iterator(folder)) names.insert(p.path().filename().string());
+    return names;
+}
+
+TEST_F(DosFilesTest, SaveFollowsALinkAndReplacesItsTargetInPlaceWithItsMode) {
+    fs::create_directories(root / "elsewhere");
+    write("elsewhere/real.usr", "old");
+    fs::permissions(root / "elsewhere/real.usr", fs::perms(0640));
+    fs::create_symlink("../../../elsewhere/real.usr", root / "home/Ann/pv/LINK.USR");
+    fs::create_symlink(root / "home/Ann/pv/LINK.USR", root / "home/Ann/pv/CHAIN.USR");  // a link to the link
+    DosFiles files = at("home/Ann/pv");
+    std::string reason;
+    ASSERT_TRUE(files.writeFile("LINK.USR", "new", reason)) << reason;
+    ASSERT_TRUE(files.writeFile("CHAIN.USR", "newer", reason)) << reason;
+    EXPECT_TRUE(fs::is_symlink(root / "home/Ann/pv/LINK.USR"));
+    EXPECT_TRUE(fs::is_symlink(root / "home/Ann/pv/CHAIN.USR"));
+    EXPECT_EQ(fs::read_symlink(root / "home/Ann/pv/LINK.USR"), "../../../elsewhere/real.usr");
+    EXPECT_EQ(read(root / "elsewhere/real.usr"), "newer");
+    EXPECT_EQ(fs::status(root / "elsewhere/real.usr").permissions(), fs::perms(0640));
+    EXPECT_EQ(namesIn(root / "elsewhere"), std::set<std::string>{"real.usr"});
+}
+
+TEST_F(DosFilesTest, OnlyRegularFilesAreReplaced) {
+    fs::create_symlink("/dev/null", root / "home/Ann/pv/NULL.TXT");
+    ASSERT_EQ(mkfifo((root / "home/Ann/pv/PIPE.TXT").c_str(), 0644), 0);
+    fs::create_symlink("LOOP.TXT", root / "home/Ann/pv/LOOP.TXT");
+    DosFiles files = at("home/Ann/pv");
+    std::string reason;
+    EXPECT_FALSE(files.writeFile("NULL.TXT", "x", reason));
+    EXPECT_EQ(reason, "not a regular file");
+    EXPECT_TRUE(fs::is_symlink(root / "home/Ann/pv/NULL.TXT"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_FALSE(files.writeFile("PIPE.TXT", "x", reason));
+    EXPECT_EQ(reason, "not a regular file");
+    EXPECT_TRUE(fs::is_fifo(root / "home/Ann/pv/PIPE.TXT"));
+    EXPECT_FALSE(files.writeFile("LOOP.TXT", "x", reason));
+    EXPECT_EQ(reason, "too many levels of symbolic links");
+    EXPECT_TRUE(fs::is_symlink(root / "home/Ann/pv/LOOP.TXT"));
+}
+
+TEST_F(DosFilesTest, DanglingLinkExistsAndASaveCreatesWhatItNames) {
+    fs::create_directories(root / "elsewhere");
+    fs::create_symlink(root / "elsewhere/made.txt", root / "home/Ann/pv/DANGLE.TXT");
+    DosFiles files = at("home/Ann/pv");
+    EXPECT_EQ(files.fileExists("DANGLE.TXT"), 1);
+    EXPECT_EQ(files.fileExists("dangle.txt"), 1);
+    std::string reason;
+    ASSERT_TRUE(files.writeFile("DANGLE.TXT", "made", reason)) << reason;
+    EXPECT_TRUE(fs::is_symlink(root / "home/Ann/pv/DANGLE.TXT"));
+    EXPECT_EQ(read(root / "elsewhere/made.txt"), "made");
+}
+
+TEST_F(DosFilesTest, SaveRemovesWhatKilledSavesOfTheSameFileLeft) {
+    write("home/Ann/pv/.A.USR.Xy12Zq", "killed");
+    write("home/Ann/pv/.A.USR.Xy12Zq.more", "not ours");
+    write("home/Ann/pv/.B.USR.Xy12Zq", "another file's");
+    DosFiles files = at("home/Ann/pv");
+    std::string reason;
+    ASSERT_TRUE(files.writeFile("A.USR", "saved", reason)) << reason;
+    std::set<std::string> names = namesIn(root / "home/Ann/pv");
+    EXPECT_FALSE(names.count(".A.USR.Xy12Zq"));
+    EXPECT_TRUE(names.count(".A.USR.Xy12Zq.more"));
+    EXPECT_TRUE(names.count(".B.USR.Xy12Zq"));
+    EXPECT_EQ(read(root / "home/Ann/pv/A.USR"), "saved");
+}
+
+// Where the file system has unnamed files, a new file shows up under its
+// own name only, complete; nothing else is ever created in the folder.
+TEST_F(DosFilesTest, NewFileIsWrittenUnnamedThenLinkedIn) {
+    const fs::path folder = root / "home/Ann/pv";
+    int probe = open(folder.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe < 0) GTEST_SKIP() << "the test folder's file system has no unnamed files (O_TMPFILE)";
+    close(probe);
+    int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    DosFiles files = at("home/Ann/pv");
+    std::string reason;
+    ASSERT_TRUE(files.writeFile("NEW.USR", "new file", reason)) << reason;
+    std::vector<std::string> events;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + n;) {
+            auto* e = reinterpret_cast<inotify_event*>(at);
+            events.push_back(std::string(e->mask & IN_CREATE ? "create " : "move ") +
+                             (e->len ? e->name : ""));
+            at += sizeof(inotify_event) + e->len;
+        }
+    }
+    close(watch);
+    EXPECT_EQ(events, std::vector<std::string>{"create NEW.USR"});
+    EXPECT_EQ(read(folder / "NEW.USR"), "new file");
+}
+
+// Runs check as an ordinary user (nobody, in a child) when the test runs as
+// root, else as the user running it; true when check gave true.
+bool asOrdinaryUser(const std::function<bool()>& check) {
+    if (geteuid() != 0) return check();
+    pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(DosFilesTest, FileTheUserMayNotWriteIsRefusedAndKept) {
+    fs::permissions(root, fs::perms(0755));
+    fs::create_directories(root / "open");
+    fs::permissions(root / "open", fs::perms(0777));
+    write("open/MINE.USR", "read only");
+    fs::permissions(root / "open/MINE.USR", fs::perms(0444));
+    const bool isRoot = geteuid() == 0;
+    if (isRoot) {
+        ASSERT_EQ(chown((root / "open/MINE.USR").c_str(), 65534, 65534), 0);
+        write("open/ROOTS.USR", "root's");
+        fs::permissions(root / "open/ROOTS.USR", fs::perms(0644));
+        write("open/OWN.USR", "own");
+        ASSERT_EQ(chown((root / "open/OWN.USR").c_str(), 65534, 65534), 0);
+    }
+    const std::string rootPath = root.string();
+    EXPECT_TRUE(asOrdinaryUser([&] {
+        DosFiles files(rootPath, rootPath + "/open");
+        std::string reason;
+        bool ok = !files.writeFile("MINE.USR", "new", reason) && reason == "permission denied";
+        if (isRoot) {
+            ok = ok && !files.writeFile("ROOTS.USR", "new", reason) && reason == "permission denied";
+            ok = ok && files.writeFile("OWN.USR", "new", reason);  // the user's own, writable
+        }
+        return ok;
+    }));
+    EXPECT_EQ(read(root / "open/MINE.USR"), "read only");
+    if (!isRoot) GTEST_SKIP() << "the files of another owner need root to set up";
+    EXPECT_EQ(read(root / "open/ROOTS.USR"), "root's");
+    struct stat st;
+    ASSERT_EQ(stat((root / "open/ROOTS.USR").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(read(root / "open/OWN.USR"), "new");
+    EXPECT_EQ(namesIn(root / "open"), (std::set<std::string>{"MINE.USR", "OWN.USR", "ROOTS.USR"}));
 }
 
 }  // namespace

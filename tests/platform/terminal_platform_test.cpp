@@ -5,6 +5,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -225,6 +226,34 @@ TEST_F(TerminalPlatformTest, NoMouseWithoutATerminalToAsk) {
     int seconds = platform.secondsSinceMidnight();
     EXPECT_GE(seconds, 0);
     EXPECT_LT(seconds, 86400);
+}
+
+}  // namespace
+
+namespace {
+
+// A termination signal that arrives while a folder is listed ends the
+// program from inside the listing, with the terminal given back.
+TEST_F(TerminalPlatformTest, EndSignalDuringAFolderListingEndsTheProgram) {
+    char folder[] = "/tmp/listingXXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string file = std::string(folder) + "/A.MOD";
+    std::fclose(std::fopen(file.c_str(), "w"));
+    EXPECT_EXIT(
+        {
+            TerminalOptions o = options();
+            o.handleSignals = true;
+            TerminalPlatform platform(o);
+            raise(SIGTERM);  // the handler only notes it
+            DosFiles::Entry entry;
+            platform.files().findFirst(std::string(folder) + "/*.*", 16, entry);
+            std::_Exit(3);
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
+    // The child left the alternate screen before it died.
+    EXPECT_NE(outputText().rfind("\033[?1049l"), std::string::npos);
+    std::remove(file.c_str());
+    rmdir(folder);
 }
 
 }  // namespace

@@ -163,5 +163,15 @@ TEST(CalculationDriver, RecalculatingKeepsResultsAndTheChosenGauge) {
     EXPECT_EQ(again.resultsWindow(), chosen.resultsWindow()) << again.platform.dump();
 }
 
+// The tracker pass takes 80 for an efficiency of 0; field 1's help, also
+// while the TIPS window shows it, then names 80, not 0.
+TEST(CalculationDriver, TrackerEfficiencyOfZeroIsExplainedAsEighty) {
+    CalcRun run;
+    run.folder.write("ZERO.USR", calcUserLine("1,0,12,1,2,50,100,100,0,0"));
+    run.platform.key(keys::f4).type("ZERO.USR").keys({keys::enter, keys::f8});
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.tips(0, 6, 25), padTo(" out efficiency of 80%.", 25)) << run.platform.dump();
+}
+
 }  // namespace
 }  // namespace suntally::testing

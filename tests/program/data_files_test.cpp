@@ -236,6 +236,39 @@ TEST(DataFiles, RefusedFilesKeepThePreviousData) {
     }
 }
 
+// The price goes into field 5 rounded to its six positions; a price whose
+// whole digits do not fit refuses the file.
+TEST(DataFiles, ModulePriceIsFittedToItsField) {
+    {
+        ScriptedRun run;
+        run.folder.write("BIG.MOD", "\"Big\",1299.99,25,1000,3.2\r\n0,3.2\r\n21,0\r\n");
+        run.program.loadNamedFiles = true;
+        run.program.system.moduleFileName = "BIG.MOD";
+        ASSERT_TRUE(run.until([&] { selectModuleFile(run.program); }));
+        EXPECT_EQ(run.program.fieldText[5], std::string(18, ' ') + "1300");
+    }
+    const std::string huge = "\"Huge\",1234567,25,1000,3.2\r\n0,3.2\r\n21,0\r\n";
+    {
+        ScriptedRun run;
+        run.folder.write("HUGE.MOD", huge);
+        run.program.loadNamedFiles = true;
+        run.program.system.moduleFileName = "HUGE.MOD";
+        EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+        EXPECT_TRUE(shows(run, "HUGE.MOD")) << run.platform.dump();
+        EXPECT_TRUE(shows(run, "the value 1234567 does not fit"));
+        EXPECT_TRUE(shows(run, "the field \"Module Price:\""));
+    }
+    ScriptedRun run;
+    run.folder.write("HUGE.MOD", huge);
+    loadPrevious(run.program);
+    run.program.loadNamedFiles = true;
+    run.program.system.moduleFileName = "HUGE.MOD";
+    run.platform.key(keys::enter);
+    cancelChooser(run.platform);
+    ASSERT_TRUE(run.until([&] { selectModuleFile(run.program); }));
+    expectPrevious(run.program);
+}
+
 // The box holds 31 characters behind the indent: a long name is broken
 // behind a folder where it can be, so the file's own name stays whole.
 TEST(DataFiles, LongNamesInMessagesBreakBehindAFolder) {

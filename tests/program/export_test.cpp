@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "comma_locale.h"
 #include "files/export.h"
 #include "platform/key_codes.h"
 #include "program/program_fixture.h"
@@ -103,6 +104,19 @@ TEST(ExportContent, ReportAndTextFileMatchTheHandWrittenFiles) {
     EXPECT_EQ(resultsTextFile(run.program), testData("results.txt"));
 }
 
+TEST(ExportContent, DecimalCommaLocaleChangesNoByte) {
+    SUNTALLY_UNDER_COMMA_LOCALE();
+    ScriptedRun run;
+    fillSystem(run.program);
+    run.program.results.rows[0].costPerUseableWatt = 8.502585f;
+    std::string report = testData("report.txt");
+    report.replace(report.find("    $2.50"), 9, "    $8.50");
+    EXPECT_EQ(resultsReport(run.program), report);
+    std::string text = testData("results.txt");
+    text.replace(text.find("2.5,"), 4, "8.502585,");
+    EXPECT_EQ(resultsTextFile(run.program), text);
+}
+
 TEST(ExportContent, NoEvaluatedGaugeEndsAfterTheHeaderLines) {
     ScriptedRun run;
     fillSystem(run.program);
@@ -121,6 +135,18 @@ TEST(ExportContent, MptSystemNamesItsEfficiencyInsteadOfTheBattery) {
     EXPECT_EQ(report[7], "Maximum Power Tracker Efficiency 90 %");
     ASSERT_EQ(text.size(), 9u);
     EXPECT_EQ(text[3], "\"Maximum Power Tracker Efficiency 90 %\"");
+}
+
+TEST(ExportContent, ConstructionThatDoesNotFitFollowsItsZoneBlankOnTheNextLine) {
+    ScriptedRun run;
+    fillSystem(run.program);
+    run.program.wire.title = std::string(49, 'W');  // "WIRE: " and the title: 55 characters
+    run.program.wire.construction = std::string(25, 'C');
+    std::vector<std::string> report = splitLines(resultsReport(run.program));
+    ASSERT_GE(report.size(), 6u);
+    EXPECT_EQ(report[3], "WIRE: " + std::string(49, 'W') + " ");
+    EXPECT_EQ(report[4], std::string(25, 'C') + "    40 C");
+    EXPECT_EQ(report[5], " 9.6 ohms per circular mil foot            .00427 temp. co-efficient");
 }
 
 TEST(ExportContent, LongModuleTitleStartsANewLineInsteadOfPassingColumn80) {
@@ -258,6 +284,27 @@ TEST(ExportDisk, ExistingFileAsksRenameOrOverwriteAndKeepsItUntilOverwrite) {
         EXPECT_EQ(run.folder.read("RESULTS.TXT"), testData("results.txt"));
         EXPECT_EQ(run.files().size(), 1u);
     }
+}
+
+TEST(ExportDisk, LinkThatLeadsNowhereIsAskedAboutThenWrittenWhereItPoints) {
+    auto start = [](ExportRun& run) {
+        std::filesystem::create_symlink("made.txt", std::filesystem::path(run.folder.path()) / "RESULTS.TXT");
+        run.chooseDisk();
+        run.platform.type("RESULTS").keys({keys::enter, keys::enter});
+    };
+    {
+        ExportRun run;
+        start(run);
+        EXPECT_FALSE(run.exportResults());
+        EXPECT_TRUE(run.screenShows(" overwrite ")) << run.platform.dump();
+        EXPECT_FALSE(run.folder.exists("made.txt"));
+    }
+    ExportRun run;
+    start(run);
+    run.platform.keys({keys::tab, keys::enter});
+    ASSERT_TRUE(run.exportResults()) << run.platform.dump();
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::path(run.folder.path()) / "RESULTS.TXT"));
+    EXPECT_EQ(run.folder.read("made.txt"), testData("results.txt"));
 }
 
 TEST(ExportDisk, OverwriteAfterEditingTheNameChecksTheNewNameFirst) {

@@ -4,6 +4,7 @@
 
 #include "platform/key_codes.h"
 #include "program/program_fixture.h"
+#include "program/shell_scenario.h"
 #include "rules/number_text.h"
 #include "shell/form.h"
 #include "shell/start_up.h"
@@ -177,6 +178,25 @@ TEST(Form, ScreenLayout) {
     EXPECT_EQ(run.attr(51, 18), 87);
     EXPECT_EQ(run.attr(35, 6), 87);  // fixed text of a field
     EXPECT_EQ(run.text(30, 23, 21), "ESC to Update Results");
+    // The top border beside the title keeps the frame's colour, not the
+    // text colour the window got after it was opened.
+    for (int column : {28, 29, 30, 31, 49, 50, 51, 52, 53}) EXPECT_EQ(run.attr(column, 2), 87) << column;
+    EXPECT_EQ(run.attr(32, 2), run.program.attrs.formTitleAttr);
+}
+
+// Moving the cursor before typing still replaces the value: TAB to field 3,
+// Home, 7 and ESC calculate with 7 modules in parallel, not 74.
+TEST(Form, CursorKeysBeforeTypingStillReplaceTheValue) {
+    ShellRun run;
+    passIntroduction(run.platform);
+    run.platform.keys({keys::tab, keys::tab, keys::home, '7', keys::escape});
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.text(30, 7, 21), "in Parallel:    7    ") << run.platform.dump();
+    // The calculation found a gauge for them.
+    bool shown = false;
+    for (int row = 3; row <= 23; ++row)
+        shown = shown || run.text(3, row, 24).find("Displayed Gauge") != std::string::npos;
+    EXPECT_TRUE(shown) << run.platform.dump();
 }
 
 TEST(Form, TrackerPictureReplacesTheVoltage) {
@@ -200,13 +220,56 @@ TEST(Form, TrackerPictureReplacesTheVoltage) {
     EXPECT_EQ(fieldValue(run.program, 1), 12);
 }
 
-TEST(Form, PriceTooLongForTheFieldKeepsItsLastDigits) {
+// A number longer than its field is rounded to what the digit positions
+// hold, so that the field shows, and the calculation reads, the value.
+TEST(Form, NumbersLongerThanTheFieldAreRounded) {
     FormRun run;
-    run.program.system.modulePrice = 1234.567f;
-    writePriceText(run.program);
-    defineFormFields(run.program);
-    EXPECT_EQ(run.program.fieldText[5], "Module Price: $ 34.567");
-    EXPECT_EQ(fieldValue(run.program, 5), 34.567f);
+    Program& p = run.program;
+    p.system.modulePrice = 1234.567f;
+    writePriceText(p);
+    defineFormFields(p);
+    EXPECT_EQ(p.fieldText[5], "Module Price: $ 1234.6");
+    EXPECT_EQ(fieldValue(p, 5), 1234.6f);
+
+    p.system.batteryVoltage = 12.3456f;
+    p.system.distance = 0.123456f;
+    p.system.miscCost = 1299.99f;
+    p.system.staticDrop = -3.14159f;
+    p.system.resistiveDrop = 1e-7f;
+    writeFormNumbers(p);
+    defineFormFields(p);
+    EXPECT_EQ(p.fieldText[1], "Battery Voltage 12.35V");
+    EXPECT_EQ(p.fieldText[4], "Distance:      .1235FT");
+    EXPECT_EQ(p.fieldText[6], "Misc. Costs:  $   1300");
+    EXPECT_EQ(p.fieldText[7], "Static:         -3.14V");
+    EXPECT_EQ(p.fieldText[8], "Resistive:          0");
+    const float read[] = {0, 12.35f, 0, 0, 0.1235f, 0, 1300, -3.14f, 0};
+    for (int field : {1, 4, 6, 7, 8}) EXPECT_EQ(fieldValue(p, field), read[field]) << field;
+
+    // F5 taking the tracker out writes the voltage back the same way.
+    p.system.batteryVoltage = 24.68125f;
+    rebuildBatteryText(p);
+    EXPECT_EQ(p.fieldText[1], std::string(16, ' ') + "24.68V");
+}
+
+TEST(Form, FieldLabelsAndWhatTheyHold) {
+    const char* labels[] = {"",        "Battery Voltage", "in Series:", "in Parallel:", "Distance:",
+                            "Module Price:", "Misc. Costs:", "Static:", "Resistive:"};
+    for (int field = 1; field <= 8; ++field) EXPECT_EQ(fieldLabel(field), labels[field]) << field;
+    EXPECT_TRUE(fieldCanHold(3, 99999.4f));
+    EXPECT_FALSE(fieldCanHold(3, 99999.7f));
+    EXPECT_TRUE(fieldCanHold(5, 123456));
+    EXPECT_FALSE(fieldCanHold(5, 1234567));
+    SystemDescription system;
+    system.seriesModules = 2;
+    system.distance = 123456;
+    system.miscCost = 1.5e9f;  // 1.5E+09 is 1500000000
+    EXPECT_EQ(fieldThatCannotHold(system), 4);
+    EXPECT_EQ(fieldNumber(system, 4), 123456);
+    system.distance = 0;
+    EXPECT_EQ(fieldThatCannotHold(system), 6);
+    system.miscCost = 0;
+    EXPECT_EQ(fieldThatCannotHold(system), 0);
 }
 
 TEST(Form, BlankFieldOneWhenNoUserFileWasLoaded) {

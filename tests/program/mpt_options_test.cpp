@@ -168,6 +168,23 @@ TEST(MptOptions, EfficiencyOnClosing) {
     }
 }
 
+// A click into the field brings the focus as TAB does: the field is
+// highlighted and the first digit replaces its text.
+TEST(MptOptions, ClickIntoTheFieldReplacesItsText) {
+    MptRun clicked(1, 90);
+    clicked.platform.click(55 + 4, 3 + 4);  // on the "9"
+    EXPECT_FALSE(clicked.run());
+    EXPECT_EQ(clicked.kit.currentItem(), 2);
+    EXPECT_EQ(clicked.insideAttr(3, 4), 0xF0);  // the window colour 15, swapped
+    EXPECT_EQ(clicked.inside(0, 10, 25), padTo(" In-to-out efficiency of", 25));
+
+    MptRun typed(1, 90);
+    typed.platform.click(55 + 4, 3 + 4).type("7").key(keys::escape);
+    EXPECT_TRUE(typed.run()) << typed.platform.dump();
+    EXPECT_EQ(typed.efficiencyText(), "7  ");
+    EXPECT_FLOAT_EQ(typed.program.system.mptEfficiency, 7);
+}
+
 TEST(MptOptions, MoreThanHundredIsRefusedOnTheField) {
     MptRun refused(1, 80);
     refused.platform.key(keys::tab).type("150").key(keys::escape);
@@ -190,10 +207,23 @@ TEST(MptOptions, MoreThanHundredIsRefusedOnTheField) {
 TEST(MptOptions, EnterMovesTheFocusAndTheButtonCloses) {
     // ENTER on the box goes to the field, ENTER on the field to the button,
     // whose ENTER closes.
+    // The cursor stands on the mark, then in the field, and is hidden on
+    // the button.
+    MptRun onBox;
+    EXPECT_FALSE(onBox.run());
+    EXPECT_TRUE(onBox.platform.cursorVisible());
+    MptRun onField;
+    onField.platform.keys({keys::enter});
+    EXPECT_FALSE(onField.run());
+    EXPECT_TRUE(onField.platform.cursorVisible());
+    EXPECT_EQ(onField.platform.cursorColumn(), 54 + 3);  // from 0
+    EXPECT_EQ(onField.platform.cursorRow(), 2 + 4);
+
     MptRun onButton;
-    onButton.platform.keys({keys::enter, keys::enter});
+    onButton.platform.keys({keys::enter, '7', '5', keys::enter});
     EXPECT_FALSE(onButton.run());
     EXPECT_EQ(onButton.kit.currentItem(), 3);
+    EXPECT_FALSE(onButton.platform.cursorVisible());
 
     MptRun closed;
     closed.platform.keys({keys::enter, keys::enter, keys::enter});

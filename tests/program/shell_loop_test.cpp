@@ -386,6 +386,19 @@ TEST(ShellLoop, SaveUserWritesWhatTheFormShows) {
     EXPECT_EQ(run.text(46, 7, 5), "6    ");
 }
 
+// A loaded number longer than its field is calculated and saved as the
+// field shows it.
+TEST(ShellLoop, RoundedLoadedNumbersAreWhatIsSaved) {
+    ShellRun run;
+    run.folder.write("DEFAULT.USR", "0,0,12.3456,1,4,50,300,100.004,.7,.01,\"TEST.MOD\",\"TEST.WIR\"\r\n");
+    passIntroduction(run.platform);
+    run.platform.key(keys::f3).type("SYS").keys({keys::enter, keys::enter, keys::f8});
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.text(30, 3, 22), "Battery Voltage 12.35V") << run.platform.dump();
+    const std::string saved = run.folder.read("SYS.USR");
+    EXPECT_EQ(saved.substr(0, 30), "0,0,12.35,1,4,50,300,100,.7,.0") << saved;
+}
+
 // The calculation after the MPT options may stop with a message; field 1
 // shows its whole new picture behind it, not the bare rebuilt text nor the
 // picture it had before.

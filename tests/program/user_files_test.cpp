@@ -116,6 +116,57 @@ TEST(UserFiles, RefusedFileKeepsTheSystemAndNamesTheFile) {
     }
 }
 
+// Numbers longer than their fields are rounded to what the field shows, so
+// that the form, the calculation and a save agree.
+TEST(UserFiles, LongNumbersAreRoundedIntoTheirFields) {
+    ScriptedRun run;
+    run.folder.write("DEFAULT.USR",
+                     "0,90,12.3456,2,3,100,1299.99,50,-3.14159,.123456,\"A.MOD\",\"B.WIR\"\r\n");
+    ASSERT_TRUE(run.until([&] { selectUserFile(run.program); }));
+    const auto& text = run.program.fieldText;
+    EXPECT_EQ(text[1], std::string(16, ' ') + "12.35 ");
+    EXPECT_EQ(text[5], std::string(18, ' ') + "1300");
+    EXPECT_EQ(text[7], std::string(16, ' ') + "-3.14 ");
+    EXPECT_EQ(text[8], std::string(16, ' ') + ".1235");
+}
+
+// A number that not even its whole digits fit into the field refuses the
+// file, with a message that names the file, the field and the number.
+TEST(UserFiles, NumberTooLargeForItsFieldRefusesTheFile) {
+    const struct {
+        const char* numbers;
+        const char* valueLine;  // the message's lines that name the value and the field
+        const char* fieldLine;
+    } cases[] = {
+        {"0,90,99999.7,2,3,100,300,50,.7,.05", "the value 99999.7 does not fit", "the field \"Battery Voltage\""},
+        {"1,90,123456,2,3,100,300,50,.7,.05", "the value 123456 does not fit", "the field \"Battery Voltage\""},
+        {"0,90,12,2,123456,100,300,50,.7,.05", "the value 123456 does not fit", "the field \"in Parallel:\""},
+        {"0,90,12,2,3,100,300,1.5E+09,.7,.05", "the value 1.5E+09 does not fit", "the field \"Misc. Costs:\""},
+    };
+    for (const auto& c : cases) {
+        const std::string line = std::string(c.numbers) + ",\"A.MOD\",\"B.WIR\"\r\n";
+        {
+            ScriptedRun run;
+            run.folder.write("DEFAULT.USR", line);
+            EXPECT_FALSE(run.until([&] { selectUserFile(run.program); }));
+            EXPECT_TRUE(shows(run, "DEFAULT.USR")) << run.platform.dump();
+            EXPECT_TRUE(shows(run, "cannot be used:"));
+            EXPECT_TRUE(shows(run, c.valueLine)) << c.numbers << "\n" << run.platform.dump();
+            EXPECT_TRUE(shows(run, c.fieldLine)) << c.numbers;
+        }
+        ScriptedRun run;
+        run.folder.write("DEFAULT.USR", line);
+        run.program.system = someSystem();
+        run.program.fieldText[1] = "untouched";
+        run.platform.key(keys::enter);
+        cancelChooser(run.platform);
+        ASSERT_TRUE(run.until([&] { selectUserFile(run.program); }));
+        expectSystem(run.program.system, someSystem());
+        EXPECT_FALSE(run.program.loadNamedFiles);
+        EXPECT_EQ(run.program.fieldText[1], "untouched");
+    }
+}
+
 TEST(UserFiles, LaterCallsChooseAndCancelKeepsTheFileInUse) {
     {
         ScriptedRun run;
@@ -348,6 +399,27 @@ TEST(SaveUserFile, FailedWriteIsShownAndNothingIsWritten) {
     EXPECT_EQ(run.inside(1, 7, 4), " ok ") << run.platform.dump();
     EXPECT_FALSE(run.folder.exists("NO"));
     EXPECT_FALSE(run.folder.exists("no"));
+}
+
+// A data file name with a double quote would end its item early and load
+// back as another name: the save is refused before a name is asked for.
+TEST(SaveUserFile, DataFileNameWithAQuoteIsRefused) {
+    for (bool module : {true, false}) {
+        SaveRun run;
+        std::string& name = module ? run.program.system.moduleFileName : run.program.system.wireFileName;
+        name = "C:\\SAY \"HI\".DAT";
+        EXPECT_FALSE(run.save());
+        EXPECT_TRUE(shows(run, "C:\\SAY \"HI\".DAT")) << run.platform.dump();
+        EXPECT_TRUE(shows(run, "cannot be named in a user file:"));
+        EXPECT_TRUE(shows(run, "Nothing was saved."));
+        EXPECT_FALSE(shows(run, "SAVE USER FILE"));
+    }
+    SaveRun run;
+    run.program.system.wireFileName = "C:\\A\"B.WIR";
+    run.platform.key(keys::enter).type("MYSYS").keys({keys::enter, keys::enter});
+    ASSERT_TRUE(run.save()) << run.platform.dump();
+    EXPECT_FALSE(run.folder.exists("MYSYS.USR"));
+    EXPECT_EQ(run.program.userFileName, "DEFAULT.USR");
 }
 
 }  // namespace

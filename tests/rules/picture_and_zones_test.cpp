@@ -64,7 +64,7 @@ TEST(PrintLines, ZoneStepsToTheNextMultipleOf14) {
                                  std::string(14, ' ') + "b\r\n" + std::string(14, ' ') + "c\r\nabcd\r\n");
 }
 
-TEST(PrintLines, ItemThatDoesNotFitStartsANewLine) {
+TEST(PrintLines, ItemThatDoesNotFitStartsANewLineAfterItsZoneBlanks) {
     PrintLines lines;
     lines.item(std::string(60, 'a')).zone(std::string(10, 'b'));  // 70 + 10 = 80 fits
     lines.endLine();
@@ -72,9 +72,14 @@ TEST(PrintLines, ItemThatDoesNotFitStartsANewLine) {
     lines.item("c").endLine();
     lines.item(std::string(79, 'x')).item("yz").endLine();
     lines.item(std::string(90, 'w')).endLine();  // longer than a line: written whole
+    lines.item(std::string(75, 'v')).zone("u").endLine();  // the zone lies past column 80
+    lines.item(std::string(70, 't')).zone("s").endLine();  // a whole zone would end at 84
     EXPECT_EQ(lines.bytes(), std::string(60, 'a') + std::string(10, ' ') + std::string(10, 'b') + "\r\n" +
-                                 std::string(60, 'a') + "\r\n" + std::string(11, 'b') + "c\r\n" +
-                                 std::string(79, 'x') + "\r\nyz\r\n" + std::string(90, 'w') + "\r\n");
+                                 std::string(60, 'a') + std::string(10, ' ') + "\r\n" +
+                                 std::string(11, 'b') + "c\r\n" + std::string(79, 'x') + "\r\nyz\r\n" +
+                                 std::string(90, 'w') + "\r\n" + std::string(75, 'v') +
+                                 std::string(5, ' ') + "\r\nu\r\n" + std::string(70, 't') +
+                                 std::string(10, ' ') + "\r\ns\r\n");
 }
 
 }  // namespace

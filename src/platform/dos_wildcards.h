@@ -1,0 +1,13 @@
+#pragma once
+// DOS wildcard masks for folder listings: "*" stands for any run of
+// characters, "?" for one character, letters match without regard to case;
+// "NAME.*" also takes a NAME without an extension, so "*.*" matches every
+// name. Matching takes time proportional to name length times mask length
+// at most, whatever the mask.
+#include <string_view>
+
+namespace suntally {
+
+bool dosWildcardMatch(std::string_view mask, std::string_view name);
+
+}  // namespace suntally

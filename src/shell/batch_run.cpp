@@ -1,0 +1,116 @@
+#include "shell/batch_run.h"
+
+#include "files/data_file_select.h"
+#include "files/export.h"
+#include "files/user_files.h"
+#include "kit/kit.h"
+#include "results/calculation_driver.h"
+#include "results/results_window.h"
+#include "rules/text_ops.h"
+#include "shell/command_line.h"
+#include "shell/form.h"
+#include "shell/start_up.h"
+
+namespace suntally {
+
+namespace {
+
+bool blankLine(const std::string& line) { return trimBlanks(line).empty(); }
+
+// The wire table row whose label is the given one; -1 when there is none.
+int gaugeRow(const WireTable& wire, const std::string& label) {
+    const std::string wanted = upperCase(trimBlanks(label));
+    for (int row = 0; row < wire.rowCount && row < gaugeSlots; ++row) {
+        if (upperCase(trimBlanks(wire.rows[static_cast<std::size_t>(row)].gauge)) == wanted) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+std::string unknownGaugeMessage(const Program& program, const std::string& label) {
+    std::string text = "suntally: no gauge \"" + label + "\" in " + program.system.wireFileName +
+                       "; its gauges:";
+    for (int row = 0; row < program.wire.rowCount && row < gaugeSlots; ++row) {
+        text += (row == 0 ? " " : ", ") +
+                trimBlanks(program.wire.rows[static_cast<std::size_t>(row)].gauge);
+    }
+    return text;
+}
+
+std::string noDataFileMessage(const Program& program, const char* kind) {
+    return "suntally: " + program.userFileName + " names no " + kind + " data file";
+}
+
+}  // namespace
+
+BatchResult runBatch(Platform& platform, const BatchRequest& request) {
+    BatchResult result;
+    Kit kit(platform);
+    Program program(platform, kit);
+    program.messageSink = [&result](const std::string& text) { result.messages.push_back(text); };
+
+    // Start-up without the introduction, with the named user file in place
+    // of DEFAULT.USR, and without the chooser when a file fails.
+    setUpScreen(program);
+    prepareMainScreen(program);
+    result.status = exitStatus::refused;
+    if (!openUserFile(program, request.userFile)) return result;
+    if (!loadNamedModuleFile(program)) {
+        if (program.system.moduleFileName.empty()) {
+            result.messages.push_back(noDataFileMessage(program, "module"));
+        }
+        return result;
+    }
+    if (!loadNamedWireFile(program)) {
+        if (program.system.wireFileName.empty()) {
+            result.messages.push_back(noDataFileMessage(program, "wire"));
+        }
+        return result;
+    }
+    openMainWindows(program);
+    defineFormTexts(program);
+    int pickedRow = -1;
+    if (request.gaugeGiven) {
+        pickedRow = gaugeRow(program.wire, request.gauge);
+        if (pickedRow < 0) {
+            result.messages.push_back(unknownGaugeMessage(program, request.gauge));
+            return result;
+        }
+    }
+
+    // ESC: the form as the loaders left it, then the calculation driver.
+    defineFormFields(program);
+    runCalculation(program);
+    if (program.results.displayedGauge == -1) {
+        result.status = exitStatus::noResults;
+        return result;
+    }
+    // F2 with the gauge picked: the results window shows that gauge.
+    if (pickedRow >= 0) {
+        program.results.displayedGauge = pickedRow;
+        drawResults(program);
+    }
+    result.status = exitStatus::results;
+    result.output = request.report ? resultsReport(program) : resultsTextFile(program);
+    return result;
+}
+
+std::string messageLines(const std::string& boxText) {
+    std::vector<std::string> lines(1);
+    for (char ch : boxText) {
+        if (ch == '~') {
+            lines.emplace_back();
+        } else {
+            lines.back() += ch;
+        }
+    }
+    std::size_t first = 0, end = lines.size();
+    while (first < end && blankLine(lines[first])) ++first;
+    while (end > first && blankLine(lines[end - 1])) --end;
+    std::string text;
+    for (std::size_t i = first; i < end; ++i) text += lines[i] + "\n";
+    return text;
+}
+
+}  // namespace suntally

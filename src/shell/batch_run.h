@@ -1,0 +1,31 @@
+#pragma once
+// One system calculated without a terminal: the user file and the data files
+// it names are loaded as at start-up, the calculation runs as ESC runs it,
+// and the result is the text F7 writes, as bytes.
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace suntally {
+
+struct BatchRequest {
+    bool report = false;     // the printed report instead of the text file
+    std::string userFile;    // a DOS name, found from the current directory
+    bool gaugeGiven = false;
+    std::string gauge;       // a wire table label, compared trimmed, in any case
+};
+
+struct BatchResult {
+    int status = 0;                     // exitStatus::...
+    std::string output;                 // the text file or the report
+    std::vector<std::string> messages;  // message-box texts, in the order shown
+};
+
+BatchResult runBatch(Platform& platform, const BatchRequest& request);
+
+// A message-box text as lines for standard error: "~" breaks the line,
+// leading and trailing blank lines are dropped, every line ends with "\n".
+std::string messageLines(const std::string& boxText);
+
+}  // namespace suntally

@@ -1,0 +1,90 @@
+#include "shell/command_line.h"
+
+namespace suntally {
+
+namespace {
+
+CommandLine usageError(const std::string& error) {
+    CommandLine line;
+    line.action = CommandLine::Action::usageError;
+    line.error = "suntally: " + error;
+    return line;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    bool haveFile = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.size() < 2 || argument[0] != '-') {
+            return usageError("unexpected argument '" + argument + "'");
+        }
+        // "--name=value" or "--name value"
+        std::string name = argument;
+        std::string value;
+        bool inlineValue = false;
+        if (argument.rfind("--", 0) == 0) {
+            const std::size_t equals = argument.find('=');
+            if (equals != std::string::npos) {
+                name = argument.substr(0, equals);
+                value = argument.substr(equals + 1);
+                inlineValue = true;
+            }
+        }
+        if (name == "--help" || name == "--version") {
+            if (inlineValue) return usageError(name + " takes no value");
+            if (arguments.size() != 1) return usageError(name + " stands alone");
+            line.action = name == "--help" ? CommandLine::Action::help : CommandLine::Action::version;
+            return line;
+        }
+        const bool fileOption = name == "--export" || name == "--report";
+        if (!fileOption && name != "--gauge") return usageError("unknown option '" + name + "'");
+        if (!inlineValue) {
+            if (i + 1 == arguments.size()) {
+                return usageError(name + (fileOption ? " needs a user file" : " needs a gauge label"));
+            }
+            value = arguments[++i];
+        }
+        if (fileOption) {
+            if (haveFile) return usageError("give one of --export and --report, once");
+            if (value.empty()) return usageError(name + " needs a user file");
+            haveFile = true;
+            line.userFile = value;
+            line.action = name == "--export" ? CommandLine::Action::exportText
+                                             : CommandLine::Action::report;
+        } else {
+            if (line.gaugeGiven) return usageError("--gauge is given twice");
+            line.gaugeGiven = true;
+            line.gauge = value;
+        }
+    }
+    if (line.gaugeGiven && !haveFile) return usageError("--gauge needs --export or --report");
+    return line;
+}
+
+std::string usageLine() {
+    return "usage: suntally [--help | --version | {--export | --report} FILE.USR [--gauge LABEL]]";
+}
+
+std::string helpText() {
+    return "Usage: suntally\n"
+           "       suntally {--export | --report} FILE.USR [--gauge LABEL]\n"
+           "Plans small PV battery-charging systems: compares the wire gauges of a\n"
+           "wire table for a PV array, module and battery. Start it in the folder\n"
+           "that holds DEFAULT.USR and the module and wire data files it names.\n"
+           "Needs a terminal of at least 80 columns and 25 rows.\n"
+           "  --export FILE.USR  calculate the system of a user file as ESC does and\n"
+           "                     write the exported text file (F7, disk) to standard output\n"
+           "  --report FILE.USR  the same with the printed report (F7, paper)\n"
+           "  --gauge LABEL      the gauge to display instead of the optimum gauge\n"
+           "  --help             show this text\n"
+           "  --version          show the version\n"
+           "FILE.USR and the module and wire files it names are found as the program\n"
+           "finds them: from the current folder, letters without regard to case.\n"
+           "Messages go to standard error. Exit status: 0 results, 1 no terminal,\n"
+           "2 bad usage or a file missing or refused, 3 no results.\n";
+}
+
+}  // namespace suntally

@@ -1,0 +1,34 @@
+#pragma once
+// The command line: no arguments for the full-screen program, --help,
+// --version, and the runs without a terminal that write one system's
+// results to standard output.
+#include <string>
+#include <vector>
+
+namespace suntally {
+
+// Exit statuses of the program.
+namespace exitStatus {
+constexpr int results = 0;      // also --help, --version and the full-screen run
+constexpr int noTerminal = 1;   // no terminal to run on, or a fault
+constexpr int refused = 2;      // bad usage, or a file missing or refused
+constexpr int noResults = 3;    // the calculation refused the system or gave no gauge
+}  // namespace exitStatus
+
+struct CommandLine {
+    enum class Action { fullScreen, help, version, exportText, report, usageError };
+    Action action = Action::fullScreen;
+    std::string userFile;    // --export and --report
+    bool gaugeGiven = false;
+    std::string gauge;       // --gauge
+    std::string error;       // usageError: the line that says what is wrong
+};
+
+// The arguments after the program's name.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// "usage: suntally ..." (one line, without its line end) and the --help text.
+std::string usageLine();
+std::string helpText();
+
+}  // namespace suntally

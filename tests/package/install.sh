@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# cmake --install puts the binary, the manual page, the examples and the
+# documents where a Linux tool keeps them; the manual page and the
+# technical document read well; the installed program starts on the
+# installed examples and calculates them.
+# Usage: bash install.sh <source folder> <build folder>
+set -euo pipefail
+source_dir=$(realpath "$1")
+build_dir=$(realpath "$2")
+source "$source_dir/tests/e2e/lib.sh"
+
+prefix=$e2e_work/prefix
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+
+data=$prefix/share/suntally/examples
+docs=$prefix/share/doc/suntally
+for f in bin/suntally share/man/man1/suntally.1; do
+    [[ -f $prefix/$f ]] || fail "$f is not installed"
+done
+[[ -x $prefix/bin/suntally ]] || fail "the installed binary cannot be run"
+# Every example file, ADVANCED.DOC among them, lands in the data folder
+# as it is; the examples' README goes with the documents.
+expected=$(cd "$source_dir/examples" && ls | grep -vx README.md)
+[[ $(ls "$data") == "$expected" ]] || fail "installed examples: $(ls "$data" | tr '\n' ' ')"
+for f in $expected; do
+    cmp -s "$source_dir/examples/$f" "$data/$f" || fail "$f differs from examples/$f"
+done
+for f in README.md ADVANCED.DOC examples/README.md; do
+    [[ -s $docs/$f ]] || fail "share/doc/suntally/$f is not installed"
+done
+
+# The manual page: no warnings from man or groff, and the sections a user
+# looks for.
+page=$prefix/share/man/man1/suntally.1
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+[[ -z $warnings ]] || fail "man warns: $warnings"
+warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
+[[ -z $warnings ]] || fail "groff warns: $warnings"
+rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
+for heading in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS FILES "DOS NAMES" PRINTING \
+    ENVIRONMENT "EXIT STATUS" EXAMPLES; do
+    grep -qx "$heading" <<<"$rendered" || fail "the manual page has no $heading section"
+done
+version=$("$prefix/bin/suntally" --version)
+grep -qF -- "$version" <<<"$rendered" || fail "the manual page is not that of $version"
+for name in --export --report --gauge SUNTALLY_LPT1 NO_COLOR ESCDELAY ADVANCED.DOC; do
+    grep -qF -- "$name" <<<"$rendered" || fail "the manual page does not mention $name"
+done
+
+# The technical document in a pager: ASCII, no tabs, at most 78 columns.
+LC_ALL=C grep -n $'[^ -~]' "$docs/ADVANCED.DOC" >&2 && fail "ADVANCED.DOC holds characters beyond printable ASCII"
+long=$(awk 'length > 78 { print FNR }' "$docs/ADVANCED.DOC")
+[[ -z $long ]] || fail "ADVANCED.DOC lines longer than 78 columns: $long"
+
+# The installed program on a copy of the installed examples.
+prepare "$data"
+start "$prefix/bin/suntally" 80 25
+wait_for "INTRODUCTION TO SUNTALLY" || fail "no introduction"
+keys Enter
+wait_for "F1  calls this help screen" || fail "no help page"
+keys Enter
+wait_for "DESCRIBE SYSTEM" || fail "main screen not shown"
+keys Escape
+wait_for "Optimum Gauge" || fail "no results for the installed examples"
+keys C-x
+[[ $(wait_exit) == 0 ]] || fail "the program did not end on Ctrl+X"
+echo PASS
