@@ -78,7 +78,8 @@ TEST(UserFiles, MissingDefaultShowsTheMessageThenTheChooser) {
         run.platform.key(keys::enter);  // closes the message
         EXPECT_FALSE(run.until([&] { selectUserFile(run.program); }));
         EXPECT_NE(run.row(1).find("SELECT USER FILE"), std::string::npos) << run.platform.dump();
-        EXPECT_TRUE(shows(run, "no user file currently in use"));
+        // The file tried at start-up is the one the chooser names.
+        EXPECT_TRUE(shows(run, "DEFAULT.USR currently in use")) << run.platform.dump();
     }
     {
         // Cancelling loads nothing and leaves the names empty.
