@@ -197,7 +197,7 @@ struct Chooser {
         kit.printAt(chooserWindow, 2, 6, 118, std::string(static_cast<std::size_t>(width), ' '));
         std::string shown = place.drive + place.directory;
         if (static_cast<int>(shown.size()) > width) shown = "..." + shown.substr(shown.size() - (width - 3));
-        kit.printAt(chooserWindow, 2, 6, 118, shown);
+        kit.printAt(chooserWindow, 2, 6, 118, literalText(shown));
     }
 
     void showMask() {
@@ -234,7 +234,7 @@ struct Chooser {
                        chooserWindow);
         kit.setWindowColour(chooserWindow, 118);
         if (lastFile.empty()) lastFile = "no user file";
-        kit.printCentred(chooserWindow, 1, 118, lastFile + " currently in use");
+        kit.printCentred(chooserWindow, 1, 118, literalText(lastFile) + " currently in use");
         kit.printFormatted(chooserWindow, 2, 4, 118, "File \\s7EN\\qame:");
         kit.printFormatted(chooserWindow, 17, 7, 118,
                            " \\s7EF\\qiles                        \\s7ED\\qirs/Drives");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/kit.h"
+
 namespace suntally {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr std::size_t lineWidth = 36;
 
 // text as lines of the box, each indented, broken at blanks where it can be,
 // else behind the last "\" of a file name, and anywhere in a word longer
-// than a line.
+// than a line. Names are shown as they are: a "~" in one is no line break.
 std::string indentedLines(const std::string& text) {
     const std::size_t room = lineWidth - indent;
     std::string lines;
@@ -26,7 +28,7 @@ std::string indentedLines(const std::string& text) {
                 length = folder + 1 - start;
             }
         }
-        lines += "~" + std::string(indent, ' ') + text.substr(start, length);
+        lines += "~" + std::string(indent, ' ') + literalText(text.substr(start, length));
         start += length;
         while (start < text.size() && text[start] == ' ') ++start;
     }
@@ -36,7 +38,7 @@ std::string indentedLines(const std::string& text) {
 }  // namespace
 
 std::string missingFileMessage(const std::string& name) {
-    return "~     " + name +
+    return "~     " + literalText(name) +
            " does not exist~~     Make sure all SUNTALLY ~      files are in the same~      "
            "directory, and start the~      program from that directory.";
 }

@@ -287,6 +287,30 @@ TEST(DataFiles, LongNamesInMessagesBreakBehindAFolder) {
     }
 }
 
+// A "~" in a name is shown as it is, in the message boxes that quote the
+// name and on the chooser's "currently in use" line.
+TEST(DataFiles, TildeInANameIsNoLineBreak) {
+    {
+        ScriptedRun run;
+        run.program.loadNamedFiles = true;
+        run.program.system.moduleFileName = "C:\\OLD~1.MOD";
+        EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+        EXPECT_TRUE(shows(run, "C:\\OLD~1.MOD does not exist")) << run.platform.dump();
+        EXPECT_TRUE(shows(run, "Make sure all SUNTALLY"));
+        run.platform.key(keys::enter);
+        EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+        EXPECT_TRUE(shows(run, "C:\\OLD~1.MOD currently in use")) << run.platform.dump();
+    }
+    // A refused file: the name on its line, the reason after it.
+    ScriptedRun run;
+    run.folder.write("A~B.MOD", "");
+    run.program.loadNamedFiles = true;
+    run.program.system.moduleFileName = "A~B.MOD";
+    EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+    EXPECT_TRUE(shows(run, "     A~B.MOD ")) << run.platform.dump();
+    EXPECT_TRUE(shows(run, "     cannot be used:"));
+}
+
 // Without DEFAULT.USR: the message, then the user, module and wire
 // choosers; with all three cancelled the program goes on to its form.
 TEST(DataFiles, StartUpWithoutDefaultUserFile) {
