@@ -3,6 +3,8 @@
 // overwrite flow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "files/user_files.h"
 #include "model/data_files.h"
 #include "platform/key_codes.h"
@@ -332,6 +334,64 @@ TEST(SaveUserFile, LongLoadedNameIsEditedWithoutItsFolder) {
     ASSERT_TRUE(run.save());
     EXPECT_TRUE(run.folder.exists("Long folder name/PV/MY.USR"));
     EXPECT_EQ(run.program.userFileName, "C:\\LONG FOLDER NAME\\PV\\MY.USR");
+}
+
+// The field holds the file's own name; the folder a save goes to stands
+// on a line of its own, its head cut off when it is too long, and a typed
+// name without a folder goes there, whatever the length of the name offered.
+TEST(SaveUserFile, FolderLineShowsWhereATypedNameGoes) {
+    const struct {
+        std::string offered;
+        std::string folderLine;
+    } cases[] = {
+        {"DEFAULT.USR", "C:\\"},
+        {"C:\\PV\\MY.USR", "C:\\PV\\"},
+        {"C:\\A VERY LONG FOLDER NAME\\PV\\MY.USR", "...Y LONG FOLDER NAME\\PV\\"},
+    };
+    for (const auto& c : cases) {
+        SaveRun run;
+        run.program.userFileName = c.offered;
+        EXPECT_FALSE(run.save());
+        EXPECT_EQ(run.inside(0, 10, 20), "Saved in the folder:") << run.platform.dump();
+        EXPECT_EQ(run.inside(0, 11, 25), c.folderLine + std::string(25 - c.folderLine.size(), ' '));
+    }
+    for (const std::string& offered : {std::string("C:\\PV\\MY.USR"), std::string("C:\\A VERY LONG FOLDER NAME\\PV\\MY.USR")}) {
+        SaveRun run;
+        const std::string folder = offered.substr(3, offered.size() - 3 - 6);  // without C:\ and MY.USR
+        std::string hostFolder = folder;
+        std::replace(hostFolder.begin(), hostFolder.end(), '\\', '/');
+        run.folder.makeFolder(hostFolder);
+        run.program.userFileName = offered;
+        run.platform.type("other").keys({keys::enter, keys::enter});
+        ASSERT_TRUE(run.save()) << offered;
+        EXPECT_TRUE(run.folder.exists(hostFolder + "OTHER.USR")) << offered;
+        EXPECT_FALSE(run.folder.exists("OTHER.USR"));
+        EXPECT_EQ(run.program.userFileName, "C:\\" + folder + "OTHER.USR");
+    }
+    // A name with its own folder goes there, and the line follows it.
+    SaveRun run;
+    run.folder.makeFolder("SUB");
+    run.program.userFileName = "C:\\PV\\MY.USR";
+    run.platform.type("\\sub\\x").keys({keys::enter, keys::enter});
+    ASSERT_TRUE(run.save());
+    EXPECT_TRUE(run.folder.exists("SUB/X.USR"));
+    run.platform.keys({keys::tab, keys::enter});
+    EXPECT_FALSE(run.save());
+    EXPECT_EQ(run.inside(0, 11, 8), "C:\\SUB\\ ") << run.platform.dump();
+}
+
+// A name whose own part is empty would save the extension alone, a hidden
+// file: it is refused as the blank field is, and the dialog stays.
+TEST(SaveUserFile, NameWithoutItsOwnPartIsRefused) {
+    for (const char* typed : {"\\", "C:", "sub\\", "sub/", ".usr"}) {
+        SaveRun run;
+        run.folder.makeFolder("SUB");
+        run.platform.type(typed).keys({keys::enter, keys::enter});
+        EXPECT_FALSE(run.save()) << typed;
+        EXPECT_EQ(run.inside(1, 7, 4), " ok ") << typed << "\n" << run.platform.dump();
+        EXPECT_TRUE(std::filesystem::is_empty(run.folder.path() + "/SUB")) << typed;
+        EXPECT_FALSE(run.folder.exists(".USR")) << typed;
+    }
 }
 
 TEST(SaveUserFile, FailedWriteIsShownAndNothingIsWritten) {
