@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/file_messages.h"
+#include "platform/dos_files.h"
 #include "rules/text_ops.h"
 
 namespace suntally {
@@ -195,7 +196,7 @@ struct Chooser {
     void showPlace() {
         const int width = kit.insideWidth(chooserWindow) - 3;
         kit.printAt(chooserWindow, 2, 6, 118, std::string(static_cast<std::size_t>(width), ' '));
-        std::string shown = place.drive + place.directory;
+        std::string shown = DosFiles::shownName(place.drive + place.directory);
         if (static_cast<int>(shown.size()) > width) shown = "..." + shown.substr(shown.size() - (width - 3));
         kit.printAt(chooserWindow, 2, 6, 118, literalText(shown));
     }
@@ -234,7 +235,7 @@ struct Chooser {
                        chooserWindow);
         kit.setWindowColour(chooserWindow, 118);
         if (lastFile.empty()) lastFile = "no user file";
-        kit.printCentred(chooserWindow, 1, 118, literalText(lastFile) + " currently in use");
+        kit.printCentred(chooserWindow, 1, 118, literalText(DosFiles::shownName(lastFile)) + " currently in use");
         kit.printFormatted(chooserWindow, 2, 4, 118, "File \\s7EN\\qame:");
         kit.printFormatted(chooserWindow, 17, 7, 118,
                            " \\s7EF\\qiles                        \\s7ED\\qirs/Drives");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/kit.h"
+#include "platform/dos_files.h"
 
 namespace suntally {
 namespace {
@@ -35,10 +36,13 @@ std::string indentedLines(const std::string& text) {
     return lines;
 }
 
+// A name as the screen shows it.
+std::string shown(const std::string& name) { return DosFiles::shownName(name); }
+
 }  // namespace
 
 std::string missingFileMessage(const std::string& name) {
-    return "~     " + literalText(name) +
+    return "~     " + literalText(shown(name)) +
            " does not exist~~     Make sure all SUNTALLY ~      files are in the same~      "
            "directory, and start the~      program from that directory.";
 }
@@ -49,22 +53,22 @@ std::string driveMissingMessage(const std::string& drive) {
 }
 
 std::string folderUnreadableMessage(const std::string& folder) {
-    return indentedLines("The folder") + indentedLines(folder) +
+    return indentedLines("The folder") + indentedLines(shown(folder)) +
            indentedLines("cannot be read.") + "~" + indentedLines("The list stays where it was.");
 }
 
 std::string refusedFileMessage(const std::string& name, const std::string& reason) {
-    return indentedLines(name) + indentedLines("cannot be used:") + indentedLines(reason) + "~" +
+    return indentedLines(shown(name)) + indentedLines("cannot be used:") + indentedLines(reason) + "~" +
            indentedLines("The data in use stay unchanged.");
 }
 
 std::string readFailedMessage(const std::string& name, const std::string& reason) {
-    return indentedLines(name) + indentedLines("cannot be read:") + indentedLines(reason) + "~" +
+    return indentedLines(shown(name)) + indentedLines("cannot be read:") + indentedLines(reason) + "~" +
            indentedLines("The data in use stay unchanged.");
 }
 
 std::string writeFailedMessage(const std::string& name, const std::string& reason) {
-    return indentedLines(name) + indentedLines("cannot be written:") + indentedLines(reason) + "~" +
+    return indentedLines(shown(name)) + indentedLines("cannot be written:") + indentedLines(reason) + "~" +
            indentedLines("Nothing was saved.");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/file_messages.h"
+#include "platform/dos_files.h"
 #include "platform/key_codes.h"
 #include "rules/text_ops.h"
 
@@ -91,7 +92,7 @@ private:
     void drawFolder() {
         const int tips = mainWindow::tips;
         kit_.printAt(tips, 0, folderRow, 31, "Saved in the folder:");
-        std::string folder = shownFolder();
+        std::string folder = DosFiles::shownName(shownFolder());
         if (static_cast<int>(folder.size()) > insideWidth)
             folder = "..." + folder.substr(folder.size() - (insideWidth - 3));
         kit_.printAt(tips, 0, folderRow + 1, 0, literalText(folder));
