@@ -153,7 +153,7 @@ std::string hostBytes(const std::string& dosPart, bool cp437) {
             continue;
         }
         const auto code = static_cast<unsigned char>(dosPart[i]);
-        if (code < 0x80 || cp437) out += static_cast<char>(code);
+        if (code < 0x7F || cp437) out += static_cast<char>(code);
         else appendUtf8(out, cp437ToUnicode(code));
     }
     return out;
@@ -218,7 +218,8 @@ std::string DosFiles::dosPartOf(const std::string& hostName) {
     for (std::size_t i = 0; i < hostName.size();) {
         const Utf8Char ch = decodeUtf8(hostName, i);
         const int code = ch.length == 0 ? -1 : unicodeToCp437(ch.code);
-        if (code >= 32 && acting.find(static_cast<char>(code)) == std::string::npos) {
+        if (code >= 32 && code != static_cast<unsigned char>(escapeMark) &&
+            acting.find(static_cast<char>(code)) == std::string::npos) {
             out += static_cast<char>(code);
             i += ch.length;
             continue;

@@ -62,7 +62,9 @@ public:
     // ("\", ":", "*", "?", a double quote, control characters) is written
     // as escapeMark and two hex digits per byte, so that the part opens
     // exactly the file listed, never re-read as a path.
-    static constexpr char escapeMark = '\x01';
+    // The mark is the house of code 127, which a user file can hold; a
+    // name's own house character is escaped too.
+    static constexpr char escapeMark = '\x7F';
     static std::string dosPartOf(const std::string& hostName);
     static std::string hostPartOf(const std::string& dosPart);
     // A DOS name as the screen shows it: escaped bytes as the nearest

@@ -223,6 +223,7 @@ TEST_F(DosFilesTest, ListedNamesOpenTheFileTheyNameAndShowTheNearestLetters) {
         {"x\\..\\..\\other.mod", "x\\..\\..\\other.mod"},
         {"c:\\w*?\".mod", "c:\\w*?\".mod"},
         {"\xE2\x98\xBA~.mod", "\x01~.mod"},                           // U+263A is code 1
+        {"\xE2\x8C\x82\x7F.mod", "\x7F?.mod"},                        // the house, and a DEL byte
     };
     fs::create_directories(root / "names");
     write("other.mod", "the wrong one");

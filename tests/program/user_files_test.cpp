@@ -380,6 +380,22 @@ TEST(SaveUserFile, FolderLineShowsWhereATypedNameGoes) {
     EXPECT_EQ(run.inside(0, 11, 8), "C:\\SUB\\ ") << run.platform.dump();
 }
 
+// Letters beyond ASCII: the file on disk is named with their UTF-8; a
+// name listed from disk and stored in a user file comes back as it was.
+TEST(SaveUserFile, LettersBeyondAsciiMakeUtf8Names) {
+    SaveRun run;
+    run.platform.type("\x8E\x99\x9A").keys({keys::enter, keys::enter});  // ÄÖÜ
+    ASSERT_TRUE(run.save());
+    EXPECT_TRUE(run.folder.exists("\xC3\x84\xC3\x96\xC3\x9C.USR"));
+    EXPECT_EQ(run.program.userFileName, "\x8E\x99\x9A.USR");
+
+    SystemDescription system;
+    system.moduleFileName = "C:\\A\\x\x7F" "5C..\x7F" "5C\x7F" "E2\x7F" "82\x7F" "ACx.mod";
+    SystemDescription loaded;
+    ASSERT_TRUE(parseUserFile(userFileLine(system), loaded).ok);
+    EXPECT_EQ(loaded.moduleFileName, system.moduleFileName);
+}
+
 // A name whose own part is empty would save the extension alone, a hidden
 // file: it is refused as the blank field is, and the dialog stays.
 TEST(SaveUserFile, NameWithoutItsOwnPartIsRefused) {
