@@ -129,42 +129,46 @@ struct Chooser {
     }
 
     // Reads the lists of a place; false when its folder cannot be read.
-    // Files are listed in lower case, except a name whose lower-case form
-    // would open another entry (DUP.MOD beside dup.mod): that one keeps its
-    // spelling, so that every entry opens the file it shows.
+    // Files are listed in lower case and folders in upper case, except a
+    // name whose case-folded form would open another entry (DUP.MOD beside
+    // dup.mod): that one keeps its spelling, so that every entry opens the
+    // file or folder it shows.
     bool readLists(const Place& at, std::vector<std::string>& newFiles,
                    std::vector<std::string>& newDirs, std::size_t& newFolderEntries) {
         newFiles.clear();
         newDirs.clear();
         if (at.directory != "\\") newDirs.push_back("..");
-        std::vector<std::string> lowerNames;  // of the folders and files listed
+        std::vector<std::string> folders;
         int attribute = 0;
         std::string name;
         int status = kit.findFile(at.drive + at.directory + "*.*", 16, true, attribute, name);
         if (status != 0 && status != 18) return false;
-        while (status == 0 && newDirs.size() < maxDirEntries) {
+        while (status == 0 && folders.size() + newDirs.size() < maxDirEntries) {
             name = trimBlanks(name);
-            if (attribute == 16) lowerNames.push_back(lowerCase(name));
-            if (attribute == 16 && !name.empty() && name[0] != '.') newDirs.push_back(upperCase(name));
+            if (attribute == 16 && !name.empty() && name[0] != '.') folders.push_back(name);
             status = kit.findFile("", 16, false, attribute, name);
         }
         status = kit.findFile(at.drive + at.directory + at.mask, 16, true, attribute, name);
         if (status != 0 && status != 18) return false;
         while (status == 0 && newFiles.size() < maxFiles) {
             if (attribute != 16) newFiles.push_back(trimBlanks(name));
-            lowerNames.push_back(lowerCase(trimBlanks(name)));
             status = kit.findFile("", 16, false, attribute, name);
         }
-        std::sort(lowerNames.begin(), lowerNames.end());
+        // Every name listed, folded, to find the few that fold alike.
+        std::vector<std::string> folded;
+        for (const std::string& folder : folders) folded.push_back(lowerCase(folder));
+        for (const std::string& file : newFiles) folded.push_back(lowerCase(file));
+        std::sort(folded.begin(), folded.end());
         DosFiles& disk = program.platform.files();
-        for (std::string& file : newFiles) {
-            const std::string lower = lowerCase(file);
-            const auto same = std::equal_range(lowerNames.begin(), lowerNames.end(), lower);
+        const auto caseFolded = [&](const std::string& spelled, const std::string& form) {
+            const auto same = std::equal_range(folded.begin(), folded.end(), lowerCase(spelled));
             const bool clash = same.second - same.first > 1 &&
-                               disk.hostPath(at.drive + at.directory + lower) !=
-                                   disk.hostPath(at.drive + at.directory + file);
-            if (!clash) file = lower;
-        }
+                               disk.hostPath(at.drive + at.directory + form) !=
+                                   disk.hostPath(at.drive + at.directory + spelled);
+            return clash ? spelled : form;
+        };
+        for (const std::string& folder : folders) newDirs.push_back(caseFolded(folder, upperCase(folder)));
+        for (std::string& file : newFiles) file = caseFolded(file, lowerCase(file));
         if (newFiles.empty()) newFiles.push_back(noFiles);
         newFolderEntries = newDirs.size();
         newDirs.push_back("[-A-]");

@@ -477,6 +477,22 @@ TEST(Chooser, EveryEntryIsToldApartAndOpensItsOwnFile) {
     EXPECT_EQ(run.result, "C:\\dup.mod");
 }
 
+// Folders that differ only in case are listed apart and entered each.
+TEST(Chooser, FoldersDifferingOnlyInCaseAreToldApart) {
+    for (int down = 0; down < 2; ++down) {
+        ChooserRun run;
+        run.folder.write("Two/X/upper.mod", "x");
+        run.folder.write("Two/x/lower.mod", "x");
+        run.directory = "\\TWO\\";
+        run.platform.key(keys::altLetter('D'));
+        for (int k = 0; k <= down; ++k) run.platform.key(keys::down);
+        run.platform.key(keys::enter);
+        EXPECT_FALSE(run.choose());
+        EXPECT_EQ(run.fileEntry(0), down == 0 ? "upper.mod" : "lower.mod") << run.platform.dump();
+        EXPECT_EQ(run.placeRow(), down == 0 ? "C:\\TWO\\X\\" : "C:\\TWO\\x\\");
+    }
+}
+
 TEST(Chooser, EscapeAndFunctionKeysDoNothing) {
     ChooserRun run;
     run.platform.keys({keys::escape, keys::f1, keys::f10});
