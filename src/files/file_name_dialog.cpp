@@ -53,7 +53,7 @@ private:
 
     // Puts a name into the field: the file's own name, edited there, and
     // its folder, shown on a line of its own. A typed name without a folder
-    // goes to the folder shown.
+    // goes to the folder shown. An empty name gives 8 blanks.
     void offer(const std::string& name) {
         folder_.clear();
         std::string shown = name;
@@ -63,7 +63,9 @@ private:
             shown.erase(0, cut + 1);
         }
         if (shown.size() > fieldRoom) shown.resize(fieldRoom);
-        if (trimBlanks(shown).empty()) shown = emptyName;
+        // The field is as long as its text: never shorter than the 8
+        // letters of a fresh name, so that one can be typed over a short one.
+        if (shown.size() < emptyName.size()) shown = padRight(shown, emptyName.size());
         field_ = shown;
     }
 

@@ -325,7 +325,7 @@ TEST(SaveUserFile, LongLoadedNameIsEditedWithoutItsFolder) {
         SaveRun run;
         run.program.userFileName = longName;
         EXPECT_FALSE(run.save());
-        EXPECT_EQ(run.inside(10, 3, 6), "MY.USR") << run.platform.dump();
+        EXPECT_EQ(run.inside(9, 3, 8), "MY.USR  ") << run.platform.dump();
     }
     SaveRun run;
     run.folder.makeFolder("Long folder name/PV");
@@ -367,6 +367,15 @@ TEST(SaveUserFile, FolderLineShowsWhereATypedNameGoes) {
         EXPECT_TRUE(run.folder.exists(hostFolder + "OTHER.USR")) << offered;
         EXPECT_FALSE(run.folder.exists("OTHER.USR"));
         EXPECT_EQ(run.program.userFileName, "C:\\" + folder + "OTHER.USR");
+    }
+    {
+        // A short name offered leaves room for the 8 letters of a new one.
+        SaveRun run;
+        run.folder.makeFolder("PV");
+        run.program.userFileName = "C:\\PV\\A.USR";
+        run.platform.type("mysystem").keys({keys::enter, keys::enter});
+        ASSERT_TRUE(run.save());
+        EXPECT_TRUE(run.folder.exists("PV/MYSYSTEM.USR"));
     }
     // A name with its own folder goes there, and the line follows it.
     SaveRun run;
