@@ -28,13 +28,15 @@ struct DataFileKind {
 // unnamed file gives false.
 bool selectDataFile(Program& program, DataFileKind kind, bool mayChoose) {
     bool choose = !program.loadNamedFiles;
+    // The name last tried: the one in the system, then each one chosen. A
+    // name that failed is the chooser's "currently in use" text next time,
+    // not the file before it. An empty name (a user file that names no data
+    // file) is missing like any other.
     std::string name = kind.fileName;
-    // A user file that names no data file leads straight to the chooser.
-    if (!choose && name.empty()) choose = true;
     for (;;) {
         if (choose) {
             if (!mayChoose) return false;
-            if (!kind.fileName.empty()) kind.lastFile = kind.fileName;
+            if (!name.empty()) kind.lastFile = name;
             std::string directory, pattern = kind.pattern;
             name = chooseFile(program, directory, pattern, kind.title, kind.lastFile);
             if (name.empty()) return false;
@@ -57,6 +59,14 @@ bool selectDataFile(Program& program, DataFileKind kind, bool mayChoose) {
         kind.fileName = name;
         return true;
     }
+}
+
+bool sameGaugeLabels(const WireTable& a, const WireTable& b) {
+    if (a.rowCount != b.rowCount) return false;
+    for (int k = 0; k < a.rowCount; ++k)
+        if (a.rows[static_cast<std::size_t>(k)].gauge != b.rows[static_cast<std::size_t>(k)].gauge)
+            return false;
+    return true;
 }
 
 bool takeModuleFile(Program& program, bool mayChoose) {
@@ -84,12 +94,15 @@ bool takeWireFile(Program& program, bool mayChoose) {
                           WireTable table;
                           LoadResult result = parseWireFile(bytes, table);
                           if (result.ok) {
-                              program.wire = table;
                               // The results on show name the rows of the old
-                              // table: until a calculation succeeds on the new
-                              // one, F2 and F7 must not offer them under its
-                              // labels.
-                              program.results.displayedGauge = -1;
+                              // table: until a calculation succeeds on a table
+                              // of other labels, F2 and F7 must not offer them
+                              // under its labels. The same labels (the same
+                              // table loaded again, or a new price list) keep
+                              // the gauge the user chose with F2.
+                              if (!sameGaugeLabels(program.wire, table))
+                                  program.results.displayedGauge = -1;
+                              program.wire = table;
                           }
                           return result;
                       }};

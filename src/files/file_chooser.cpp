@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/file_messages.h"
+#include "platform/dos_files.h"
 #include "rules/text_ops.h"
 
 namespace suntally {
@@ -14,6 +15,12 @@ constexpr int nameWidth = 44;
 constexpr std::size_t maxDirEntries = 50;  // ".." included
 constexpr std::size_t maxFiles = 200;
 const std::string noFiles = "No files!";
+// The file list's columns are 13 wide: a name takes at most 12 of them, so
+// that a blank always stands between two names.
+constexpr int fileColumnWidth = 13;
+constexpr std::size_t dirListWidth = 12;
+// Ends a name cut to fit its column (code page 437 ">>").
+const std::string cutMark = "\xAF";
 
 // Item numbers of the dialog.
 constexpr int nameItem = 1, fileItem = 2, dirItem = 3, okItem = 4, cancelItem = 5;
@@ -68,8 +75,10 @@ struct Chooser {
 
     Place place;
     std::string field;                // the name field's text, edited in place by the kit
-    std::vector<std::string> files;
-    std::vector<std::string> dirs;
+    std::string fieldSet;             // the text the field was given
+    // Entries by the names they open, and as the lists show them.
+    std::vector<std::string> files, shownFiles;
+    std::vector<std::string> dirs, shownDirs;
     std::size_t folderEntries = 0;    // entries of dirs before the drives
     int lastChosen = 0;               // file-list entry chosen last, from 1; 0 none
 
@@ -120,26 +129,46 @@ struct Chooser {
     }
 
     // Reads the lists of a place; false when its folder cannot be read.
+    // Files are listed in lower case and folders in upper case, except a
+    // name whose case-folded form would open another entry (DUP.MOD beside
+    // dup.mod): that one keeps its spelling, so that every entry opens the
+    // file or folder it shows.
     bool readLists(const Place& at, std::vector<std::string>& newFiles,
                    std::vector<std::string>& newDirs, std::size_t& newFolderEntries) {
         newFiles.clear();
         newDirs.clear();
         if (at.directory != "\\") newDirs.push_back("..");
+        std::vector<std::string> folders;
         int attribute = 0;
         std::string name;
         int status = kit.findFile(at.drive + at.directory + "*.*", 16, true, attribute, name);
         if (status != 0 && status != 18) return false;
-        while (status == 0 && newDirs.size() < maxDirEntries) {
+        while (status == 0 && folders.size() + newDirs.size() < maxDirEntries) {
             name = trimBlanks(name);
-            if (attribute == 16 && !name.empty() && name[0] != '.') newDirs.push_back(upperCase(name));
+            if (attribute == 16 && !name.empty() && name[0] != '.') folders.push_back(name);
             status = kit.findFile("", 16, false, attribute, name);
         }
         status = kit.findFile(at.drive + at.directory + at.mask, 16, true, attribute, name);
         if (status != 0 && status != 18) return false;
         while (status == 0 && newFiles.size() < maxFiles) {
-            if (attribute != 16) newFiles.push_back(lowerCase(trimBlanks(name)));
+            if (attribute != 16) newFiles.push_back(trimBlanks(name));
             status = kit.findFile("", 16, false, attribute, name);
         }
+        // Every name listed, folded, to find the few that fold alike.
+        std::vector<std::string> folded;
+        for (const std::string& folder : folders) folded.push_back(lowerCase(folder));
+        for (const std::string& file : newFiles) folded.push_back(lowerCase(file));
+        std::sort(folded.begin(), folded.end());
+        DosFiles& disk = program.platform.files();
+        const auto caseFolded = [&](const std::string& spelled, const std::string& form) {
+            const auto same = std::equal_range(folded.begin(), folded.end(), lowerCase(spelled));
+            const bool clash = same.second - same.first > 1 &&
+                               disk.hostPath(at.drive + at.directory + form) !=
+                                   disk.hostPath(at.drive + at.directory + spelled);
+            return clash ? spelled : form;
+        };
+        for (const std::string& folder : folders) newDirs.push_back(caseFolded(folder, upperCase(folder)));
+        for (std::string& file : newFiles) file = caseFolded(file, lowerCase(file));
         if (newFiles.empty()) newFiles.push_back(noFiles);
         newFolderEntries = newDirs.size();
         newDirs.push_back("[-A-]");
@@ -150,6 +179,45 @@ struct Chooser {
             return a.substr(0, 12) < b.substr(0, 12);
         });
         return true;
+    }
+
+    // The lists' texts: each name with the nearest screen characters, one
+    // too long for its column cut with a mark, and names that would still
+    // look alike numbered after the mark.
+    static std::vector<std::string> shownEntries(const std::vector<std::string>& names,
+                                                 std::size_t width) {
+        std::vector<std::string> shown;
+        for (const std::string& name : names) {
+            std::string text = DosFiles::shownName(name);
+            if (text.size() > width) text = text.substr(0, width - 1) + cutMark;
+            shown.push_back(text);
+        }
+        std::vector<std::string> sorted = shown;
+        std::sort(sorted.begin(), sorted.end());
+        const auto taken = [&](const std::string& text) {
+            return std::binary_search(sorted.begin(), sorted.end(), text);
+        };
+        std::vector<std::string> numbered;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const auto same = std::equal_range(sorted.begin(), sorted.end(), shown[i]);
+            if (same.second - same.first < 2) continue;
+            const std::string whole = DosFiles::shownName(names[i]);
+            for (int number = 1;; ++number) {
+                const std::string tail = cutMark + std::to_string(number);
+                const std::string text = whole.substr(0, std::min(whole.size(), width - tail.size())) + tail;
+                if (!taken(text) && std::find(numbered.begin(), numbered.end(), text) == numbered.end()) {
+                    shown[i] = text;
+                    numbered.push_back(text);
+                    break;
+                }
+            }
+        }
+        return shown;
+    }
+
+    void showLists() {
+        shownFiles = shownEntries(files, fileColumnWidth - 1);
+        shownDirs = shownEntries(dirs, dirListWidth);
     }
 
     bool folderReadable(const Place& at) {
@@ -175,14 +243,16 @@ struct Chooser {
     }
 
     void defineNameField() {
-        field = padRight(place.mask, nameWidth).substr(0, nameWidth);
+        field = padRight(DosFiles::shownName(place.mask), nameWidth).substr(0, nameWidth);
+        fieldSet = field;
         kit.setWindowColour(chooserWindow, 113);
         kit.defineTextEntry(nameItem, 13, 4, "", 116, field, 0, frame::single, 113);
     }
 
     void defineLists() {
-        kit.defineColumnList(fileItem, 2, 8, 3, 13, 6, 0, files, 117, 117, 118, 1);
-        kit.defineListBox(dirItem, 45, 8, 12, 6, 0, dirs, 117, 117, 118, 1);
+        showLists();
+        kit.defineColumnList(fileItem, 2, 8, 3, fileColumnWidth, 6, 0, shownFiles, 117, 117, 118, 1);
+        kit.defineListBox(dirItem, 45, 8, static_cast<int>(dirListWidth), 6, 0, shownDirs, 117, 117, 118, 1);
     }
 
     void redefineLists() {
@@ -195,9 +265,9 @@ struct Chooser {
     void showPlace() {
         const int width = kit.insideWidth(chooserWindow) - 3;
         kit.printAt(chooserWindow, 2, 6, 118, std::string(static_cast<std::size_t>(width), ' '));
-        std::string shown = place.drive + place.directory;
+        std::string shown = DosFiles::shownName(place.drive + place.directory);
         if (static_cast<int>(shown.size()) > width) shown = "..." + shown.substr(shown.size() - (width - 3));
-        kit.printAt(chooserWindow, 2, 6, 118, shown);
+        kit.printAt(chooserWindow, 2, 6, 118, literalText(shown));
     }
 
     void showMask() {
@@ -221,8 +291,10 @@ struct Chooser {
         return false;
     }
 
-    // ENTER in the name field: take the typed text, then act as ok.
+    // ENTER in the name field: take the typed text, then act as ok. A file
+    // chosen from the list and left as the field shows it is that file.
     bool takeField(std::string& result) {
+        if (lastChosen != 0 && field == fieldSet) return confirm(place, result);
         Place taken;
         if (takeText(field, place.directory, taken)) return confirm(taken, result);
         showMask();
@@ -234,7 +306,7 @@ struct Chooser {
                        chooserWindow);
         kit.setWindowColour(chooserWindow, 118);
         if (lastFile.empty()) lastFile = "no user file";
-        kit.printCentred(chooserWindow, 1, 118, lastFile + " currently in use");
+        kit.printCentred(chooserWindow, 1, 118, literalText(DosFiles::shownName(lastFile)) + " currently in use");
         kit.printFormatted(chooserWindow, 2, 4, 118, "File \\s7EN\\qame:");
         kit.printFormatted(chooserWindow, 17, 7, 118,
                            " \\s7EF\\qiles                        \\s7ED\\qirs/Drives");

@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the message box for the file dialogs and loaders. The box shows
-// 9 lines of 36 characters; long names are broken over several lines.
+// 9 lines of 36 characters; long names are broken over several lines, and
+// every character of a name is shown as it is.
 #include <string>
 
 namespace suntally {

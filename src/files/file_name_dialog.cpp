@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/file_messages.h"
+#include "platform/dos_files.h"
 #include "platform/key_codes.h"
 #include "rules/text_ops.h"
 
@@ -47,22 +48,56 @@ private:
     // The inside of the TIPS window is 25 columns wide; a field of n
     // characters with its frame takes n + 2 of them.
     static constexpr std::size_t fieldRoom = 23;
+    static constexpr int insideWidth = 25;
+    static constexpr int folderRow = 10;
 
-    // Puts a name into the field. A name too long for the window is
-    // edited without its folder, which is put back in front when saving.
+    // Puts a name into the field: the file's own name, edited there, and
+    // its folder, shown on a line of its own. A typed name without a folder
+    // goes to the folder shown. An empty name gives 8 blanks.
     void offer(const std::string& name) {
         folder_.clear();
-        std::string shown = name.empty() ? emptyName : name;
-        if (shown.size() > fieldRoom) {
-            const std::size_t cut = shown.find_last_of("\\:");
-            if (cut != std::string::npos) {
-                folder_ = shown.substr(0, cut + 1);
-                shown.erase(0, cut + 1);
-            }
-            if (shown.size() > fieldRoom) shown.resize(fieldRoom);
-            if (shown.empty()) shown = emptyName;
+        std::string shown = name;
+        const std::size_t cut = shown.find_last_of("\\/:");
+        if (cut != std::string::npos) {
+            folder_ = shown.substr(0, cut + 1);
+            shown.erase(0, cut + 1);
         }
+        if (shown.size() > fieldRoom) shown.resize(fieldRoom);
+        // The field is as long as its text: never shorter than the 8
+        // letters of a fresh name, so that one can be typed over a short one.
+        if (shown.size() < emptyName.size()) shown = padRight(shown, emptyName.size());
         field_ = shown;
+    }
+
+    // The folder a name of the field goes to, from the drive: the folder of
+    // the name offered, taken from the current folder when it has no drive
+    // or root of its own.
+    std::string shownFolder() {
+        std::string folder = folder_;
+        std::string drive;
+        if (folder.size() >= 2 && folder[1] == ':') {
+            drive = folder.substr(0, 2);
+            folder.erase(0, 2);
+        } else {
+            drive = std::string(1, static_cast<char>('A' + kit_.getCurrentDrive() - 1)) + ":";
+        }
+        if (folder.empty() || (folder[0] != '\\' && folder[0] != '/')) {
+            std::string current = kit_.getCurrentDirectory(drive[0] - 'A' + 1);
+            if (current.empty() || current.back() != '\\') current += '\\';
+            folder = current + folder;
+        }
+        return drive + folder;
+    }
+
+    // The folder line: where a save goes, its head cut off as the file
+    // chooser cuts a long folder.
+    void drawFolder() {
+        const int tips = mainWindow::tips;
+        kit_.printAt(tips, 0, folderRow, 31, "Saved in the folder:");
+        std::string folder = DosFiles::shownName(shownFolder());
+        if (static_cast<int>(folder.size()) > insideWidth)
+            folder = "..." + folder.substr(folder.size() - (insideWidth - 3));
+        kit_.printAt(tips, 0, folderRow + 1, 0, literalText(folder));
     }
 
     void setCaptions(const std::string& left, const std::string& right, int focus) {
@@ -89,6 +124,7 @@ private:
                           dialog_.captionColour, 0, left_);
         kit_.defineButton(3, 12, 6, frame::doubleLine, dialog_.buttonBoxColour,
                           dialog_.captionColour, 0, right_);
+        drawFolder();
     }
 
     // The ok button. True when the file was written.
@@ -99,16 +135,21 @@ private:
             draw();
             return false;
         }
-        // Upper case, as DOS stores names.
+        // Upper case, as DOS stores names. A name with a drive or from the
+        // root goes where it says; any other goes below the folder shown.
         std::string typed = upperCase(trimBlanks(field_));
-        if (!folder_.empty() && typed.find_first_of("\\:") == std::string::npos) {
-            typed = folder_ + typed;
-        }
-        folder_.clear();
+        const bool placed = typed.find(':') != std::string::npos || typed[0] == '\\' || typed[0] == '/';
+        if (!placed) typed = folder_ + typed;
         const std::string& extension = dialog_.extension;
         typed += extension;
         if (typed.find(extension + extension) != std::string::npos) {
             typed.resize(typed.size() - extension.size());
+        }
+        // A name whose own part is empty ("\", "C:", "SUB\") would be the
+        // extension alone, a hidden file: refused as the blank name is.
+        if (typed.substr(typed.find_last_of("\\/:") + 1) == extension) {
+            draw();
+            return false;
         }
         offer(typed);
         target_ = typed;
@@ -137,7 +178,7 @@ private:
     std::string& field_;
     std::string left_, right_;
     int focus_ = 1;
-    std::string folder_;  // folder of a long name, kept out of the field
+    std::string folder_;  // folder of the name offered, shown below the buttons
     std::string target_;  // the full name checked and written
     std::string asked_;   // the field when the rename or overwrite question was asked
 };

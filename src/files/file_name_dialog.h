@@ -1,6 +1,8 @@
 #pragma once
 // The file-name dialog in the TIPS window that F3 and F7 share: a name field
-// and two buttons, ok / cancel, and rename / overwrite for a file that exists.
+// and two buttons, ok / cancel, and rename / overwrite for a file that exists;
+// the field holds the file's own name and a line below the buttons shows the
+// folder it goes to.
 #include <functional>
 #include <string>
 

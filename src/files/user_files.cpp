@@ -49,7 +49,9 @@ bool openUserFile(Program& program, const std::string& name) {
 void selectUserFile(Program& program) {
     // The name being tried; userFileName follows only a successful load, so
     // a cancelled choice keeps offering the file in use.
-    std::string name;
+    // The chooser names the file last tried as currently in use: the one in
+    // use, DEFAULT.USR at start-up, then each name chosen that failed.
+    std::string name = program.userFileName;
     bool choose = true;
     if (!program.userFileLoadedOnce) {
         program.userFileLoadedOnce = true;
@@ -58,7 +60,7 @@ void selectUserFile(Program& program) {
     }
     for (;;) {
         if (choose) {
-            if (!program.userFileName.empty()) program.lastUserFile = program.userFileName;
+            if (!name.empty()) program.lastUserFile = name;
             std::string directory, pattern = "*.usr";
             name = chooseFile(program, directory, pattern, "SELECT USER FILE", program.lastUserFile);
             if (name.empty()) return;

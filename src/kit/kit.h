@@ -86,6 +86,15 @@ namespace entryFlag {
 constexpr int digitsOnly = 2;      // takes digits, blank, "-", "+", "." only
 }
 
+// Texts written by printAt and the others, and message box texts, break
+// their lines at "~". A text quoted with literalText shows its "~" as it
+// is, so a name that holds one stays on its line. Quoted pieces may be
+// joined with other text.
+std::string literalText(const std::string& text);
+// The number of cells a text takes on one line: its length without the
+// quoting marks of literalText.
+int shownLength(const std::string& text);
+
 struct KitState;
 
 class Kit {

@@ -15,7 +15,31 @@ int hexDigit(char ch) {
     return -1;
 }
 
+// literalText puts this byte in front of each character that would
+// otherwise act. A name on Linux never holds a NUL byte, and the
+// program's texts write none.
+constexpr char literalMark = '\0';
+
 }  // namespace
+
+std::string literalText(const std::string& text) {
+    std::string quoted;
+    quoted.reserve(text.size());
+    for (char ch : text) {
+        if (ch == '~' || ch == literalMark) quoted += literalMark;
+        quoted += ch;
+    }
+    return quoted;
+}
+
+int shownLength(const std::string& text) {
+    int length = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == literalMark && i + 1 < text.size()) ++i;
+        ++length;
+    }
+    return length;
+}
 
 void KitState::scrollUp(Window& w) {
     const int left = w.insideLeft(), top = w.insideTop();
@@ -38,8 +62,10 @@ void KitState::write(Window& w, int column, int row, int colour, const std::stri
     // line); only text that runs on below the inside scrolls it.
     const int lowest = std::max(height - 1, row);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (formatted && ch == '\\' && i + 1 < text.size()) {
+        char ch = text[i];
+        const bool literal = ch == literalMark && i + 1 < text.size();
+        if (literal) ch = text[++i];
+        if (!literal && formatted && ch == '\\' && i + 1 < text.size()) {
             const char what = text[i + 1];
             if ((what == 's' || what == 'S') && i + 3 < text.size()) {
                 const int high = hexDigit(text[i + 2]), low = hexDigit(text[i + 3]);
@@ -54,7 +80,7 @@ void KitState::write(Window& w, int column, int row, int colour, const std::stri
                 continue;
             }
         }
-        if (ch == '~') {
+        if (ch == '~' && !literal) {
             c = 0;
             ++r;
             continue;
@@ -90,7 +116,7 @@ int Kit::printCentred(int window, int row, int colour, const std::string& text) 
     Window* w = state_->window(window);
     if (!w) return -kitNoSuchWindow;
     if (row < 0 || row > w->insideHeight()) return -kitBadPosition;
-    const int column = std::max(0, (w->insideWidth() - static_cast<int>(text.size())) / 2);
+    const int column = std::max(0, (w->insideWidth() - shownLength(text)) / 2);
     state_->write(*w, column, row, colour, text, false);
     return 0;
 }

@@ -12,6 +12,8 @@
 #include <ctime>
 #include <string>
 
+#include "platform/cp437.h"
+
 namespace suntally {
 
 namespace {
@@ -41,26 +43,120 @@ std::string joinHost(const std::string& folder, const std::string& name) {
     return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
+// ---- name mapping: code page 437 names in the program, UTF-8 on disk ----
+
+// One UTF-8 character at text[at]: its code and length, or length 0 when
+// the bytes there are not UTF-8 (overlong forms and surrogates included).
+struct Utf8Char {
+    char32_t code = 0;
+    std::size_t length = 0;
+};
+
+Utf8Char decodeUtf8(const std::string& text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(at);
+    if (first < 0x80) return {first, 1};
+    std::size_t length = first >= 0xF0 && first <= 0xF4 ? 4 : first >= 0xE0 ? 3 : first >= 0xC2 ? 2 : 0;
+    if (first >= 0xF5) length = 0;
+    if (length == 0 || at + length > text.size()) return {};
+    char32_t code = first & (0xFF >> (length + 1));
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return {};
+        code = (code << 6) | (byte(at + i) & 0x3F);
+    }
+    const char32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < lowest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
+    return {code, length};
+}
+
+void appendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The byte of an escape at text[at] (the mark and two hex digits), or -1.
+int escapedByte(const std::string& text, std::size_t at) {
+    if (text[at] != DosFiles::escapeMark || at + 2 >= text.size()) return -1;
+    const int high = hexValue(text[at + 1]), low = hexValue(text[at + 2]);
+    return high < 0 || low < 0 ? -1 : high * 16 + low;
+}
+
+// Code page 437 has no letter for these; the nearest is the letter without
+// its mark (Latin-1 letters from U+00C0 and Latin Extended-A).
+constexpr char latinBase[] =
+    "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYPs"
+    "aaaaaaaceeeeiiiidnooooo/ouuuuypy"
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+static_assert(sizeof latinBase - 1 == 0x180 - 0xC0, "one letter from U+00C0 to U+017F");
+
+char nearestScreenCharacter(char32_t code) {
+    const int exact = unicodeToCp437(code);
+    if (exact >= 0) return static_cast<char>(exact);
+    if (code >= 0xC0 && code < 0x180) return latinBase[code - 0xC0];
+    return '?';
+}
+
+// A DOS part as host bytes: the UTF-8 of its letters, or (cp437 true) its
+// code page 437 bytes as they are; escaped bytes either way as escaped.
+std::string hostBytes(const std::string& dosPart, bool cp437) {
+    std::string out;
+    for (std::size_t i = 0; i < dosPart.size(); ++i) {
+        const int escaped = escapedByte(dosPart, i);
+        if (escaped >= 0) {
+            out += static_cast<char>(escaped);
+            i += 2;
+            continue;
+        }
+        const auto code = static_cast<unsigned char>(dosPart[i]);
+        if (code < 0x7F || cp437) out += static_cast<char>(code);
+        else appendUtf8(out, cp437ToUnicode(code));
+    }
+    return out;
+}
+
 // The entry of a host folder that a DOS name part stands for: the exact
-// spelling when it exists, else the first entry in byte order that matches
-// without regard to case, else the part as spelled.
+// spelling when it exists (in UTF-8, else in the code page 437 bytes of
+// older names), else the first entry in byte order that matches without
+// regard to case, else the part in UTF-8.
 std::string matchEntry(const std::string& folder, const std::string& part) {
+    const std::string utf8 = hostBytes(part, false), cp437 = hostBytes(part, true);
     struct stat st;
-    if (lstat(joinHost(folder, part).c_str(), &st) == 0) return part;
+    if (lstat(joinHost(folder, utf8).c_str(), &st) == 0) return utf8;
+    if (cp437 != utf8 && lstat(joinHost(folder, cp437).c_str(), &st) == 0) return cp437;
     DIR* dir = opendir(folder.c_str());
-    if (!dir) return part;
+    if (!dir) return utf8;
     std::string best;
     bool found = false;
     while (dirent* e = readdir(dir)) {
         std::string name = e->d_name;
         if (name == "." || name == "..") continue;
-        if (sameIgnoringCase(name, part) && (!found || name < best)) {
+        if ((sameIgnoringCase(name, utf8) || sameIgnoringCase(name, cp437)) && (!found || name < best)) {
             best = name;
             found = true;
         }
     }
     closedir(dir);
-    return found ? best : part;
+    return found ? best : utf8;
 }
 
 // Splits off an optional drive; false for a drive other than C:.
@@ -264,6 +360,59 @@ bool writeNewFile(const std::string& path, const std::string& bytes, bool replac
 
 }  // namespace
 
+std::string DosFiles::dosPartOf(const std::string& hostName) {
+    static const std::string acting = "\\/:*?\"";
+    std::string out;
+    for (std::size_t i = 0; i < hostName.size();) {
+        const Utf8Char ch = decodeUtf8(hostName, i);
+        const int code = ch.length == 0 ? -1 : unicodeToCp437(ch.code);
+        if (code >= 32 && code != static_cast<unsigned char>(escapeMark) &&
+            acting.find(static_cast<char>(code)) == std::string::npos) {
+            out += static_cast<char>(code);
+            i += ch.length;
+            continue;
+        }
+        const std::size_t length = ch.length == 0 ? 1 : ch.length;
+        static const char hex[] = "0123456789ABCDEF";
+        for (std::size_t k = 0; k < length; ++k) {
+            const auto byte = static_cast<unsigned char>(hostName[i + k]);
+            out += escapeMark;
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        }
+        i += length;
+    }
+    return out;
+}
+
+std::string DosFiles::hostPartOf(const std::string& dosPart) { return hostBytes(dosPart, false); }
+
+std::string DosFiles::shownName(const std::string& dosName) {
+    std::string out;
+    for (std::size_t i = 0; i < dosName.size();) {
+        if (escapedByte(dosName, i) < 0) {
+            out += dosName[i++];
+            continue;
+        }
+        // A run of escaped bytes: the UTF-8 characters in it as their
+        // nearest letters; a byte that is not UTF-8 as its code page 437
+        // character, as older versions wrote names.
+        std::string bytes;
+        for (int b; i < dosName.size() && (b = escapedByte(dosName, i)) >= 0; i += 3)
+            bytes += static_cast<char>(b);
+        for (std::size_t k = 0; k < bytes.size();) {
+            const Utf8Char ch = decodeUtf8(bytes, k);
+            if (ch.length == 0) {
+                out += bytes[k++];
+            } else {
+                out += nearestScreenCharacter(ch.code);
+                k += ch.length;
+            }
+        }
+    }
+    return out;
+}
+
 DosFiles::DosFiles(std::string root, std::string current)
     : root_(withoutTrailingSlash(std::move(root))), current_(withoutTrailingSlash(std::move(current))) {
     bool inside = root_ == "/" ? current_[0] == '/'
@@ -332,12 +481,12 @@ int DosFiles::findFirst(const std::string& pattern, int attributes, Entry& entry
     while (dirent* e = readdir(dir)) {
         if (listingCheck_) listingCheck_();
         std::string name = e->d_name;
-        if (name.empty() || name[0] == '.' || !dosWildcardMatch(mask, name)) continue;
+        if (name.empty() || name[0] == '.' || !dosWildcardMatch(mask, shownName(dosPartOf(name)))) continue;
         struct stat st;
         if (stat(joinHost(folder, name).c_str(), &st) != 0) continue;
         bool isFolder = S_ISDIR(st.st_mode);
         if (isFolder && !(attributes & 16)) continue;
-        found_.push_back(Entry{isFolder ? 16 : 0, name});
+        found_.push_back(Entry{isFolder ? 16 : 0, dosPartOf(name)});
     }
     closedir(dir);
     std::sort(found_.begin(), found_.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
@@ -357,7 +506,7 @@ std::string DosFiles::getCurrentDirectory(int drive) const {
     bool first = true;
     for (const std::string& part : splitParts(below)) {
         if (!first) out += '\\';
-        out += part;
+        out += dosPartOf(part);
         first = false;
     }
     return out;

@@ -22,7 +22,8 @@ public:
 
     // findFile: DOS wildcards ("*", "?", without regard to case; "*.*"
     // matches every name). Names beginning with "." are not reported.
-    // Attribute 16 marks a folder, 0 a file. Returns 0 when an entry was
+    // Attribute 16 marks a folder, 0 a file; names are given by dosPartOf
+    // and matched as shownName shows them. Returns 0 when an entry was
     // found, 18 (no more files) at the end, 3 (path not found) for a folder
     // that cannot be read.
     struct Entry {
@@ -60,6 +61,24 @@ public:
     // The host path a DOS name resolves to (parts that do not exist are
     // appended as spelled). Empty for a drive other than C:.
     std::string hostPath(const std::string& dosName) const;
+
+    // Names in the program are code page 437; names on Linux are UTF-8.
+    // A DOS name part becomes the UTF-8 of its letters (a name part found
+    // on disk in code page 437 bytes, as older versions created them,
+    // resolves too). A host name comes into the program as the code page 437
+    // letters it is made of; what has no such letter (a byte that is not
+    // UTF-8, a character code page 437 lacks) or would act in a DOS name
+    // ("\", ":", "*", "?", a double quote, control characters) is written
+    // as escapeMark and two hex digits per byte, so that the part opens
+    // exactly the file listed, never re-read as a path.
+    // The mark is the house of code 127, which a user file can hold; a
+    // name's own house character is escaped too.
+    static constexpr char escapeMark = '\x7F';
+    static std::string dosPartOf(const std::string& hostName);
+    static std::string hostPartOf(const std::string& dosPart);
+    // A DOS name as the screen shows it: escaped bytes as the nearest
+    // screen characters ("?" where there is none).
+    static std::string shownName(const std::string& dosName);
 
 private:
     std::string root_;

@@ -56,18 +56,18 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
     prepareMainScreen(program);
     result.status = exitStatus::refused;
     if (!openUserFile(program, request.userFile)) return result;
-    if (!loadNamedModuleFile(program)) {
-        if (program.system.moduleFileName.empty()) {
-            result.messages.push_back(noDataFileMessage(program, "module"));
-        }
+    // A user file that names no data file is said so plainly here; the
+    // program's own "does not exist" box would quote an empty name.
+    if (program.system.moduleFileName.empty()) {
+        result.messages.push_back(noDataFileMessage(program, "module"));
         return result;
     }
-    if (!loadNamedWireFile(program)) {
-        if (program.system.wireFileName.empty()) {
-            result.messages.push_back(noDataFileMessage(program, "wire"));
-        }
+    if (!loadNamedModuleFile(program)) return result;
+    if (program.system.wireFileName.empty()) {
+        result.messages.push_back(noDataFileMessage(program, "wire"));
         return result;
     }
+    if (!loadNamedWireFile(program)) return result;
     openMainWindows(program);
     defineFormTexts(program);
     int pickedRow = -1;

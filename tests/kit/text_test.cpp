@@ -57,6 +57,23 @@ TEST(KitText, CentredCursorAndFormatted) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(formatted.attr(2 + i, 2), expected[i]) << i;
 }
 
+// A quoted name keeps its "~" on the line, also in formatted and centred
+// text and among unquoted line breaks.
+TEST(KitText, LiteralTextShowsEveryCharacter) {
+    TextRun run;
+    run.kit.printAt(4, 0, 0, 0, "a" + literalText("~b~") + "~c");
+    EXPECT_EQ(run.inside(0), "a~b~      ");
+    EXPECT_EQ(run.inside(1), "c         ");
+    run.kit.printFormatted(4, 0, 2, 0x17, literalText("x~") + "\\s1Fy");
+    EXPECT_EQ(run.inside(2), "x~y       ");
+    EXPECT_EQ(run.attr(4, 4), 0x1F);
+
+    TextRun centred;
+    centred.kit.printCentred(4, 0, 0, literalText("a~b"));  // (10 - 3) div 2 = 3
+    EXPECT_EQ(centred.inside(0), "   a~b    ");
+    EXPECT_EQ(shownLength(literalText("a~~")), 3);
+}
+
 TEST(KitText, ClearingAndPositions) {
     TextRun run;
     run.kit.printAt(4, 0, 0, 0, "0123456789~0123456789~0123456789");

@@ -361,4 +361,65 @@ TEST_F(DosFilesTest, FileTheUserMayNotWriteIsRefusedAndKept) {
     EXPECT_EQ(namesIn(root / "open"), (std::set<std::string>{"MINE.USR", "OWN.USR", "ROOTS.USR"}));
 }
 
+// Each listed name, however it is spelled on disk, opens exactly that file
+// and is shown with the nearest screen characters; nothing in it is read as
+// a folder, a drive or a wildcard.
+TEST_F(DosFilesTest, ListedNamesOpenTheFileTheyNameAndShowTheNearestLetters) {
+    struct Case {
+        std::string host;   // the name on disk
+        std::string shown;  // code page 437
+    } cases[] = {
+        {"\xC3\x84\xC3\x96\xC3\x9C.mod", "\x8E\x99\x9A.mod"},         // UTF-8 letters code page 437 has
+        {"\xC5\x81\xC3\xB3\x64\xC5\xBA.mod", "L\xA2" "dz.mod"},       // Ł and ź it lacks: their base letters
+        {"\xE2\x82\xAC.mod", "?.mod"},                                // nothing near: "?"
+        {"\x8E\x99.mod", "\x8E\x99.mod"},                             // not UTF-8: the bytes as code page 437
+        {"x\\..\\..\\other.mod", "x\\..\\..\\other.mod"},
+        {"c:\\w*?\".mod", "c:\\w*?\".mod"},
+        {"\xE2\x98\xBA~.mod", "\x01~.mod"},                           // U+263A is code 1
+        {"\xE2\x8C\x82\x7F.mod", "\x7F?.mod"},                        // the house, and a DEL byte
+    };
+    fs::create_directories(root / "names");
+    write("other.mod", "the wrong one");
+    for (const Case& c : cases) {
+        fs::remove_all(root / "names");
+        fs::create_directories(root / "names");
+        write("names/" + c.host, "right");
+        DosFiles files = at();
+        DosFiles::Entry e;
+        ASSERT_EQ(files.findFirst("C:\\NAMES\\*.MOD", 16, e), 0) << c.shown;
+        EXPECT_EQ(files.findNext(e), 18);
+        files.findFirst("C:\\NAMES\\*.MOD", 16, e);
+        EXPECT_EQ(DosFiles::shownName(e.name), c.shown);
+        EXPECT_EQ(e.name.find_first_of("\\/:*?\""), std::string::npos) << c.shown;
+        const std::string dosName = "C:\\NAMES\\" + e.name;
+        EXPECT_EQ(files.hostPath(dosName), (root / "names" / c.host).string()) << c.shown;
+        EXPECT_EQ(files.fileExists(dosName), 1);
+        std::string bytes, reason;
+        ASSERT_TRUE(files.readFile(dosName, bytes, reason)) << reason;
+        EXPECT_EQ(bytes, "right");
+        // Matched as shown: the same name spelled in capitals finds it too.
+        std::string upper = e.name;
+        for (char& ch : upper) if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+        EXPECT_EQ(files.hostPath("C:\\NAMES\\" + upper), (root / "names" / c.host).string()) << c.shown;
+    }
+}
+
+// Names the program creates are the UTF-8 of the letters typed; a name
+// created in code page 437 bytes by an older version still opens.
+TEST_F(DosFilesTest, CreatedNamesAreUtf8AndOlderCp437NamesStillOpen) {
+    DosFiles files = at();
+    std::string reason;
+    ASSERT_TRUE(files.writeFile("C:\\\x8E\x99\x9A.USR", "new", reason)) << reason;
+    EXPECT_EQ(read(root / "\xC3\x84\xC3\x96\xC3\x9C.USR"), "new");
+    EXPECT_EQ(files.fileExists("C:\\\x84\x94\x81.USR"), 0);  // the lower-case letters are other letters
+    write("home/\x84.wir", "older");
+    EXPECT_EQ(files.hostPath("\\HOME\\\x84.WIR"), (root / "home/\x84.wir").string());
+    std::string bytes;
+    ASSERT_TRUE(files.readFile("\\HOME\\\x84.WIR", bytes, reason)) << reason;
+    EXPECT_EQ(bytes, "older");
+    // The current folder is given in the letters of the program.
+    fs::create_directories(root / "M\xC3\xBCller");
+    EXPECT_EQ(at("M\xC3\xBCller").getCurrentDirectory(3), "\\M\x81ller");
+}
+
 }  // namespace

@@ -418,6 +418,81 @@ TEST(Chooser, FileListIsCutAtTwoHundredAndSortedOnTwelveCharacters) {
     EXPECT_EQ(run.result, "C:\\LOTS\\f1198.mod");
 }
 
+// Names on disk that the 12-character list cannot show as they are: every
+// entry is told apart (cut with a mark, numbered where still alike, a blank
+// always between columns) and opens exactly the file it stands for.
+TEST(Chooser, EveryEntryIsToldApartAndOpensItsOwnFile) {
+    const std::string mark = "\xAF";
+    struct Listed {
+        const char* host;  // the name on disk, holding its own name as bytes
+        std::string shown;
+        std::string result;
+    };
+    const Listed listed[] = {
+        {"DUP.MOD", "DUP.MOD", "C:\\A\\B\\DUP.MOD"},  // beside dup.mod: as spelled
+        {"averyverylongname1.mod", "averyveryl" + mark + "1", "C:\\A\\B\\averyverylongname1.mod"},
+        {"averyverylongname2.mod", "averyveryl" + mark + "2", "C:\\A\\B\\averyverylongname2.mod"},
+        {"dup.mod", "dup.mod", "C:\\A\\B\\dup.mod"},
+        {"longsolarmodule.mod", "longsolarmo" + mark, "C:\\A\\B\\longsolarmodule.mod"},
+        {"x\\..\\..\\other.mod", "x\\..\\..\\oth" + mark, ""},
+        {"\xC3\x84rger.mod", "\x8Erger.mod", "C:\\A\\B\\\x8Erger.mod"},
+    };
+    const int count = static_cast<int>(std::size(listed));
+    auto fill = [&](ChooserRun& run) {
+        for (const Listed& l : listed) run.folder.write(std::string("A/B/") + l.host, l.host);
+        run.folder.write("other.mod", "the wrong file");
+        run.directory = "\\A\\B\\";
+    };
+    {
+        ChooserRun run;
+        fill(run);
+        EXPECT_FALSE(run.choose());
+        for (int e = 0; e < count; ++e) {
+            EXPECT_EQ(run.fileEntry(e), listed[e].shown) << e << "\n" << run.platform.dump();
+            // The 13th column of each entry stays blank.
+            EXPECT_EQ(run.text(fileColumn + 13 * (e % 3) + 12, listRow + e / 3, 1), " ") << e;
+        }
+    }
+    for (int k = 0; k < count; ++k) {
+        ChooserRun run;
+        fill(run);
+        run.platform.key(keys::altLetter('F'));
+        for (int step = 0; step < k; ++step) run.platform.key(keys::right);
+        run.platform.keys({keys::enter, keys::enter});
+        ASSERT_TRUE(run.choose()) << run.platform.dump();
+        if (!listed[k].result.empty()) {
+            EXPECT_EQ(run.result, listed[k].result);
+        }
+        EXPECT_EQ(run.platform.files().fileExists(run.result), 1) << k;
+        std::string bytes, reason;
+        ASSERT_TRUE(run.platform.files().readFile(run.result, bytes, reason)) << reason;
+        EXPECT_EQ(bytes, listed[k].host) << k;
+    }
+    // Chosen once and taken from the name field with ENTER: the same file.
+    ChooserRun run;
+    run.folder.write("DUP.MOD", "upper");
+    run.folder.write("dup.mod", "lower");
+    run.platform.keys({keys::altLetter('F'), keys::right, keys::enter, keys::altLetter('N'), keys::enter});
+    ASSERT_TRUE(run.choose());
+    EXPECT_EQ(run.result, "C:\\dup.mod");
+}
+
+// Folders that differ only in case are listed apart and entered each.
+TEST(Chooser, FoldersDifferingOnlyInCaseAreToldApart) {
+    for (int down = 0; down < 2; ++down) {
+        ChooserRun run;
+        run.folder.write("Two/X/upper.mod", "x");
+        run.folder.write("Two/x/lower.mod", "x");
+        run.directory = "\\TWO\\";
+        run.platform.key(keys::altLetter('D'));
+        for (int k = 0; k <= down; ++k) run.platform.key(keys::down);
+        run.platform.key(keys::enter);
+        EXPECT_FALSE(run.choose());
+        EXPECT_EQ(run.fileEntry(0), down == 0 ? "upper.mod" : "lower.mod") << run.platform.dump();
+        EXPECT_EQ(run.placeRow(), down == 0 ? "C:\\TWO\\X\\" : "C:\\TWO\\x\\");
+    }
+}
+
 TEST(Chooser, EscapeAndFunctionKeysDoNothing) {
     ChooserRun run;
     run.platform.keys({keys::escape, keys::f1, keys::f10});

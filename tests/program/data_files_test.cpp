@@ -96,6 +96,37 @@ TEST(DataFiles, NewWireTableRetiresTheResultsOnShow) {
     EXPECT_EQ(p.results.displayedGauge, -1);
 }
 
+// The gauge chosen with F2 stays when the new table has the same labels
+// (the same file again, or other prices); other labels take it off.
+TEST(DataFiles, SameGaugeLabelsKeepTheDisplayedGauge) {
+    ScriptedRun run;
+    run.folder.write("COPPER.WIR", wireBytes);
+    std::string repriced = wireBytes;
+    repriced.replace(repriced.find(".8\r"), 2, "1.25");
+    run.folder.write("REPRICED.WIR", repriced);
+    std::string relabelled = wireBytes;
+    relabelled.replace(relabelled.find("\"4\""), 3, "\"6\"");
+    run.folder.write("OTHER.WIR", relabelled);
+    Program& p = run.program;
+    struct Step {
+        const char* file;
+        int displayedAfter;
+    };
+    p.loadNamedFiles = true;
+    p.system.wireFileName = "COPPER.WIR";
+    ASSERT_TRUE(run.until([&] { selectWireFile(p); }));
+    for (const Step& step : {Step{"COPPER.WIR", 2}, Step{"REPRICED.WIR", 2}, Step{"OTHER.WIR", -1}}) {
+        p.results.displayedGauge = 2;
+        p.loadNamedFiles = true;
+        p.system.wireFileName = step.file;
+        ASSERT_TRUE(run.until([&] { selectWireFile(p); }));
+        EXPECT_EQ(p.system.wireFileName, step.file);
+        EXPECT_EQ(p.results.displayedGauge, step.displayedAfter) << step.file;
+    }
+    EXPECT_EQ(p.wire.rows[1].gauge, "   6");
+    EXPECT_EQ(p.wire.rows[0].pricePerFoot, .8f);
+}
+
 TEST(DataFiles, ChooserTitlesPatternsAndTheFileInUse) {
     struct Case {
         void (*select)(Program&);
@@ -289,6 +320,30 @@ TEST(DataFiles, LongNamesInMessagesBreakBehindAFolder) {
     }
 }
 
+// A "~" in a name is shown as it is, in the message boxes that quote the
+// name and on the chooser's "currently in use" line.
+TEST(DataFiles, TildeInANameIsNoLineBreak) {
+    {
+        ScriptedRun run;
+        run.program.loadNamedFiles = true;
+        run.program.system.moduleFileName = "C:\\OLD~1.MOD";
+        EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+        EXPECT_TRUE(shows(run, "C:\\OLD~1.MOD does not exist")) << run.platform.dump();
+        EXPECT_TRUE(shows(run, "Make sure all SUNTALLY"));
+        run.platform.key(keys::enter);
+        EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+        EXPECT_TRUE(shows(run, "C:\\OLD~1.MOD currently in use")) << run.platform.dump();
+    }
+    // A refused file: the name on its line, the reason after it.
+    ScriptedRun run;
+    run.folder.write("A~B.MOD", "");
+    run.program.loadNamedFiles = true;
+    run.program.system.moduleFileName = "A~B.MOD";
+    EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+    EXPECT_TRUE(shows(run, "     A~B.MOD ")) << run.platform.dump();
+    EXPECT_TRUE(shows(run, "     cannot be used:"));
+}
+
 // Without DEFAULT.USR: the message, then the user, module and wire
 // choosers; with all three cancelled the program goes on to its form.
 TEST(DataFiles, StartUpWithoutDefaultUserFile) {
@@ -320,6 +375,31 @@ TEST(DataFiles, StartUpWithoutDefaultUserFile) {
     run.platform.key(keys::f4);
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_NE(run.row(1).find("SELECT USER FILE"), std::string::npos) << run.platform.dump();
+    EXPECT_TRUE(shows(run, "DEFAULT.USR currently in use"));
+}
+
+// The chooser names the file last tried: after a typed name that does not
+// exist, that name, not the file loaded before it.
+TEST(DataFiles, ChooserNamesTheFileLastTried) {
+    ScriptedRun run;
+    run.program.system.moduleFileName = "C:\\OLD.MOD";
+    run.platform.type("nope.mod").key(keys::enter);
+    run.platform.key(keys::enter);  // closes the message
+    EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+    EXPECT_TRUE(shows(run, "C:\\NOPE.MOD currently in use")) << run.platform.dump();
+    EXPECT_FALSE(shows(run, "OLD.MOD"));
+    EXPECT_EQ(run.program.system.moduleFileName, "C:\\OLD.MOD");
+}
+
+// A user file that names no data file ("") gets the message of a missing
+// file, then the chooser.
+TEST(DataFiles, EmptyNamedFileIsMissing) {
+    for (void (*select)(Program&) : {selectModuleFile, selectWireFile}) {
+        ScriptedRun run;
+        run.program.loadNamedFiles = true;
+        EXPECT_FALSE(run.until([&] { select(run.program); }));
+        EXPECT_TRUE(shows(run, "does not exist")) << run.platform.dump();
+    }
 }
 
 // DEFAULT.USR names a module file that is missing: its message, then the

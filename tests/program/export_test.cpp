@@ -208,6 +208,20 @@ TEST(ExportDisk, TypedNameGetsTheTxtExtensionInUpperCase) {
     }
 }
 
+// The export's name dialog shows where the file goes and refuses a name
+// without its own part, as the save dialog does.
+TEST(ExportDisk, FolderLineAndNameWithoutItsOwnPart) {
+    ExportRun run;
+    run.folder.makeFolder("SUB");
+    run.chooseDisk();
+    run.platform.type("sub\\").keys({keys::enter, keys::enter});
+    EXPECT_FALSE(run.exportResults());
+    EXPECT_TRUE(run.screenShows("Saved in the folder:")) << run.platform.dump();
+    EXPECT_EQ(run.text(55, 14, 4), "C:\\ ");
+    EXPECT_EQ(run.files(), std::vector<std::string>{"SUB"});
+    EXPECT_TRUE(std::filesystem::is_empty(run.folder.path() + "/SUB"));
+}
+
 TEST(ExportDisk, FieldTakesAtMostEightCharacters) {
     ExportRun run;
     run.chooseDisk();

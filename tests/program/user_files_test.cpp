@@ -3,6 +3,8 @@
 // overwrite flow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "files/user_files.h"
 #include "model/data_files.h"
 #include "platform/key_codes.h"
@@ -78,7 +80,8 @@ TEST(UserFiles, MissingDefaultShowsTheMessageThenTheChooser) {
         run.platform.key(keys::enter);  // closes the message
         EXPECT_FALSE(run.until([&] { selectUserFile(run.program); }));
         EXPECT_NE(run.row(1).find("SELECT USER FILE"), std::string::npos) << run.platform.dump();
-        EXPECT_TRUE(shows(run, "no user file currently in use"));
+        // The file tried at start-up is the one the chooser names.
+        EXPECT_TRUE(shows(run, "DEFAULT.USR currently in use")) << run.platform.dump();
     }
     {
         // Cancelling loads nothing and leaves the names empty.
@@ -373,7 +376,7 @@ TEST(SaveUserFile, LongLoadedNameIsEditedWithoutItsFolder) {
         SaveRun run;
         run.program.userFileName = longName;
         EXPECT_FALSE(run.save());
-        EXPECT_EQ(run.inside(10, 3, 6), "MY.USR") << run.platform.dump();
+        EXPECT_EQ(run.inside(9, 3, 8), "MY.USR  ") << run.platform.dump();
     }
     SaveRun run;
     run.folder.makeFolder("Long folder name/PV");
@@ -382,6 +385,89 @@ TEST(SaveUserFile, LongLoadedNameIsEditedWithoutItsFolder) {
     ASSERT_TRUE(run.save());
     EXPECT_TRUE(run.folder.exists("Long folder name/PV/MY.USR"));
     EXPECT_EQ(run.program.userFileName, "C:\\LONG FOLDER NAME\\PV\\MY.USR");
+}
+
+// The field holds the file's own name; the folder a save goes to stands
+// on a line of its own, its head cut off when it is too long, and a typed
+// name without a folder goes there, whatever the length of the name offered.
+TEST(SaveUserFile, FolderLineShowsWhereATypedNameGoes) {
+    const struct {
+        std::string offered;
+        std::string folderLine;
+    } cases[] = {
+        {"DEFAULT.USR", "C:\\"},
+        {"C:\\PV\\MY.USR", "C:\\PV\\"},
+        {"C:\\A VERY LONG FOLDER NAME\\PV\\MY.USR", "...Y LONG FOLDER NAME\\PV\\"},
+    };
+    for (const auto& c : cases) {
+        SaveRun run;
+        run.program.userFileName = c.offered;
+        EXPECT_FALSE(run.save());
+        EXPECT_EQ(run.inside(0, 10, 20), "Saved in the folder:") << run.platform.dump();
+        EXPECT_EQ(run.inside(0, 11, 25), c.folderLine + std::string(25 - c.folderLine.size(), ' '));
+    }
+    for (const std::string& offered : {std::string("C:\\PV\\MY.USR"), std::string("C:\\A VERY LONG FOLDER NAME\\PV\\MY.USR")}) {
+        SaveRun run;
+        const std::string folder = offered.substr(3, offered.size() - 3 - 6);  // without C:\ and MY.USR
+        std::string hostFolder = folder;
+        std::replace(hostFolder.begin(), hostFolder.end(), '\\', '/');
+        run.folder.makeFolder(hostFolder);
+        run.program.userFileName = offered;
+        run.platform.type("other").keys({keys::enter, keys::enter});
+        ASSERT_TRUE(run.save()) << offered;
+        EXPECT_TRUE(run.folder.exists(hostFolder + "OTHER.USR")) << offered;
+        EXPECT_FALSE(run.folder.exists("OTHER.USR"));
+        EXPECT_EQ(run.program.userFileName, "C:\\" + folder + "OTHER.USR");
+    }
+    {
+        // A short name offered leaves room for the 8 letters of a new one.
+        SaveRun run;
+        run.folder.makeFolder("PV");
+        run.program.userFileName = "C:\\PV\\A.USR";
+        run.platform.type("mysystem").keys({keys::enter, keys::enter});
+        ASSERT_TRUE(run.save());
+        EXPECT_TRUE(run.folder.exists("PV/MYSYSTEM.USR"));
+    }
+    // A name with its own folder goes there, and the line follows it.
+    SaveRun run;
+    run.folder.makeFolder("SUB");
+    run.program.userFileName = "C:\\PV\\MY.USR";
+    run.platform.type("\\sub\\x").keys({keys::enter, keys::enter});
+    ASSERT_TRUE(run.save());
+    EXPECT_TRUE(run.folder.exists("SUB/X.USR"));
+    run.platform.keys({keys::tab, keys::enter});
+    EXPECT_FALSE(run.save());
+    EXPECT_EQ(run.inside(0, 11, 8), "C:\\SUB\\ ") << run.platform.dump();
+}
+
+// Letters beyond ASCII: the file on disk is named with their UTF-8; a
+// name listed from disk and stored in a user file comes back as it was.
+TEST(SaveUserFile, LettersBeyondAsciiMakeUtf8Names) {
+    SaveRun run;
+    run.platform.type("\x8E\x99\x9A").keys({keys::enter, keys::enter});  // ÄÖÜ
+    ASSERT_TRUE(run.save());
+    EXPECT_TRUE(run.folder.exists("\xC3\x84\xC3\x96\xC3\x9C.USR"));
+    EXPECT_EQ(run.program.userFileName, "\x8E\x99\x9A.USR");
+
+    SystemDescription system;
+    system.moduleFileName = "C:\\A\\x\x7F" "5C..\x7F" "5C\x7F" "E2\x7F" "82\x7F" "ACx.mod";
+    SystemDescription loaded;
+    ASSERT_TRUE(parseUserFile(userFileLine(system), loaded).ok);
+    EXPECT_EQ(loaded.moduleFileName, system.moduleFileName);
+}
+
+// A name whose own part is empty would save the extension alone, a hidden
+// file: it is refused as the blank field is, and the dialog stays.
+TEST(SaveUserFile, NameWithoutItsOwnPartIsRefused) {
+    for (const char* typed : {"\\", "C:", "sub\\", "sub/", ".usr"}) {
+        SaveRun run;
+        run.folder.makeFolder("SUB");
+        run.platform.type(typed).keys({keys::enter, keys::enter});
+        EXPECT_FALSE(run.save()) << typed;
+        EXPECT_EQ(run.inside(1, 7, 4), " ok ") << typed << "\n" << run.platform.dump();
+        EXPECT_TRUE(std::filesystem::is_empty(run.folder.path() + "/SUB")) << typed;
+        EXPECT_FALSE(run.folder.exists(".USR")) << typed;
+    }
 }
 
 TEST(SaveUserFile, FailedWriteIsShownAndNothingIsWritten) {
