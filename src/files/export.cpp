@@ -116,7 +116,7 @@ bool sendReport(Program& program, const std::string& target, std::string& reason
             kit.printCentred(noteWindow, 1, boxColour,
                              "Waiting for the printer on LPT" + portText(program.printerPort));
             kit.printCentred(noteWindow, 2, boxColour,
-                             fromLeft(target, static_cast<std::size_t>(inside - 2)));
+                             literalText(fromLeft(target, static_cast<std::size_t>(inside - 2))));
             noteOpen = true;
         }
         if (noteOpen && job->idleMs() / 1000 != shownSeconds) {
@@ -146,8 +146,9 @@ void printReport(Program& program) {
         const PrinterCheck check = program.platform.printers().check(program.printerPort);
         if (check.status != 0 || !failed.empty()) {
             // What was tried and why it is not ready, on the lines below.
-            const std::string detail = fromLeft(check.target, notReadyWidth) + "~" +
-                                       fromRight(failed.empty() ? check.reason : failed, notReadyWidth);
+            const std::string detail =
+                literalText(fromLeft(check.target, notReadyWidth)) + "~" +
+                literalText(fromRight(failed.empty() ? check.reason : failed, notReadyWidth));
             failed.clear();
             int answer = kit.messageBox3("   retry   ", "  cancel  ", " change port ", boxFrame,
                                          boxColour,

@@ -17,7 +17,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/dos_files.h"
 
 extern char** environ;
 
@@ -33,42 +33,16 @@ long long nowMs() {
     return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-// Text of the machine (UTF-8, or ASCII) as code page 437 for the screen: on
-// one line, characters the screen has no glyph for as "?".
+// Text of the machine (UTF-8) as the screen shows it, on one line: line
+// ends and tabs as blanks, other control characters as "?", letters as file
+// names show them.
 std::string screenText(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        char32_t ch = c;
-        std::size_t length = 1;
-        if (c >= 0x80) {
-            length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-            bool whole = length > 0 && i + length <= text.size();
-            ch = whole ? (c & (0x3F >> (length - 1))) : 0;
-            for (std::size_t k = 1; whole && k < length; ++k) {
-                unsigned char next = static_cast<unsigned char>(text[i + k]);
-                if ((next & 0xC0) != 0x80) whole = false;
-                ch = (ch << 6) | (next & 0x3F);
-            }
-            if (!whole) {
-                out += '?';
-                i += 1;
-                continue;
-            }
-        }
-        i += length;
-        if (ch == '\t' || ch == '\n' || ch == '\r') {
-            out += ' ';
-        } else if (ch < 32 || ch == 127) {
-            out += '?';
-        } else if (ch < 128) {
-            out += static_cast<char>(ch);
-        } else {
-            int code = unicodeToCp437(ch);
-            out += code > 0 ? static_cast<char>(code) : '?';
-        }
+    std::string line;
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        line += c == '\n' || c == '\r' || c == '\t' ? ' ' : code < 32 || code == 127 ? '?' : c;
     }
-    return out;
+    return DosFiles::shownName(DosFiles::dosPartOf(line));
 }
 
 std::string reasonOf(int error) {
@@ -182,7 +156,7 @@ std::string printerLines(int lines) {
 
 PrinterCheck checkPath(const PrinterTarget& target) {
     PrinterCheck check;
-    check.target = target.describe();
+    check.target = screenText(target.describe());
     const std::string& path = target.where;
     if (path.empty()) {
         check.reason = "no path is named";
@@ -560,7 +534,7 @@ PrinterCheck PrinterPorts::check(int port) const {
     const PrinterTarget where = target(port);
     if (!where.command) return checkPath(where);
     PrinterCheck check;
-    check.target = where.describe();
+    check.target = screenText(where.describe());
     if (where.where.find_first_not_of(" \t") == std::string::npos) {
         check.reason = "no command is named";
         return check;

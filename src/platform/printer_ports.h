@@ -39,8 +39,10 @@ struct PrinterTarget {
 // The outcome of a status test.
 struct PrinterCheck {
     int status = 1;      // 0: ready
-    std::string target;  // what was tested, as PrinterTarget::describe
-    std::string reason;  // why it is not ready
+    // What was tested (as PrinterTarget::describe) and why it is not ready,
+    // as the screen shows them.
+    std::string target;
+    std::string reason;
 };
 
 // One report on its way to a port.
@@ -52,7 +54,7 @@ public:
     // ends or a signal arrives.
     virtual State proceed(int sliceMs) = 0;
     State state() const { return state_; }
-    // Why the job failed, as a text for the user.
+    // Why the job failed, as the screen shows it.
     const std::string& reason() const { return reason_; }
     // How long the port has taken nothing (and a command has said nothing).
     int idleMs() const;

@@ -394,7 +394,7 @@ TEST(ExportPaper, ReadyPortReceivesExactlyTheReport) {
 TEST(ExportPaper, PortNotReadyNamesThePortAndCancelReturns) {
     auto start = [](ExportRun& run) {
         run.program.printerPort = 2;
-        run.platform.printers().setDevice(2, run.folder.path() + "/missing/lpt2");
+        run.platform.printers().setDevice(2, run.folder.path() + "/missing~/lpt2");
         run.platform.key(keys::enter);  // paper
     };
     {
@@ -402,8 +402,8 @@ TEST(ExportPaper, PortNotReadyNamesThePortAndCancelReturns) {
         start(run);
         EXPECT_FALSE(run.exportResults());
         EXPECT_TRUE(run.screenShows("PRINTER on port LPT 2 is NOT READY")) << run.platform.dump();
-        // what was tried, and why it is not ready
-        EXPECT_TRUE(run.screenShows(run.folder.path() + "/missing/lpt2 "));
+        // what was tried (a "~" in it is no line break), and why it is not ready
+        EXPECT_TRUE(run.screenShows(run.folder.path() + "/missing~/lpt2 "));
         EXPECT_TRUE(run.screenShows("no such file or directory"));
     }
     {
@@ -411,7 +411,7 @@ TEST(ExportPaper, PortNotReadyNamesThePortAndCancelReturns) {
         start(run);
         run.platform.keys({keys::tab, keys::enter});  // cancel
         EXPECT_TRUE(run.exportResults()) << run.platform.dump();
-        EXPECT_FALSE(run.folder.exists("missing"));
+        EXPECT_FALSE(run.folder.exists("missing~"));
         EXPECT_EQ(run.program.printerPort, 2);
     }
 }
