@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "platform/cp437.h"
+#include "platform/termination.h"
 
 // term.h defines these as macros for terminfo capabilities.
 #undef columns
@@ -74,7 +75,9 @@ void install(int sig, void (*handler)(int)) {
     sigaction(sig, &action, nullptr);
 }
 
-constexpr int endSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// Signals that ask the program to end; SIGUSR1, SIGUSR2 and SIGALRM would
+// otherwise end it with the terminal left raw.
+constexpr int endSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM};
 constexpr int crashSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
 
 void appendCapability(const char* name) {
@@ -106,6 +109,17 @@ void makeRaw(termios& modes) {
 }
 
 }  // namespace
+
+int pendingTermination() { return pendingEnd; }
+
+void endOnPendingTermination() {
+    const int sig = pendingEnd;
+    if (!sig) return;
+    if (exitRestore) exitRestore->restoreTerminal();
+    std::signal(sig, SIG_DFL);
+    raise(sig);
+    std::_Exit(128 + sig);
+}
 
 TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
     : options_(options),
@@ -144,6 +158,9 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
         install(SIGTSTP, onStop);
         install(SIGWINCH, onResize);
         install(SIGCONT, onContinue);
+        // A write to a pipe whose reader is gone fails with EPIPE and is
+        // reported as any failed write, instead of ending the program.
+        std::signal(SIGPIPE, SIG_IGN);
     }
 
     const char* term = options.term ? options.term : std::getenv("TERM");
@@ -210,6 +227,7 @@ TerminalPlatform::~TerminalPlatform() {
         std::signal(SIGTSTP, SIG_DFL);
         std::signal(SIGWINCH, SIG_DFL);
         std::signal(SIGCONT, SIG_DFL);
+        std::signal(SIGPIPE, SIG_DFL);
     }
 }
 
@@ -272,11 +290,8 @@ void TerminalPlatform::hangUp() {
 
 void TerminalPlatform::handleSignals() {
     if (pendingEnd) {
-        int sig = pendingEnd;
         restoreTerminal();
-        std::signal(sig, SIG_DFL);
-        raise(sig);
-        std::_Exit(128 + sig);
+        endOnPendingTermination();
     }
     if (pendingStop) {
         pendingStop = 0;

@@ -5,11 +5,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/key_codes.h"
+#include "platform/termination.h"
 
 using namespace suntally;
 
@@ -225,6 +227,54 @@ TEST_F(TerminalPlatformTest, NoMouseWithoutATerminalToAsk) {
     int seconds = platform.secondsSinceMidnight();
     EXPECT_GE(seconds, 0);
     EXPECT_LT(seconds, 86400);
+}
+
+TEST_F(TerminalPlatformTest, UserAndAlarmSignalsEndTheProgramAsSigtermDoes) {
+    for (int sig : {SIGTERM, SIGUSR1, SIGUSR2, SIGALRM}) {
+        EXPECT_EXIT(
+            {
+                TerminalOptions o = options();
+                o.handleSignals = true;
+                TerminalPlatform platform(o);
+                raise(sig);
+                if (pendingTermination() != sig) std::_Exit(4);
+                platform.refresh();
+                std::_Exit(3);
+            },
+            ::testing::KilledBySignal(sig), "")
+            << sig;
+        // The terminal was given back: the alternate screen left.
+        EXPECT_NE(outputText().rfind("\033[?1049l"), std::string::npos) << sig;
+    }
+}
+
+TEST_F(TerminalPlatformTest, WaitingElsewhereEndsOnANotedTermination) {
+    EXPECT_EXIT(
+        {
+            TerminalOptions o = options();
+            o.handleSignals = true;
+            TerminalPlatform platform(o);
+            endOnPendingTermination();  // nothing noted: returns
+            raise(SIGHUP);
+            endOnPendingTermination();
+            std::_Exit(3);
+        },
+        ::testing::KilledBySignal(SIGHUP), "");
+}
+
+TEST_F(TerminalPlatformTest, BrokenPipeIsAFailedWriteNotTheEnd) {
+    EXPECT_EXIT(
+        {
+            TerminalOptions o = options();
+            o.handleSignals = true;
+            TerminalPlatform platform(o);
+            int p[2];
+            if (pipe(p) != 0) std::_Exit(5);
+            close(p[0]);
+            const bool failed = write(p[1], "x", 1) < 0 && errno == EPIPE;
+            std::_Exit(failed && pendingTermination() == 0 ? 3 : 4);
+        },
+        ::testing::ExitedWithCode(3), "");
 }
 
 }  // namespace
