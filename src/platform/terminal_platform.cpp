@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/termination.h"
@@ -91,6 +92,29 @@ void appendCapability(const char* name) {
 
 void restoreAtExit() {
     if (exitRestore) exitRestore->restoreTerminal();
+}
+
+// The keys the program uses as the terminal's entry names them.
+std::vector<KeySequence> terminalKeySequences() {
+    static const struct {
+        const char* capability;
+        int key;
+    } known[] = {
+        {"kcbt", keys::shiftTab}, {"kf1", keys::f1},       {"kf2", keys::f2},         {"kf3", keys::f3},
+        {"kf4", keys::f4},        {"kf5", keys::f5},       {"kf6", keys::f6},         {"kf7", keys::f7},
+        {"kf8", keys::f8},        {"kf9", keys::f9},       {"kf10", keys::f10},       {"kf11", keys::f11},
+        {"kf12", keys::f12},      {"khome", keys::home},   {"kend", keys::end},       {"kich1", keys::insert},
+        {"kdch1", keys::del},     {"kpp", keys::pageUp},   {"knp", keys::pageDown},   {"kcuu1", keys::up},
+        {"kcud1", keys::down},    {"kcub1", keys::left},   {"kcuf1", keys::right},    {"kUP5", keys::ctrlUp},
+        {"kDN5", keys::ctrlDown}, {"kLFT5", keys::ctrlLeft}, {"kRIT5", keys::ctrlRight}, {"kHOM5", keys::ctrlHome},
+        {"kEND5", keys::ctrlEnd},
+    };
+    std::vector<KeySequence> sequences;
+    for (const auto& k : known) {
+        char* value = tigetstr(const_cast<char*>(k.capability));
+        if (value && value != reinterpret_cast<char*>(-1) && *value) sequences.push_back({value, k.key});
+    }
+    return sequences;
 }
 
 long long nowMs() {
@@ -174,6 +198,7 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
     noecho();
     nonl();
     keypad(stdscr, FALSE);
+    decoder_ = InputDecoder(decoder_.escapeDelay(), utf8_, terminalKeySequences());
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);
 

@@ -221,6 +221,21 @@ TEST_F(TerminalPlatformTest, LoneEscapeArrivesWithoutMoreInput) {
     EXPECT_EQ(platform.nextEvent().key, keys::f1);
 }
 
+TEST_F(TerminalPlatformTest, KeysComeFromTheTerminfoEntryOfTheTerminal) {
+    // The Linux console sends ESC TAB for Shift-TAB (kcbt) and ESC [ [ A
+    // for F1; xterm's entry knows no ESC TAB.
+    {
+        TerminalPlatform console(options(80, 25, "linux"));
+        type("\033\t\033[[A");
+        EXPECT_EQ(console.nextEvent().key, keys::shiftTab);
+        EXPECT_EQ(console.nextEvent().key, keys::f1);
+    }
+    TerminalPlatform xterm(options());
+    type("\033\t");
+    EXPECT_EQ(xterm.nextEvent().key, keys::escape);
+    EXPECT_EQ(xterm.nextEvent().key, keys::tab);
+}
+
 TEST_F(TerminalPlatformTest, NoMouseWithoutATerminalToAsk) {
     TerminalPlatform platform(options());
     EXPECT_FALSE(platform.hasMouse());  // the input is a pipe
