@@ -205,4 +205,9 @@ bool termSuggestsMouse(const char* term) {
     return std::strcmp(term, "st") == 0;
 }
 
+bool insideGnuScreen(const char* term, const char* sty, const char* tmux) {
+    if (tmux && *tmux) return false;
+    return (sty && *sty) || (term && std::strncmp(term, "screen", 6) == 0);
+}
+
 }  // namespace suntally

@@ -49,5 +49,8 @@ TerminalStyle monoStyle(std::uint8_t attr, bool blinkingOff);
 
 // Whether a terminal type names a terminal that speaks the xterm mouse protocol.
 bool termSuggestsMouse(const char* term);
+// Whether the program runs in GNU screen (not tmux, which also calls itself
+// screen): $STY set, or a screen terminal type, and no $TMUX.
+bool insideGnuScreen(const char* term, const char* sty, const char* tmux);
 
 }  // namespace suntally

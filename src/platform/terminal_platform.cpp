@@ -13,6 +13,7 @@
 #include <csignal>
 #include <clocale>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
@@ -31,8 +32,11 @@ namespace {
 
 constexpr const char* mouseOn = "\033[?1000h\033[?1006h";
 constexpr const char* mouseOff = "\033[?1006l\033[?1000l";
-constexpr const char* tooSmallNotice =
-    "SUNTALLY needs a terminal of at least 80 columns and 25 rows. Ctrl+X ends the program.";
+// xterm's meta-sends-escape mode: Alt+letter arrives as ESC and the letter,
+// not as an 8-bit character. The mode the user had is saved first and put
+// back at the end (XTSAVE, XTRESTORE), rather than switched off.
+constexpr const char* metaOn = "\033[?1036s\033[?1036h";
+constexpr const char* metaBack = "\033[?1036r";
 
 // What the signal handlers can reach: flags for the input loop, and for a
 // crash the bytes and modes that put the terminal back.
@@ -117,6 +121,22 @@ std::vector<KeySequence> terminalKeySequences() {
     return sequences;
 }
 
+// A capability as bytes to write: without its "$<...>" padding marks.
+std::string withoutPadding(const char* capability) {
+    std::string out;
+    for (const char* p = capability; *p; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* close = std::strchr(p, '>');
+            if (close) {
+                p = close;
+                continue;
+            }
+        }
+        out += *p;
+    }
+    return out;
+}
+
 long long nowMs() {
     timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -133,6 +153,43 @@ void makeRaw(termios& modes) {
 }
 
 }  // namespace
+
+const char* const tooSmallNotice =
+    "SUNTALLY needs a terminal of at least 80 columns and 25 rows. Make the terminal window "
+    "larger, or its font smaller, until this notice goes. Ctrl+X ends the program.";
+
+std::vector<std::string> wrapAtBlanks(std::string_view text, int width) {
+    std::vector<std::string> lines;
+    if (width < 1) return lines;
+    const std::size_t w = static_cast<std::size_t>(width);
+    std::string line;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        std::size_t end = text.find(' ', i);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view word = text.substr(i, end - i);
+        i = end;
+        if (!line.empty() && line.size() + 1 + word.size() <= w) {
+            line += ' ';
+            line += word;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        line.clear();
+        // Only a word longer than the whole width is broken.
+        while (word.size() > w) {
+            lines.emplace_back(word.substr(0, w));
+            word.remove_prefix(w);
+        }
+        line = std::string(word);
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
 
 int pendingTermination() { return pendingEnd; }
 
@@ -212,7 +269,10 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
     }
     mode_ = colours_ >= 8 ? 3 : 7;
 
+    // GNU screen holds a lone ESC while mouse reports are on, and ESC is the
+    // program's main key: no mouse there.
     mouse_ = options.inputFd >= 0 && isatty(options.inputFd) &&
+             !insideGnuScreen(term, std::getenv("STY"), std::getenv("TMUX")) &&
              (termSuggestsMouse(term) || [] {
                  char* kmous = tigetstr(const_cast<char*>("kmous"));
                  return kmous && kmous != reinterpret_cast<char*>(-1) && *kmous;
@@ -220,8 +280,10 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
 
     if (options.handleSignals) {
         crashResetLength = 0;
-        std::memcpy(crashReset, mouseOff, std::strlen(mouseOff));
-        crashResetLength = std::strlen(mouseOff);
+        for (const char* reset : {mouseOff, metaBack}) {
+            std::memcpy(crashReset + crashResetLength, reset, std::strlen(reset));
+            crashResetLength += std::strlen(reset);
+        }
         appendCapability("sgr0");
         appendCapability("cnorm");
         appendCapability("rmcup");
@@ -239,6 +301,14 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
     else
         takeTerminalSize();
     enterProgramMode();
+    if (tooSmall_) {
+        // Ask once to become large enough (xterm's window-size request;
+        // terminals that do not take it ignore it), keeping a size that is
+        // already large enough.
+        const std::string request = "\033[8;" + std::to_string(std::max(terminalRows_, int{screenRows})) + ";" +
+                                    std::to_string(std::max(terminalColumns_, int{screenColumns})) + "t";
+        writeDirect(request.c_str());
+    }
 }
 
 TerminalPlatform::~TerminalPlatform() {
@@ -275,6 +345,7 @@ void TerminalPlatform::enterProgramMode() {
         tcsetattr(options_.inputFd, TCSANOW, &modes);
     }
     if (mouse_) writeDirect(mouseOn);
+    writeDirect(metaOn);
     cursorShown_ = -1;
     cursorDirty_ = true;
     redrawAll();
@@ -290,6 +361,7 @@ void TerminalPlatform::restoreTerminal() {
     endwin();
     std::fflush(output_);
     if (mouse_) writeDirect(mouseOff);
+    writeDirect(metaBack);
     if (haveInputModes_) tcsetattr(options_.inputFd, TCSANOW, &inputModes_);
     if (options_.handleSignals) crashRestoreArmed = 0;
 }
@@ -378,7 +450,9 @@ void TerminalPlatform::redrawAll() {
     cursorDirty_ = true;
     if (tooSmall_) {
         attrset(A_NORMAL);
-        mvaddstr(0, 0, tooSmallNotice);
+        const std::vector<std::string> lines = wrapAtBlanks(tooSmallNotice, terminalColumns_);
+        for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < terminalRows_; ++i)
+            mvaddstr(static_cast<int>(i), 0, lines[i].c_str());
         if (cursorShown_ != 0) curs_set(0);
         cursorShown_ = 0;
         ::refresh();
@@ -517,12 +591,28 @@ void TerminalPlatform::setMonoMapping(bool on) {
 
 void TerminalPlatform::setVideoMode(int) {
     // The mode found at start is the terminal as it was: the standard
-    // palette back, and the terminal's own modes and screen.
+    // palette back, and the terminal's own modes and screen, cleared first.
     for (int i = 0; i < 16; ++i) palette_[i] = standardPalette[i];
     monoMapping_ = false;
     stylesChanged();
+    const bool wasActive = active_;
+    if (active_) {
+        set_term(static_cast<SCREEN*>(screenHandle_));
+        attrset(A_NORMAL);
+        erase();
+        clearok(curscr, TRUE);
+        wnoutrefresh(stdscr);
+        doupdate();
+    }
     restoreTerminal();
     restoredByProgram_ = true;
+    // A terminal without an alternate screen shows what the program left:
+    // cleared, with the cursor at the top for the shell's prompt.
+    const char* leave = tigetstr(const_cast<char*>("rmcup"));
+    const bool alternateScreen = leave && leave != reinterpret_cast<char*>(-1) && *leave;
+    const char* clear = tigetstr(const_cast<char*>("clear"));
+    if (wasActive && !alternateScreen && clear && clear != reinterpret_cast<char*>(-1))
+        writeDirect(withoutPadding(clear).c_str());
 }
 
 int TerminalPlatform::secondsSinceMidnight() {

@@ -195,4 +195,26 @@ TEST(TermSuggestsMouse, XtermLikeTerminalsOnly) {
     EXPECT_FALSE(termSuggestsMouse(nullptr));
 }
 
+TEST(InsideGnuScreen, FromTheTerminalTypeAndTheEnvironment) {
+    struct Case {
+        const char* term;
+        const char* sty;
+        const char* tmux;
+        bool screen;
+    } cases[] = {
+        {"screen", "1234.pts-0.host", nullptr, true},
+        {"screen.xterm-256color", nullptr, nullptr, true},  // e.g. over ssh from screen
+        {"xterm-256color", "1234.pts-0.host", nullptr, true},
+        {"screen-256color", nullptr, "/tmp/tmux-0/default,1,0", false},  // tmux
+        {"tmux-256color", nullptr, "/tmp/tmux-0/default,1,0", false},
+        {"screen", "1234.pts-0.host", "/tmp/tmux-0/default,1,0", false},  // tmux inside screen
+        {"xterm-256color", nullptr, nullptr, false},
+        {"xterm", "", "", false},
+        {nullptr, nullptr, nullptr, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(insideGnuScreen(c.term, c.sty, c.tmux), c.screen)
+            << (c.term ? c.term : "-") << " " << (c.sty ? c.sty : "-") << " " << (c.tmux ? c.tmux : "-");
+}
+
 }  // namespace
