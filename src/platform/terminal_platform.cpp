@@ -85,12 +85,29 @@ void install(int sig, void (*handler)(int)) {
 constexpr int endSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM};
 constexpr int crashSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
 
+// A capability as bytes to write: without its "$<...>" padding marks.
+std::string withoutPadding(const char* capability) {
+    std::string out;
+    for (const char* p = capability; *p; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* close = std::strchr(p, '>');
+            if (close) {
+                p = close;
+                continue;
+            }
+        }
+        out += *p;
+    }
+    return out;
+}
+
 void appendCapability(const char* name) {
-    char* value = tigetstr(const_cast<char*>(name));
-    if (!value || value == reinterpret_cast<char*>(-1)) return;
-    std::size_t length = std::strlen(value);
+    char* capability = tigetstr(const_cast<char*>(name));
+    if (!capability || capability == reinterpret_cast<char*>(-1)) return;
+    const std::string value = withoutPadding(capability);
+    std::size_t length = value.size();
     if (crashResetLength + length >= sizeof crashReset) return;
-    std::memcpy(crashReset + crashResetLength, value, length);
+    std::memcpy(crashReset + crashResetLength, value.data(), length);
     crashResetLength += length;
 }
 
@@ -119,22 +136,6 @@ std::vector<KeySequence> terminalKeySequences() {
         if (value && value != reinterpret_cast<char*>(-1) && *value) sequences.push_back({value, k.key});
     }
     return sequences;
-}
-
-// A capability as bytes to write: without its "$<...>" padding marks.
-std::string withoutPadding(const char* capability) {
-    std::string out;
-    for (const char* p = capability; *p; ++p) {
-        if (p[0] == '$' && p[1] == '<') {
-            const char* close = std::strchr(p, '>');
-            if (close) {
-                p = close;
-                continue;
-            }
-        }
-        out += *p;
-    }
-    return out;
 }
 
 long long nowMs() {

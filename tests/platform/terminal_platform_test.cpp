@@ -354,6 +354,23 @@ TEST_F(TerminalPlatformTest, UserAndAlarmSignalsEndTheProgramAsSigtermDoes) {
     }
 }
 
+TEST_F(TerminalPlatformTest, ACrashGivesTheTerminalBackWithoutPaddingMarks) {
+    // vt100's sgr0 ends in the padding mark "$<2>", which is no output.
+    EXPECT_EXIT(
+        {
+            TerminalOptions o = options(80, 25, "vt100");
+            o.handleSignals = true;
+            TerminalPlatform platform(o);
+            raise(SIGSEGV);
+        },
+        ::testing::KilledBySignal(SIGSEGV), "");
+    const std::string out = outputText();
+    const std::size_t back = out.rfind("\033[?1036r");
+    ASSERT_NE(back, std::string::npos);
+    EXPECT_NE(out.find("\033[m\017", back), std::string::npos);
+    EXPECT_EQ(out.find("$<"), std::string::npos);
+}
+
 TEST_F(TerminalPlatformTest, WaitingElsewhereEndsOnANotedTermination) {
     EXPECT_EXIT(
         {
