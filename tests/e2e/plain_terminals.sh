@@ -2,7 +2,8 @@
 # Terminals without an alternate screen (vt100, the Linux console's entry):
 # the end sequence leaves the screen cleared with the cursor at the top,
 # not the closing page under the shell's prompt. A terminal of 80 x 24 at
-# start shows the size notice broken between words.
+# start shows the size notice broken between words. On an 8-colour
+# terminal the file chooser's brown on grey is red on grey, which reads.
 # Usage: bash plain_terminals.sh <suntally binary> <examples folder>
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -28,6 +29,22 @@ for term in vt100 linux; do
     [[ -z $(screen | tr -d ' \n') ]] || fail "$term: the screen was not cleared at the end"
     [[ $(flag cursor_x),$(flag cursor_y) == 0,0 ]] || fail "$term: cursor not at the top after the end"
 done
+
+fresh_server
+rm -f "$e2e_work/pid" "$e2e_work/status"
+start "$bin" 80 25 "TERM=xterm"
+wait_for "INTRODUCTION TO SUNTALLY" || fail "xterm: no introduction"
+keys Enter
+wait_for "F1  calls this help screen" || fail "xterm: no help page"
+keys Enter
+wait_for "DESCRIBE SYSTEM" || fail "xterm: no main screen"
+keys F4
+wait_for "currently in use" || fail "xterm: F4 did not open the chooser"
+line=$(screen_colours | sed -n 3p)
+[[ $line == *$'\e[47m'*$'\e[31mDEFAULT.USR currently in use'* ]] ||
+    fail "chooser text is not red on grey: $(printf %q "$line" | head -c 300)"
+kill -TERM "$(program_pid)"
+wait_exit 10 >/dev/null || fail "xterm: SIGTERM did not end the program"
 
 # 80 x 24: the notice, its lines broken between words. tmux does not take
 # the request for 25 rows, so the notice stays.
