@@ -42,47 +42,78 @@ xvfb_pid=$!
 wait_file "$work/display" 10 || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 
-# In the xterm: script logs what the terminal sends (in.log) and what the
-# program writes (out.log); the size is noted after the program has ended.
-cat >"$work/inner.sh" <<INNER
+# run_xterm META: the program in an xterm of 80 x 24 whose own
+# metaSendsEscape is META; Alt+F pressed while the program runs and again
+# after it has ended by SIGTERM. Leaves in.log, out.log and size-after in
+# $work/META.
+run_xterm() {
+    local meta=$1 dir=$work/$1 i
+    mkdir "$dir"
+    # In the xterm: script logs what the terminal sends (in.log) and what
+    # the program writes (out.log); the size is noted after the program.
+    cat >"$dir/inner.sh" <<INNER
 #!/usr/bin/env bash
-bash -c 'echo \$\$ > "$work/pid"; exec "$bin"'
-stty size > "$work/size-after"
+bash -c 'echo \$\$ > "$dir/pid"; exec "$bin"'
+stty size > "$dir/size-after"
+echo ended > "$dir/ended"
 sleep 30
 INNER
-chmod +x "$work/inner.sh"
-(cd "$work/run" && exec env LANG=C.UTF-8 LC_ALL=C.UTF-8 xterm -geometry 80x24 \
-    -xrm 'XTerm*allowWindowOps: true' -xrm 'XTerm*metaSendsEscape: false' \
-    -xrm 'XTerm*eightBitInput: true' \
-    -e script -q -f -I "$work/in.log" -O "$work/out.log" -c "$work/inner.sh") 2>"$work/xterm.log" &
-xterm_pid=$!
-wait_file "$work/pid" 10 || fail "the program did not start in xterm"
-for ((i = 0; i < 200; i++)); do
-    log_has "$work/out.log" 'INTRODUCTION TO SUNTALLY' && break
-    sleep 0.05
-done
-log_has "$work/out.log" 'INTRODUCTION TO SUNTALLY' || fail "no introduction: the window did not become 80 x 25"
-log_has "$work/out.log" '\033[8;25;80t' || fail "the size was not asked for"
+    chmod +x "$dir/inner.sh"
+    (cd "$work/run" && exec env LANG=C.UTF-8 LC_ALL=C.UTF-8 xterm -geometry 80x24 \
+        -xrm 'XTerm*allowWindowOps: true' -xrm "XTerm*metaSendsEscape: $meta" \
+        -xrm 'XTerm*eightBitInput: true' \
+        -e script -q -f -I "$dir/in.log" -O "$dir/out.log" -c "$dir/inner.sh") 2>"$dir/xterm.log" &
+    xterm_pid=$!
+    wait_file "$dir/pid" 10 || fail "the program did not start in xterm"
+    for ((i = 0; i < 200; i++)); do
+        log_has "$dir/out.log" 'INTRODUCTION TO SUNTALLY' && break
+        sleep 0.05
+    done
+    log_has "$dir/out.log" 'INTRODUCTION TO SUNTALLY' || fail "no introduction: the window did not become 80 x 25"
+    log_has "$dir/out.log" '\033[8;25;80t' || fail "the size was not asked for"
 
-# Keys go to the window under the pointer.
-window=$(xdotool search --class xterm | head -1)
-[[ -n $window ]] || fail "no xterm window"
-xdotool mousemove --window "$window" 40 40
-sleep 0.2
-xdotool key alt+f
-sleep 0.5
-kill -TERM "$(cat "$work/pid")"
-wait_file "$work/size-after" 10 || fail "the program did not end on SIGTERM"
-[[ $(cat "$work/size-after") == "25 80" ]] || fail "size after the run: $(cat "$work/size-after")"
-xdotool key alt+f
-for ((i = 0; i < 100; i++)); do
-    log_has "$work/in.log" '\303\246' && break
-    sleep 0.05
-done
-grep -qaF -- "$(printf '\033f')" "$work/in.log" || fail "Alt+F did not arrive as ESC F: $(od -c "$work/in.log" | tail -4)"
-log_has "$work/in.log" '\303\246' || fail "xterm's own Alt mode did not come back"
-# ESC F came while the program ran, the 8-bit character after it.
-after=$(grep -aobF -- "$(printf '\303\246')" "$work/in.log" | head -1 | cut -d: -f1)
-before=$(grep -aobF -- "$(printf '\033f')" "$work/in.log" | head -1 | cut -d: -f1)
-((before < after)) || fail "ESC F came after the end"
+    # Keys go to the window under the pointer.
+    local window
+    window=$(xdotool search --pid "$xterm_pid" | head -1)
+    [[ -n $window ]] || window=$(xdotool search --class xterm | tail -1)
+    [[ -n $window ]] || fail "no xterm window"
+    xdotool mousemove --window "$window" 40 40
+    sleep 0.2
+    xdotool key alt+f
+    for ((i = 0; i < 100; i++)); do
+        log_has "$dir/in.log" '\033f' && break
+        sleep 0.05
+    done
+    kill -TERM "$(cat "$dir/pid")"
+    wait_file "$dir/ended" 10 || fail "the program did not end on SIGTERM"
+    [[ $(cat "$dir/size-after") == "25 80" ]] || fail "size after the run: $(cat "$dir/size-after")"
+    local before
+    before=$(stat -c %s "$dir/in.log")
+    xdotool key alt+f
+    for ((i = 0; i < 100; i++)); do
+        (($(stat -c %s "$dir/in.log") > before)) && break
+        sleep 0.05
+    done
+    kill "$xterm_pid" 2>/dev/null
+    wait "$xterm_pid" 2>/dev/null
+    xterm_pid=""
+}
+
+# xterm sends Alt as an 8-bit character: ESC F while the program runs,
+# the 8-bit character again after the end.
+run_xterm false
+log=$work/false/in.log
+esc_f=$(grep -aobF -- "$(printf '\033f')" "$log" | head -1 | cut -d: -f1)
+latin=$(grep -aobF -- "$(printf '\303\246')" "$log" | head -1 | cut -d: -f1)
+[[ -n $esc_f ]] || fail "Alt+F did not arrive as ESC F: $(od -c "$log" | tail -4)"
+[[ -n $latin ]] || fail "xterm's own Alt mode did not come back: $(od -c "$log" | tail -4)"
+((esc_f < latin)) || fail "ESC F came after the end"
+
+# xterm already sends ESC: it still does after the end (the mode is put
+# back as it was, not switched off).
+run_xterm true
+log=$work/true/in.log
+[[ $(grep -acF -- "$(printf '\033f')" "$log") -ge 1 ]] || fail "no ESC F in: $(od -c "$log" | tail -4)"
+log_has "$log" '\303\246' && fail "the user's meta-sends-escape was switched off at the end"
+[[ $(grep -aoF -- "$(printf '\033f')" "$log" | wc -l) == 2 ]] || fail "Alt+F after the end did not send ESC F"
 echo PASS
