@@ -2,7 +2,8 @@
 # A real xterm under Xvfb: a window of 80 x 24 at start is asked for 25 rows
 # (taken where xterm allows window operations); Alt+F arrives as ESC F
 # while the program runs (meta sends escape), and after the end xterm's own
-# mode is back (Alt+F types an 8-bit character again).
+# mode is back: Alt+F types an 8-bit character again, or still sends ESC F
+# where the user had xterm send it so.
 # Usage: bash xterm.sh <suntally binary> <examples folder>
 set -uo pipefail
 for tool in xterm Xvfb xdotool script; do
