@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Terminals without an alternate screen (vt100, the Linux console's entry):
 # the end sequence leaves the screen cleared with the cursor at the top,
-# not the closing page under the shell's prompt. A terminal of 80 x 24 at
+# not the closing page under the shell's prompt; the console's own
+# Shift-TAB is Shift-TAB. A terminal of 80 x 24 at
 # start shows the size notice broken between words. On an 8-colour
 # terminal the file chooser's brown on grey is red on grey, which reads.
 # Usage: bash plain_terminals.sh <suntally binary> <examples folder>
@@ -19,6 +20,15 @@ for term in vt100 linux; do
     wait_for "F1  calls this help screen" || fail "$term: no help page"
     keys Enter
     wait_for "DESCRIBE SYSTEM" || fail "$term: no main screen"
+    if [[ $term == linux ]]; then
+        # The console's Shift-TAB, ESC TAB (kcbt), moves back a field; it
+        # is not ESC (recalculate) and TAB.
+        keys Tab
+        wait_for "Enter the number of" || fail "linux: TAB did not reach field 2"
+        keys -l $'\e\t'
+        wait_for "HIGHEST VOLTAGE" || fail "linux: ESC TAB did not move back to field 1"
+        screen | grep -qF "Useable Watts" && fail "linux: ESC TAB recalculated"
+    fi
     keys F10
     wait_for "THANK YOU FOR TRYING SUNTALLY" || fail "$term: F10 did not show the closing screen"
     keys Enter
