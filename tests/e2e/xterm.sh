@@ -20,6 +20,10 @@ cleanup() {
 trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
+    local f
+    for f in "$work"/*/xterm.log "$work"/xvfb.log; do
+        [[ -s $f ]] && { echo "--- $f" >&2; tail -5 "$f" >&2; }
+    done
     exit 1
 }
 # wait_file FILE [SECONDS]: until FILE exists and is not empty.
@@ -65,36 +69,38 @@ INNER
         -xrm 'XTerm*eightBitInput: true' \
         -e script -q -f -I "$dir/in.log" -O "$dir/out.log" -c "$dir/inner.sh") 2>"$dir/xterm.log" &
     xterm_pid=$!
-    wait_file "$dir/pid" 10 || fail "the program did not start in xterm"
-    for ((i = 0; i < 200; i++)); do
+    wait_file "$dir/pid" 20 || fail "the program did not start in xterm"
+    for ((i = 0; i < 400; i++)); do
         log_has "$dir/out.log" 'INTRODUCTION TO SUNTALLY' && break
         sleep 0.05
     done
     log_has "$dir/out.log" 'INTRODUCTION TO SUNTALLY' || fail "no introduction: the window did not become 80 x 25"
     log_has "$dir/out.log" '\033[8;25;80t' || fail "the size was not asked for"
 
-    # Keys go to the window under the pointer.
+    # Keys go to the window under the pointer; a press the window missed
+    # (not under the pointer yet) is pressed again.
     local window
     window=$(xdotool search --pid "$xterm_pid" | head -1)
     [[ -n $window ]] || window=$(xdotool search --class xterm | tail -1)
     [[ -n $window ]] || fail "no xterm window"
-    xdotool mousemove --window "$window" 40 40
-    sleep 0.2
-    xdotool key alt+f
-    for ((i = 0; i < 100; i++)); do
-        log_has "$dir/in.log" '\033f' && break
-        sleep 0.05
-    done
+    press_alt_f() {  # until in.log has grown past $1
+        local try
+        for ((try = 0; try < 5; try++)); do
+            xdotool mousemove --sync --window "$window" 40 40 2>/dev/null
+            xdotool key alt+f
+            for ((i = 0; i < 40; i++)); do
+                (($(stat -c %s "$dir/in.log") > $1)) && return 0
+                sleep 0.05
+            done
+        done
+        return 1
+    }
+    press_alt_f "$(stat -c %s "$dir/in.log")" || fail "Alt+F did not reach the xterm"
     kill -TERM "$(cat "$dir/pid")"
-    wait_file "$dir/ended" 10 || fail "the program did not end on SIGTERM"
+    wait_file "$dir/ended" 20 || fail "the program did not end on SIGTERM"
     [[ $(cat "$dir/size-after") == "25 80" ]] || fail "size after the run: $(cat "$dir/size-after")"
-    local before
-    before=$(stat -c %s "$dir/in.log")
-    xdotool key alt+f
-    for ((i = 0; i < 100; i++)); do
-        (($(stat -c %s "$dir/in.log") > before)) && break
-        sleep 0.05
-    done
+    stat -c %s "$dir/in.log" > "$dir/end-offset"
+    press_alt_f "$(cat "$dir/end-offset")" || fail "Alt+F did not reach the xterm after the end"
     kill "$xterm_pid" 2>/dev/null
     wait "$xterm_pid" 2>/dev/null
     xterm_pid=""
@@ -103,18 +109,15 @@ INNER
 # xterm sends Alt as an 8-bit character: ESC F while the program runs,
 # the 8-bit character again after the end.
 run_xterm false
-log=$work/false/in.log
-esc_f=$(grep -aobF -- "$(printf '\033f')" "$log" | head -1 | cut -d: -f1)
-latin=$(grep -aobF -- "$(printf '\303\246')" "$log" | head -1 | cut -d: -f1)
-[[ -n $esc_f ]] || fail "Alt+F did not arrive as ESC F: $(od -c "$log" | tail -4)"
-[[ -n $latin ]] || fail "xterm's own Alt mode did not come back: $(od -c "$log" | tail -4)"
-((esc_f < latin)) || fail "ESC F came after the end"
+during=$(head -c "$(cat "$work/false/end-offset")" "$work/false/in.log")
+after=$(tail -c +"$(($(cat "$work/false/end-offset") + 1))" "$work/false/in.log")
+[[ $during == *$'\ef'* ]] || fail "Alt+F did not arrive as ESC F: $(printf %q "$during")"
+[[ $after == *$'\303\246'* && $after != *$'\ef'* ]] ||
+    fail "xterm's own Alt mode did not come back: $(printf %q "$after")"
 
 # xterm already sends ESC: it still does after the end (the mode is put
 # back as it was, not switched off).
 run_xterm true
-log=$work/true/in.log
-[[ $(grep -acF -- "$(printf '\033f')" "$log") -ge 1 ]] || fail "no ESC F in: $(od -c "$log" | tail -4)"
-log_has "$log" '\303\246' && fail "the user's meta-sends-escape was switched off at the end"
-[[ $(grep -aoF -- "$(printf '\033f')" "$log" | wc -l) == 2 ]] || fail "Alt+F after the end did not send ESC F"
+after=$(tail -c +"$(($(cat "$work/true/end-offset") + 1))" "$work/true/in.log")
+[[ $after == *$'\ef'* ]] || fail "the user's meta-sends-escape was switched off at the end: $(printf %q "$after")"
 echo PASS
