@@ -40,7 +40,7 @@ int namedKey(int named, int modifiers) {
     }
     static constexpr int plain[] = {keys::up, keys::down, keys::right, keys::left, keys::home,
                                     keys::end, keys::pageUp, keys::pageDown, keys::insert, keys::del};
-    static constexpr int withCtrl[] = {0x8D00, 0x9100, keys::ctrlRight, keys::ctrlLeft, keys::ctrlHome,
+    static constexpr int withCtrl[] = {keys::ctrlUp, keys::ctrlDown, keys::ctrlRight, keys::ctrlLeft, keys::ctrlHome,
                                        keys::ctrlEnd, 0x8400, 0x7600, 0x9200, 0x9300};
     static constexpr int withAlt[] = {0x9800, 0xA000, 0x9D00, 0x9B00, 0x9700,
                                       0x9F00, 0x9900, 0xA100, 0xA200, 0xA300};
@@ -119,6 +119,13 @@ bool mousePress(int bits, int column, int row, InputEvent& event) {
 
 }  // namespace
 
+InputDecoder::InputDecoder(int escapeDelayMs, bool utf8, const std::vector<KeySequence>& terminalKeys)
+    : escapeDelay_(escapeDelayMs), utf8_(utf8) {
+    for (const KeySequence& k : terminalKeys)
+        if (k.bytes.size() >= 2 && k.bytes[0] == '\033' && k.key != 0 && k.bytes != "\033[" && k.bytes != "\033O")
+            terminalKeys_.push_back(k);
+}
+
 int InputDecoder::escapeDelayFrom(const char* value) {
     if (!value || !*value) return 25;
     char* end = nullptr;
@@ -156,7 +163,10 @@ bool InputDecoder::next(InputEvent& event, int msSinceLastByte) {
 
 InputDecoder::Result InputDecoder::decode(InputEvent& event, std::size_t& used) const {
     unsigned char c = static_cast<unsigned char>(buffer_[0]);
-    if (c == 27) return decodeEscape(event, used);
+    if (c == 27) {
+        Result r = decodeTerminalKey(event, used);
+        return r == Result::skip ? decodeEscape(event, used) : r;
+    }
     used = 1;
     if (c == 127 || c == 8) {
         event = keyEvent(keys::backspace);
@@ -189,6 +199,27 @@ InputDecoder::Result InputDecoder::decodeText(InputEvent& event, std::size_t& us
     int code = unicodeToCp437(ch);
     if (code < 32) return Result::skip;  // no such character on the PC
     event = keyEvent(code);
+    return Result::event;
+}
+
+// The longest of the terminal's own sequences that the input begins with;
+// incomplete while the input could still become one; skip when none fits.
+InputDecoder::Result InputDecoder::decodeTerminalKey(InputEvent& event, std::size_t& used) const {
+    const std::string_view input(buffer_);
+    const KeySequence* best = nullptr;
+    bool couldGrow = false;
+    for (const KeySequence& k : terminalKeys_) {
+        if (input.size() >= k.bytes.size()) {
+            if (input.substr(0, k.bytes.size()) == k.bytes && (!best || k.bytes.size() > best->bytes.size()))
+                best = &k;
+        } else if (std::string_view(k.bytes).substr(0, input.size()) == input) {
+            couldGrow = true;
+        }
+    }
+    if (couldGrow) return Result::incomplete;
+    if (!best) return Result::skip;
+    used = best->bytes.size();
+    event = keyEvent(best->key);
     return Result::event;
 }
 

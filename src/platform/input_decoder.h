@@ -7,17 +7,28 @@
 // time reaches the escape delay, so tests need no clock.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 
 namespace suntally {
 
+// A key as one terminal sends it (from its terminfo entry).
+struct KeySequence {
+    std::string bytes;
+    int key = 0;
+};
+
 class InputDecoder {
 public:
     // escapeDelayMs: how long a lone ESC waits for more; utf8: the terminal
-    // sends UTF-8 (else single Latin-1 bytes).
-    explicit InputDecoder(int escapeDelayMs = 25, bool utf8 = true)
-        : escapeDelay_(escapeDelayMs), utf8_(utf8) {}
+    // sends UTF-8 (else single Latin-1 bytes). terminalKeys: the running
+    // terminal's own sequences, which win over the built-in decoding (the
+    // Linux console's ESC TAB is Shift-TAB, not ESC and TAB); only
+    // sequences that begin with ESC and go on are taken, so that a single
+    // byte such as DEL keeps its meaning.
+    explicit InputDecoder(int escapeDelayMs = 25, bool utf8 = true,
+                          const std::vector<KeySequence>& terminalKeys = {});
 
     void feed(std::string_view bytes) { buffer_.append(bytes); }
     // The next event, if one is complete. Mouse events carry the terminal
@@ -37,8 +48,10 @@ private:
     Result decodeCsi(InputEvent& event, std::size_t& used) const;
     Result decodeSs3(InputEvent& event, std::size_t& used) const;
     Result decodeText(InputEvent& event, std::size_t& used) const;
+    Result decodeTerminalKey(InputEvent& event, std::size_t& used) const;
 
     std::string buffer_;
+    std::vector<KeySequence> terminalKeys_;
     int escapeDelay_;
     bool utf8_;
 };

@@ -12,6 +12,7 @@ constexpr int up = 18432, down = 20480, left = 19200, right = 19712;
 constexpr int home = 18176, end = 20224, pageUp = 18688, pageDown = 20736;
 constexpr int insert = 20992, del = 21248, shiftTab = 3840;
 constexpr int ctrlLeft = 29440, ctrlRight = 29696, ctrlHome = 30464, ctrlEnd = 29952;
+constexpr int ctrlUp = 36096, ctrlDown = 37120;
 
 // Alt+letter is 256 x the letter's scan code (Alt+N 12544, Alt+F 8448, Alt+D 8192).
 int altLetter(char letter);  // 0 for a character that is not a letter

@@ -1,7 +1,10 @@
 #include "platform/terminal_colours.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 namespace suntally {
 
@@ -43,16 +46,75 @@ double distance(Rgb a, Rgb b) {
     return (p.l - q.l) * (p.l - q.l) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b);
 }
 
-// ANSI colour i (bit 0 red, bit 1 green, bit 2 blue, 8-15 bright) in the PC's
-// shades, with brown for 3 as a PC shows it.
-Rgb ansiRgb(int i) {
-    if (i == 3) return Rgb{0xAA, 0x55, 0x00};
-    int on = i < 8 ? 0xAA : 0xFF, off = i < 8 ? 0x00 : 0x55;
-    return Rgb{(i & 1) ? on : off, (i & 2) ? on : off, (i & 4) ? on : off};
+// The sixteen ANSI colours (bit 0 red, bit 1 green, bit 2 blue, 8-15
+// bright) as the terminals' default palettes show them: xterm's, and the
+// Linux console's, whose colour 3 is the PC's brown. Colours on 8- and
+// 16-colour terminals are chosen to look right and read well in both.
+constexpr Rgb xtermAnsi[16] = {
+    {0x00, 0x00, 0x00}, {0xCD, 0x00, 0x00}, {0x00, 0xCD, 0x00}, {0xCD, 0xCD, 0x00},
+    {0x00, 0x00, 0xEE}, {0xCD, 0x00, 0xCD}, {0x00, 0xCD, 0xCD}, {0xE5, 0xE5, 0xE5},
+    {0x7F, 0x7F, 0x7F}, {0xFF, 0x00, 0x00}, {0x00, 0xFF, 0x00}, {0xFF, 0xFF, 0x00},
+    {0x5C, 0x5C, 0xFF}, {0xFF, 0x00, 0xFF}, {0x00, 0xFF, 0xFF}, {0xFF, 0xFF, 0xFF},
+};
+constexpr Rgb consoleAnsi[16] = {
+    {0x00, 0x00, 0x00}, {0xAA, 0x00, 0x00}, {0x00, 0xAA, 0x00}, {0xAA, 0x55, 0x00},
+    {0x00, 0x00, 0xAA}, {0xAA, 0x00, 0xAA}, {0x00, 0xAA, 0xAA}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0xFF, 0x55, 0x55}, {0x55, 0xFF, 0x55}, {0xFF, 0xFF, 0x55},
+    {0x55, 0x55, 0xFF}, {0xFF, 0x55, 0xFF}, {0x55, 0xFF, 0xFF}, {0xFF, 0xFF, 0xFF},
+};
+
+// How far ANSI colour i lies from rgb, in both palettes.
+double ansiDistance(Rgb rgb, int i) {
+    return std::sqrt(distance(rgb, xtermAnsi[i])) + std::sqrt(distance(rgb, consoleAnsi[i]));
 }
 
+// Relative luminance, and the contrast ratio of two colours (1 to 21).
+double luminance(Rgb c) { return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b); }
+double contrast(Rgb a, Rgb b) {
+    double la = luminance(a), lb = luminance(b);
+    return la > lb ? (la + 0.05) / (lb + 0.05) : (lb + 0.05) / (la + 0.05);
+}
+// Text reads well at 3:1 and more.
+constexpr double readableContrast = 3.0;
+bool readable(int foreground, int background) {
+    return contrast(xtermAnsi[foreground], xtermAnsi[background]) >= readableContrast &&
+           contrast(consoleAnsi[foreground], consoleAnsi[background]) >= readableContrast;
+}
+
+int nearestAnsi(Rgb rgb, int count) {
+    int best = 0;
+    for (int i = 1; i < count; ++i)
+        if (ansiDistance(rgb, i) < ansiDistance(rgb, best)) best = i;
+    return best;
+}
+
+// The ANSI colours of an attribute on a terminal with 8 or 16 background
+// colours (foregrounds are always 16: bright ones are bold on 8 colours).
+// The background is the nearest colour; the foreground the nearest that
+// reads on it. Should no foreground read on that background, the next
+// nearest background is tried.
+std::pair<int, int> ansiPair(Rgb foreground, Rgb background, int backgrounds) {
+    if (foreground == background) {
+        int same = nearestAnsi(background, backgrounds);
+        return {same, same};
+    }
+    int order[16];
+    for (int i = 0; i < backgrounds; ++i) order[i] = i;
+    std::stable_sort(order, order + backgrounds,
+                     [&](int a, int b) { return ansiDistance(background, a) < ansiDistance(background, b); });
+    for (int k = 0; k < backgrounds; ++k) {
+        const int bg = order[k];
+        int best = -1;
+        for (int fg = 0; fg < 16; ++fg)
+            if (readable(fg, bg) && (best < 0 || ansiDistance(foreground, fg) < ansiDistance(foreground, best)))
+                best = fg;
+        if (best >= 0) return {best, bg};
+    }
+    return {nearestAnsi(foreground, 16), order[0]};
+}
+
+// Colours 16-255 of a 256-colour terminal: the colour cube and the grey ramp.
 Rgb indexedRgb(int i) {
-    if (i < 16) return ansiRgb(i);
     if (i >= 232) {
         int v = 8 + 10 * (i - 232);
         return Rgb{v, v, v};
@@ -80,9 +142,7 @@ int nearestOf(Rgb rgb, int first, int last) {
 int nearestTerminalColour(Rgb rgb, int colours) {
     if (colours > 256) return (rgb.r << 16) | (rgb.g << 8) | rgb.b;
     if (colours >= 256) return nearestOf(rgb, 16, 255);
-    if (colours >= 16) return nearestOf(rgb, 0, 15);
-    // Eight colours: the nearest of sixteen without its brightness.
-    return nearestOf(rgb, 0, 15) & 7;
+    return nearestAnsi(rgb, colours >= 16 ? 16 : 8);
 }
 
 TerminalStyle colourStyle(std::uint8_t attr, const int palette[16], int colours, bool blinkingOff) {
@@ -93,18 +153,17 @@ TerminalStyle colourStyle(std::uint8_t attr, const int palette[16], int colours,
         bg -= 8;
     }
     Rgb fgRgb = paletteRgb(palette[fg]), bgRgb = paletteRgb(palette[bg]);
-    if (colours >= 16) {
+    if (colours >= 256) {
         style.foreground = nearestTerminalColour(fgRgb, colours);
         style.background = nearestTerminalColour(bgRgb, colours);
+    } else if (colours >= 16) {
+        std::tie(style.foreground, style.background) = ansiPair(fgRgb, bgRgb, 16);
     } else {
-        // Eight colours: a bright foreground is its dark colour in bold;
-        // backgrounds fold onto the eight.
-        int f = nearestTerminalColour(fgRgb, 16);
+        // Eight colours: a bright foreground is its dark colour in bold.
+        int f;
+        std::tie(f, style.background) = ansiPair(fgRgb, bgRgb, 8);
         style.foreground = f & 7;
         style.bold = f >= 8;
-        style.background = nearestTerminalColour(bgRgb, 8);
-        // Text must not vanish where the attribute has two colours.
-        if (style.foreground == style.background && !style.bold && palette[fg] != palette[bg]) style.bold = true;
     }
     return style;
 }
@@ -144,6 +203,11 @@ bool termSuggestsMouse(const char* term) {
     for (const char* family : families)
         if (std::strncmp(term, family, std::strlen(family)) == 0) return true;
     return std::strcmp(term, "st") == 0;
+}
+
+bool insideGnuScreen(const char* term, const char* sty, const char* tmux) {
+    if (tmux && *tmux) return false;
+    return (sty && *sty) || (term && std::strncmp(term, "screen", 6) == 0);
 }
 
 }  // namespace suntally

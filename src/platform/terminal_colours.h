@@ -17,10 +17,10 @@ Rgb paletteRgb(int value);
 extern const int standardPalette[16];
 
 // The terminal colour that shows rgb best on a terminal with the given
-// number of colours: 16 (the ANSI colours, in their usual PC shades), 8
-// (the nearest of 16 without its brightness),
-// 256 (the colour cube and grey ramp, 16-255; 0-15 vary between terminals)
-// or more (direct colour 0xRRGGBB).
+// number of colours: 16 or 8 (the nearest ANSI colour as xterm's and the
+// Linux console's default palettes show them), 256 (the colour cube and
+// grey ramp, 16-255; 0-15 vary between terminals) or more (direct colour
+// 0xRRGGBB).
 int nearestTerminalColour(Rgb rgb, int colours);
 
 // How one attribute byte is shown.
@@ -36,7 +36,10 @@ struct TerminalStyle {
 };
 
 // Colour style of an attribute for a palette and colour count. Without
-// blinkingOff, background bit 3 makes the text blink instead.
+// blinkingOff, background bit 3 makes the text blink instead. On 8 and 16
+// colours the background is the nearest ANSI colour and the foreground the
+// nearest one that reads on it (contrast of 3:1 or more in both default
+// palettes); on 8 colours a bright foreground is its dark colour in bold.
 TerminalStyle colourStyle(std::uint8_t attr, const int palette[16], int colours, bool blinkingOff);
 // The style a monochrome screen gives an attribute: invisible when the
 // foreground equals the background, underline for foreground 1 on 0 (9 bright),
@@ -46,5 +49,8 @@ TerminalStyle monoStyle(std::uint8_t attr, bool blinkingOff);
 
 // Whether a terminal type names a terminal that speaks the xterm mouse protocol.
 bool termSuggestsMouse(const char* term);
+// Whether the program runs in GNU screen (not tmux, which also calls itself
+// screen): $STY set, or a screen terminal type, and no $TMUX.
+bool insideGnuScreen(const char* term, const char* sty, const char* tmux);
 
 }  // namespace suntally

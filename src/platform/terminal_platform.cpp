@@ -9,6 +9,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <clocale>
@@ -16,8 +17,10 @@
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/cp437.h"
+#include "platform/termination.h"
 
 // term.h defines these as macros for terminfo capabilities.
 #undef columns
@@ -29,8 +32,11 @@ namespace {
 
 constexpr const char* mouseOn = "\033[?1000h\033[?1006h";
 constexpr const char* mouseOff = "\033[?1006l\033[?1000l";
-constexpr const char* tooSmallNotice =
-    "SUNTALLY needs a terminal of at least 80 columns and 25 rows. Ctrl+X ends the program.";
+// xterm's meta-sends-escape mode: Alt+letter arrives as ESC and the letter,
+// not as an 8-bit character. The mode the user had is saved first and put
+// back at the end (XTSAVE, XTRESTORE), rather than switched off.
+constexpr const char* metaOn = "\033[?1036s\033[?1036h";
+constexpr const char* metaBack = "\033[?1036r";
 
 // What the signal handlers can reach: flags for the input loop, and for a
 // crash the bytes and modes that put the terminal back.
@@ -74,20 +80,62 @@ void install(int sig, void (*handler)(int)) {
     sigaction(sig, &action, nullptr);
 }
 
-constexpr int endSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// Signals that ask the program to end; SIGUSR1, SIGUSR2 and SIGALRM would
+// otherwise end it with the terminal left raw.
+constexpr int endSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM};
 constexpr int crashSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
 
+// A capability as bytes to write: without its "$<...>" padding marks.
+std::string withoutPadding(const char* capability) {
+    std::string out;
+    for (const char* p = capability; *p; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* close = std::strchr(p, '>');
+            if (close) {
+                p = close;
+                continue;
+            }
+        }
+        out += *p;
+    }
+    return out;
+}
+
 void appendCapability(const char* name) {
-    char* value = tigetstr(const_cast<char*>(name));
-    if (!value || value == reinterpret_cast<char*>(-1)) return;
-    std::size_t length = std::strlen(value);
+    char* capability = tigetstr(const_cast<char*>(name));
+    if (!capability || capability == reinterpret_cast<char*>(-1)) return;
+    const std::string value = withoutPadding(capability);
+    std::size_t length = value.size();
     if (crashResetLength + length >= sizeof crashReset) return;
-    std::memcpy(crashReset + crashResetLength, value, length);
+    std::memcpy(crashReset + crashResetLength, value.data(), length);
     crashResetLength += length;
 }
 
 void restoreAtExit() {
     if (exitRestore) exitRestore->restoreTerminal();
+}
+
+// The keys the program uses as the terminal's entry names them.
+std::vector<KeySequence> terminalKeySequences() {
+    static const struct {
+        const char* capability;
+        int key;
+    } known[] = {
+        {"kcbt", keys::shiftTab}, {"kf1", keys::f1},       {"kf2", keys::f2},         {"kf3", keys::f3},
+        {"kf4", keys::f4},        {"kf5", keys::f5},       {"kf6", keys::f6},         {"kf7", keys::f7},
+        {"kf8", keys::f8},        {"kf9", keys::f9},       {"kf10", keys::f10},       {"kf11", keys::f11},
+        {"kf12", keys::f12},      {"khome", keys::home},   {"kend", keys::end},       {"kich1", keys::insert},
+        {"kdch1", keys::del},     {"kpp", keys::pageUp},   {"knp", keys::pageDown},   {"kcuu1", keys::up},
+        {"kcud1", keys::down},    {"kcub1", keys::left},   {"kcuf1", keys::right},    {"kUP5", keys::ctrlUp},
+        {"kDN5", keys::ctrlDown}, {"kLFT5", keys::ctrlLeft}, {"kRIT5", keys::ctrlRight}, {"kHOM5", keys::ctrlHome},
+        {"kEND5", keys::ctrlEnd},
+    };
+    std::vector<KeySequence> sequences;
+    for (const auto& k : known) {
+        char* value = tigetstr(const_cast<char*>(k.capability));
+        if (value && value != reinterpret_cast<char*>(-1) && *value) sequences.push_back({value, k.key});
+    }
+    return sequences;
 }
 
 long long nowMs() {
@@ -106,6 +154,54 @@ void makeRaw(termios& modes) {
 }
 
 }  // namespace
+
+const char* const tooSmallNotice =
+    "SUNTALLY needs a terminal of at least 80 columns and 25 rows. Make the terminal window "
+    "larger, or its font smaller, until this notice goes. Ctrl+X ends the program.";
+
+std::vector<std::string> wrapAtBlanks(std::string_view text, int width) {
+    std::vector<std::string> lines;
+    if (width < 1) return lines;
+    const std::size_t w = static_cast<std::size_t>(width);
+    std::string line;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        std::size_t end = text.find(' ', i);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view word = text.substr(i, end - i);
+        i = end;
+        if (!line.empty() && line.size() + 1 + word.size() <= w) {
+            line += ' ';
+            line += word;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        line.clear();
+        // Only a word longer than the whole width is broken.
+        while (word.size() > w) {
+            lines.emplace_back(word.substr(0, w));
+            word.remove_prefix(w);
+        }
+        line = std::string(word);
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+int pendingTermination() { return pendingEnd; }
+
+void endOnPendingTermination() {
+    const int sig = pendingEnd;
+    if (!sig) return;
+    if (exitRestore) exitRestore->restoreTerminal();
+    std::signal(sig, SIG_DFL);
+    raise(sig);
+    std::_Exit(128 + sig);
+}
 
 TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
     : options_(options),
@@ -148,6 +244,9 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
         files_.setListingCheck([this] {
             if (pendingEnd) handleSignals();
         });
+        // A write to a pipe whose reader is gone fails with EPIPE and is
+        // reported as any failed write, instead of ending the program.
+        std::signal(SIGPIPE, SIG_IGN);
     }
 
     const char* term = options.term ? options.term : std::getenv("TERM");
@@ -161,6 +260,7 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
     noecho();
     nonl();
     keypad(stdscr, FALSE);
+    decoder_ = InputDecoder(decoder_.escapeDelay(), utf8_, terminalKeySequences());
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);
 
@@ -174,7 +274,10 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
     }
     mode_ = colours_ >= 8 ? 3 : 7;
 
+    // GNU screen holds a lone ESC while mouse reports are on, and ESC is the
+    // program's main key: no mouse there.
     mouse_ = options.inputFd >= 0 && isatty(options.inputFd) &&
+             !insideGnuScreen(term, std::getenv("STY"), std::getenv("TMUX")) &&
              (termSuggestsMouse(term) || [] {
                  char* kmous = tigetstr(const_cast<char*>("kmous"));
                  return kmous && kmous != reinterpret_cast<char*>(-1) && *kmous;
@@ -182,8 +285,10 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
 
     if (options.handleSignals) {
         crashResetLength = 0;
-        std::memcpy(crashReset, mouseOff, std::strlen(mouseOff));
-        crashResetLength = std::strlen(mouseOff);
+        for (const char* reset : {mouseOff, metaBack}) {
+            std::memcpy(crashReset + crashResetLength, reset, std::strlen(reset));
+            crashResetLength += std::strlen(reset);
+        }
         appendCapability("sgr0");
         appendCapability("cnorm");
         appendCapability("rmcup");
@@ -201,6 +306,14 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
     else
         takeTerminalSize();
     enterProgramMode();
+    if (tooSmall_) {
+        // Ask once to become large enough (xterm's window-size request;
+        // terminals that do not take it ignore it), keeping a size that is
+        // already large enough.
+        const std::string request = "\033[8;" + std::to_string(std::max(terminalRows_, int{screenRows})) + ";" +
+                                    std::to_string(std::max(terminalColumns_, int{screenColumns})) + "t";
+        writeDirect(request.c_str());
+    }
 }
 
 TerminalPlatform::~TerminalPlatform() {
@@ -214,6 +327,7 @@ TerminalPlatform::~TerminalPlatform() {
         std::signal(SIGTSTP, SIG_DFL);
         std::signal(SIGWINCH, SIG_DFL);
         std::signal(SIGCONT, SIG_DFL);
+        std::signal(SIGPIPE, SIG_DFL);
     }
 }
 
@@ -236,6 +350,7 @@ void TerminalPlatform::enterProgramMode() {
         tcsetattr(options_.inputFd, TCSANOW, &modes);
     }
     if (mouse_) writeDirect(mouseOn);
+    writeDirect(metaOn);
     cursorShown_ = -1;
     cursorDirty_ = true;
     redrawAll();
@@ -251,6 +366,7 @@ void TerminalPlatform::restoreTerminal() {
     endwin();
     std::fflush(output_);
     if (mouse_) writeDirect(mouseOff);
+    writeDirect(metaBack);
     if (haveInputModes_) tcsetattr(options_.inputFd, TCSANOW, &inputModes_);
     if (options_.handleSignals) crashRestoreArmed = 0;
 }
@@ -276,11 +392,8 @@ void TerminalPlatform::hangUp() {
 
 void TerminalPlatform::handleSignals() {
     if (pendingEnd) {
-        int sig = pendingEnd;
         restoreTerminal();
-        std::signal(sig, SIG_DFL);
-        raise(sig);
-        std::_Exit(128 + sig);
+        endOnPendingTermination();
     }
     if (pendingStop) {
         pendingStop = 0;
@@ -342,7 +455,9 @@ void TerminalPlatform::redrawAll() {
     cursorDirty_ = true;
     if (tooSmall_) {
         attrset(A_NORMAL);
-        mvaddstr(0, 0, tooSmallNotice);
+        const std::vector<std::string> lines = wrapAtBlanks(tooSmallNotice, terminalColumns_);
+        for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < terminalRows_; ++i)
+            mvaddstr(static_cast<int>(i), 0, lines[i].c_str());
         if (cursorShown_ != 0) curs_set(0);
         cursorShown_ = 0;
         ::refresh();
@@ -481,12 +596,28 @@ void TerminalPlatform::setMonoMapping(bool on) {
 
 void TerminalPlatform::setVideoMode(int) {
     // The mode found at start is the terminal as it was: the standard
-    // palette back, and the terminal's own modes and screen.
+    // palette back, and the terminal's own modes and screen, cleared first.
     for (int i = 0; i < 16; ++i) palette_[i] = standardPalette[i];
     monoMapping_ = false;
     stylesChanged();
+    const bool wasActive = active_;
+    if (active_) {
+        set_term(static_cast<SCREEN*>(screenHandle_));
+        attrset(A_NORMAL);
+        erase();
+        clearok(curscr, TRUE);
+        wnoutrefresh(stdscr);
+        doupdate();
+    }
     restoreTerminal();
     restoredByProgram_ = true;
+    // A terminal without an alternate screen shows what the program left:
+    // cleared, with the cursor at the top for the shell's prompt.
+    const char* leave = tigetstr(const_cast<char*>("rmcup"));
+    const bool alternateScreen = leave && leave != reinterpret_cast<char*>(-1) && *leave;
+    const char* clear = tigetstr(const_cast<char*>("clear"));
+    if (wasActive && !alternateScreen && clear && clear != reinterpret_cast<char*>(-1))
+        writeDirect(withoutPadding(clear).c_str());
 }
 
 int TerminalPlatform::secondsSinceMidnight() {

@@ -5,14 +5,22 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <termios.h>
 #include <utility>
+#include <vector>
 
 #include "platform/input_decoder.h"
 #include "platform/platform.h"
 #include "platform/terminal_colours.h"
 
 namespace suntally {
+
+// What a terminal smaller than the screen shows, from its top-left corner.
+extern const char* const tooSmallNotice;
+// The text in lines of at most width characters, broken at blanks; only a
+// word longer than the width is broken inside.
+std::vector<std::string> wrapAtBlanks(std::string_view text, int width);
 
 struct TerminalOptions {
     int inputFd = 0;              // -1: no input at all (benchmarks)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Every other way out restores the terminal: SIGTERM and SIGHUP (restore
-# and exit), a crash (restore, then die of the signal), Ctrl+X at once.
+# Every other way out restores the terminal: SIGTERM, SIGHUP, SIGUSR1,
+# SIGUSR2 and SIGALRM (restore and exit), SIGPIPE ignored, a crash (restore, then die of the signal), Ctrl+X at once.
 # SIGTSTP from outside restores and SIGCONT brings the screen back.
 # Usage: bash signals.sh <suntally binary> <examples folder>
 set -uo pipefail
@@ -28,6 +28,26 @@ kill -HUP "$(program_pid)"
 status=$(wait_exit 10) || fail "SIGHUP did not end the program"
 [[ $status == 129 ]] || fail "SIGHUP: exit status $status"
 expect_restored
+
+# SIGUSR1, SIGUSR2 and SIGALRM as SIGTERM: restore, then die of the signal.
+for sig in USR1 USR2 ALRM; do
+    run
+    kill -"$sig" "$(program_pid)"
+    status=$(wait_exit 10) || fail "SIG$sig did not end the program"
+    [[ $status == $((128 + $(kill -l "$sig"))) ]] || fail "SIG$sig: exit status $status"
+    expect_restored
+done
+
+# SIGPIPE is ignored: the program goes on and answers keys.
+run
+kill -PIPE "$(program_pid)"
+keys Enter
+wait_for "F1  calls this help screen" || fail "the program did not go on after SIGPIPE"
+keys Enter
+wait_for "DESCRIBE SYSTEM" || fail "no main screen after SIGPIPE"
+keys C-x
+status=$(wait_exit 10) || fail "Ctrl+X did not end the program after SIGPIPE"
+[[ $status == 0 ]] || fail "after SIGPIPE: exit code $status"
 
 run
 kill -SEGV "$(program_pid)"

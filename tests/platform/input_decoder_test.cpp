@@ -8,6 +8,7 @@
 #include "platform/key_codes.h"
 
 using suntally::InputDecoder;
+using suntally::KeySequence;
 using suntally::InputEvent;
 namespace keys = suntally::keys;
 
@@ -232,6 +233,52 @@ TEST(InputDecoder, SplitMouseReportWaits) {
     EXPECT_EQ(e.kind, InputEvent::Kind::mouse);
     EXPECT_EQ(e.column, 9);
     EXPECT_EQ(e.row, 1);
+}
+
+// The terminal's own sequences, as its terminfo entry gives them.
+std::vector<int> keysWith(const std::vector<KeySequence>& table, const std::string& bytes) {
+    InputDecoder decoder(25, true, table);
+    decoder.feed(bytes);
+    std::vector<int> out;
+    InputEvent e;
+    while (decoder.next(e, 1000)) out.push_back(e.key);
+    return out;
+}
+
+TEST(InputDecoder, TheTerminalsOwnSequencesWinOverSplittingThem) {
+    const std::vector<KeySequence> table = {
+        {"\033\t", keys::shiftTab},   // the Linux console's kcbt
+        {"\033[224z", keys::f1},      // a sequence the built-in table does not know
+        {"\033[2", keys::insert},     // a shorter entry loses to a longer match
+        {"\033[2;5~", keys::f12},
+        {"\177", keys::del},          // single bytes are not taken
+        {"x", keys::f2},
+    };
+    const KeyCase cases[] = {
+        {"ESC TAB is Shift-TAB", "\033\t", {keys::shiftTab}},
+        {"unknown to the built-in table", "\033[224za", {keys::f1, 'a'}},
+        {"longest match", "\033[2;5~", {keys::f12}},
+        {"built-in keys still decoded", "\033[A\033OP\033[Z", {keys::up, keys::f1, keys::shiftTab}},
+        {"DEL stays Backspace", "\177x", {keys::backspace, 'x'}},
+        {"lone ESC", "\033", {keys::escape}},
+    };
+    for (const KeyCase& c : cases) EXPECT_EQ(keysWith(table, c.bytes), c.codes) << c.what;
+    EXPECT_EQ(keysOf("\033\t"), (std::vector<int>{keys::escape, keys::tab})) << "without the entry";
+}
+
+TEST(InputDecoder, TheStartOfATerminalSequenceWaitsForItsRest) {
+    InputDecoder decoder(25, true, {{"\033\t", keys::shiftTab}, {"\033[224z", keys::f1}});
+    InputEvent e;
+    decoder.feed("\033");
+    EXPECT_FALSE(decoder.next(e, 5));
+    decoder.feed("\t");
+    ASSERT_TRUE(decoder.next(e, 0));
+    EXPECT_EQ(e.key, keys::shiftTab);
+    decoder.feed("\033[22");
+    EXPECT_FALSE(decoder.next(e, 5));
+    decoder.feed("4z");
+    ASSERT_TRUE(decoder.next(e, 0));
+    EXPECT_EQ(e.key, keys::f1);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 using namespace suntally;
 
 namespace {
@@ -38,9 +41,9 @@ TEST(NearestTerminalColour, ProgramColoursOnEachKindOfTerminal) {
         {7, 7, 7, 248},    // light grey AAAAAA -> grey ramp A8A8A8
         {63, 7, 15, 231},  // white
         {40, 5, 5, 53},    // dark magenta 550055 -> 5F005F
-        {12, 1, 9, 125},   // crimson AA0055 -> AF005F
+        {12, 1, 1, 125},   // crimson AA0055 -> AF005F
         {38, 3, 3, 214},   // orange FFAA00 -> FFAF00; nearer brown than yellow
-        {32, 1, 1, 52},    // maroon 550000 -> 5F0000
+        {32, 0, 0, 52},    // maroon 550000 -> 5F0000; nearer black than red on 8 and 16
         {20, 3, 3, 130},   // brown AA5500 -> AF5F00
         {56, 0, 8, 240},   // dark grey 555555 -> 585858
     };
@@ -73,10 +76,88 @@ TEST(ColourStyle, AttributeUsesThePaletteOfItsColours) {
     EXPECT_TRUE(blinking.blink);
     EXPECT_EQ(blinking.background, 4);  // blue
     EXPECT_EQ(colourStyle(0x9F, standardPalette, 16, true).background, 12);  // bright blue
-    // Two colours that fold onto one stay apart: dark grey on black is bold.
+    // Two colours too close to read apart: dark grey on black is grey.
     TerminalStyle grey = colourStyle(0x08, standardPalette, 8, true);
-    EXPECT_EQ(grey.foreground, grey.background);
-    EXPECT_TRUE(grey.bold);
+    EXPECT_EQ(grey.foreground, 7);
+    EXPECT_FALSE(grey.bold);
+    EXPECT_EQ(grey.background, 0);
+}
+
+// The default palettes of xterm and of the Linux console, ANSI order.
+constexpr Rgb xtermColours[16] = {
+    {0, 0, 0},       {205, 0, 0},     {0, 205, 0},    {205, 205, 0},  {0, 0, 238},     {205, 0, 205},
+    {0, 205, 205},   {229, 229, 229}, {127, 127, 127}, {255, 0, 0},   {0, 255, 0},     {255, 255, 0},
+    {92, 92, 255},   {255, 0, 255},   {0, 255, 255},  {255, 255, 255},
+};
+constexpr Rgb consoleColours[16] = {
+    {0, 0, 0},       {170, 0, 0},     {0, 170, 0},    {170, 85, 0},   {0, 0, 170},     {170, 0, 170},
+    {0, 170, 170},   {170, 170, 170}, {85, 85, 85},   {255, 85, 85},  {85, 255, 85},   {255, 255, 85},
+    {85, 85, 255},   {255, 85, 255},  {85, 255, 255}, {255, 255, 255},
+};
+
+// Contrast ratio from relative luminance (sRGB), 1 to 21.
+double contrastRatio(Rgb a, Rgb b) {
+    auto luminance = [](Rgb c) {
+        auto channel = [](int v) {
+            double x = v / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    double la = luminance(a), lb = luminance(b);
+    if (la < lb) std::swap(la, lb);
+    return (la + 0.05) / (lb + 0.05);
+}
+
+// Every attribute the program shows in colour: the screen attribute set,
+// the literal colours of the windows and dialogs, and the ones the kit
+// makes of them (a focused button, a list's bar and an entry's highlight
+// swap the two colours; a see-through shadow is dark grey on black).
+constexpr int programAttributes[] = {
+    207, 12, 199, 7, 80, 87, 95, 83, 91,  // screen attributes; top and key lines 80, 83, 87
+    15, 31, 23, 3, 240,                   // results, MPT options, closing and help pages, gauge list
+    112, 113, 116, 117, 118, 126, 127,    // file chooser, save and export dialogs
+    0x67, 0x17, 0x47, 0xF0, 0x71, 0xF1, 0x07, 0xC0,  // swapped by the kit
+    8,                                    // shadow
+};
+
+TEST(ColourStyle, EveryProgramAttributeReadsOnEightAndSixteenColours) {
+    for (int colours : {8, 16})
+        for (int attr : programAttributes) {
+            TerminalStyle s = colourStyle(static_cast<std::uint8_t>(attr), programPalette, colours, true);
+            // On 8 colours a bright foreground is the dark one in bold,
+            // which both terminals show in the bright colour.
+            const int fg = s.foreground + (s.bold ? 8 : 0);
+            ASSERT_LT(fg, 16);
+            ASSERT_LT(s.background, colours) << attr;
+            EXPECT_FALSE(colours == 16 && s.bold) << attr;
+            EXPECT_GE(contrastRatio(xtermColours[fg], xtermColours[s.background]), 3.0)
+                << "xterm, " << colours << " colours, attribute " << attr;
+            EXPECT_GE(contrastRatio(consoleColours[fg], consoleColours[s.background]), 3.0)
+                << "Linux console, " << colours << " colours, attribute " << attr;
+        }
+}
+
+TEST(ColourStyle, ColoursKeepTheirHueWhereTheyRead) {
+    struct Case {
+        int attr, colours, fg, bg;
+    } cases[] = {
+        {118, 16, 1, 7},   // chooser text, brown on grey: red on grey, not yellow
+        {118, 8, 1, 7},
+        {0x67, 16, 0, 3},  // its bar, grey on brown: black on brown (yellow in xterm)
+        {207, 16, 15, 1},  // titles: white on red
+        {207, 8, 15, 1},
+        {31, 16, 15, 4},   // white on blue reads as it is
+        {80, 16, 0, 5},    // the form: black on magenta
+        {12, 16, 5, 0},    // crimson on black: magenta, as dark red does not read on black
+        {240, 16, 0, 15},  // black on white
+        {240, 8, 0, 7},    // black on grey where there is no bright background
+    };
+    for (const Case& c : cases) {
+        TerminalStyle s = colourStyle(static_cast<std::uint8_t>(c.attr), programPalette, c.colours, true);
+        EXPECT_EQ(s.foreground + (s.bold ? 8 : 0), c.fg) << c.attr << " on " << c.colours;
+        EXPECT_EQ(s.background, c.bg) << c.attr << " on " << c.colours;
+    }
 }
 
 TEST(MonoStyle, AttributesAsAMonochromeScreenShowsThem) {
@@ -112,6 +193,28 @@ TEST(TermSuggestsMouse, XtermLikeTerminalsOnly) {
     for (const char* no : {"linux", "vt100", "dumb", "ansi", "cons25", ""})
         EXPECT_FALSE(termSuggestsMouse(no)) << no;
     EXPECT_FALSE(termSuggestsMouse(nullptr));
+}
+
+TEST(InsideGnuScreen, FromTheTerminalTypeAndTheEnvironment) {
+    struct Case {
+        const char* term;
+        const char* sty;
+        const char* tmux;
+        bool screen;
+    } cases[] = {
+        {"screen", "1234.pts-0.host", nullptr, true},
+        {"screen.xterm-256color", nullptr, nullptr, true},  // e.g. over ssh from screen
+        {"xterm-256color", "1234.pts-0.host", nullptr, true},
+        {"screen-256color", nullptr, "/tmp/tmux-0/default,1,0", false},  // tmux
+        {"tmux-256color", nullptr, "/tmp/tmux-0/default,1,0", false},
+        {"screen", "1234.pts-0.host", "/tmp/tmux-0/default,1,0", false},  // tmux inside screen
+        {"xterm-256color", nullptr, nullptr, false},
+        {"xterm", "", "", false},
+        {nullptr, nullptr, nullptr, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(insideGnuScreen(c.term, c.sty, c.tmux), c.screen)
+            << (c.term ? c.term : "-") << " " << (c.sty ? c.sty : "-") << " " << (c.tmux ? c.tmux : "-");
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/key_codes.h"
+#include "platform/termination.h"
 
 using namespace suntally;
 
@@ -56,6 +58,12 @@ protected:
         while ((n = std::fread(buffer, 1, sizeof buffer, output)) > 0) text.append(buffer, n);
         std::fseek(output, 0, SEEK_END);
         return text;
+    }
+    // A fresh, empty output file.
+    void restoreOutput() {
+        std::fclose(output);
+        output = std::tmpfile();
+        ASSERT_NE(output, nullptr);
     }
     void type(const std::string& bytes) { ASSERT_EQ(write(input[1], bytes.data(), bytes.size()), (ssize_t)bytes.size()); }
 
@@ -185,7 +193,7 @@ TEST_F(TerminalPlatformTest, EventsCarryTheirArrivalTime) {
 
 TEST_F(TerminalPlatformTest, TooSmallTerminalShowsTheNoticeAndTakesOnlyCtrlX) {
     TerminalPlatform platform(options());
-    platform.resize(60, 20);
+    platform.resize(79, 20);
     EXPECT_TRUE(platform.tooSmall());
     EXPECT_NE(outputText().find("at least 80 columns and 25 rows"), std::string::npos);
     // Keys and clicks are dropped while the screen cannot be seen.
@@ -199,6 +207,90 @@ TEST_F(TerminalPlatformTest, TooSmallTerminalShowsTheNoticeAndTakesOnlyCtrlX) {
     EXPECT_GT(written() - before, 80);
     type("b");
     EXPECT_EQ(platform.nextEvent().key, 'b');
+}
+
+TEST(TooSmallNotice, BreaksBetweenWordsAtEveryWidth) {
+    const std::string notice = tooSmallNotice;
+    EXPECT_NE(notice.find("at least 80 columns and 25 rows"), std::string::npos);
+    EXPECT_NE(notice.find("larger"), std::string::npos);
+    EXPECT_NE(notice.find("Ctrl+X"), std::string::npos);
+    for (int width = 8; width <= 90; ++width) {  // 8: the longest word
+        std::string joined;
+        for (const std::string& line : wrapAtBlanks(notice, width)) {
+            EXPECT_LE(static_cast<int>(line.size()), width) << line;
+            EXPECT_FALSE(line.empty() || line.front() == ' ' || line.back() == ' ') << width;
+            joined += (joined.empty() ? "" : " ") + line;
+        }
+        EXPECT_EQ(joined, notice) << "words lost or broken at width " << width;
+    }
+    EXPECT_EQ(wrapAtBlanks("ab  cdefgh i", 3), (std::vector<std::string>{"ab", "cde", "fgh", "i"}));
+    EXPECT_TRUE(wrapAtBlanks("abc", 0).empty());
+}
+
+TEST_F(TerminalPlatformTest, TooSmallAtStartAsksOnceForTheSize) {
+    struct Case {
+        int columns, rows;
+        const char* request;
+    } cases[] = {
+        {80, 24, "\033[8;25;80t"},
+        {100, 20, "\033[8;25;100t"},  // a width that is enough is kept
+        {60, 30, "\033[8;30;80t"},
+        {80, 25, nullptr},
+    };
+    for (const Case& c : cases) {
+        TerminalPlatform platform(options(c.columns, c.rows));
+        platform.resize(c.columns, c.rows);  // later sizes ask nothing more
+        const std::string out = outputText();
+        const std::size_t first = out.find("\033[8;");
+        if (!c.request) {
+            EXPECT_EQ(first, std::string::npos) << c.columns << "x" << c.rows;
+        } else {
+            EXPECT_EQ(out.substr(first, std::strlen(c.request)), c.request);
+            EXPECT_EQ(out.find("\033[8;", first + 1), std::string::npos) << "asked more than once";
+        }
+        restoreOutput();
+    }
+}
+
+TEST_F(TerminalPlatformTest, AltSendsEscapeWhileTheProgramRunsAndTheUsersModeComesBack) {
+    TerminalPlatform platform(options());
+    std::string out = outputText();
+    const std::size_t on = out.find("\033[?1036s\033[?1036h");  // saved, then set
+    ASSERT_NE(on, std::string::npos);
+    EXPECT_EQ(out.find("\033[?1036r"), std::string::npos);
+    platform.restoreTerminal();
+    out = outputText();
+    EXPECT_NE(out.find("\033[?1036r", on), std::string::npos);  // put back as it was
+    EXPECT_EQ(out.find("\033[?1036l"), std::string::npos) << "never simply switched off";
+}
+
+TEST_F(TerminalPlatformTest, TheEndClearsTheScreenAlsoWithoutAnAlternateScreen) {
+    {
+        // vt100 has no alternate screen: the screen is cleared and the
+        // cursor put home after the terminal's modes are back.
+        TerminalPlatform vt100(options(80, 25, "vt100"));
+        vt100.screen().put(3, 3, 'Q', 7);
+        vt100.refresh();
+        const long before = written();
+        vt100.setVideoMode(3);
+        const std::string end = outputText().substr(static_cast<std::size_t>(before));
+        EXPECT_GE(end.size(), 6u);
+        EXPECT_EQ(end.substr(end.size() - 6), "\033[H\033[J") << "cleared last, without padding marks";
+    }
+    restoreOutput();
+    // With an alternate screen the program's screen is cleared before it
+    // is left, and the user's screen is not touched after.
+    TerminalPlatform xterm(options());
+    xterm.screen().put(3, 3, 'Q', 7);
+    xterm.refresh();
+    const long before = written();
+    xterm.setVideoMode(3);
+    const std::string end = outputText().substr(static_cast<std::size_t>(before));
+    const std::size_t leave = end.find("\033[?1049l");
+    ASSERT_NE(leave, std::string::npos);
+    EXPECT_NE(end.substr(0, leave).find("\033[2J"), std::string::npos);
+    EXPECT_EQ(end.find("\033[2J", leave), std::string::npos);
+    EXPECT_EQ(end.find("\033[J", leave), std::string::npos);
 }
 
 TEST_F(TerminalPlatformTest, CtrlXEndsTheProgramWhileTheTerminalIsTooSmall) {
@@ -220,12 +312,92 @@ TEST_F(TerminalPlatformTest, LoneEscapeArrivesWithoutMoreInput) {
     EXPECT_EQ(platform.nextEvent().key, keys::f1);
 }
 
+TEST_F(TerminalPlatformTest, KeysComeFromTheTerminfoEntryOfTheTerminal) {
+    // The Linux console sends ESC TAB for Shift-TAB (kcbt) and ESC [ [ A
+    // for F1; xterm's entry knows no ESC TAB.
+    {
+        TerminalPlatform console(options(80, 25, "linux"));
+        type("\033\t\033[[A");
+        EXPECT_EQ(console.nextEvent().key, keys::shiftTab);
+        EXPECT_EQ(console.nextEvent().key, keys::f1);
+    }
+    TerminalPlatform xterm(options());
+    type("\033\t");
+    EXPECT_EQ(xterm.nextEvent().key, keys::escape);
+    EXPECT_EQ(xterm.nextEvent().key, keys::tab);
+}
+
 TEST_F(TerminalPlatformTest, NoMouseWithoutATerminalToAsk) {
     TerminalPlatform platform(options());
     EXPECT_FALSE(platform.hasMouse());  // the input is a pipe
     int seconds = platform.secondsSinceMidnight();
     EXPECT_GE(seconds, 0);
     EXPECT_LT(seconds, 86400);
+}
+
+TEST_F(TerminalPlatformTest, UserAndAlarmSignalsEndTheProgramAsSigtermDoes) {
+    for (int sig : {SIGTERM, SIGUSR1, SIGUSR2, SIGALRM}) {
+        EXPECT_EXIT(
+            {
+                TerminalOptions o = options();
+                o.handleSignals = true;
+                TerminalPlatform platform(o);
+                raise(sig);
+                if (pendingTermination() != sig) std::_Exit(4);
+                platform.refresh();
+                std::_Exit(3);
+            },
+            ::testing::KilledBySignal(sig), "")
+            << sig;
+        // The terminal was given back: the alternate screen left.
+        EXPECT_NE(outputText().rfind("\033[?1049l"), std::string::npos) << sig;
+    }
+}
+
+TEST_F(TerminalPlatformTest, ACrashGivesTheTerminalBackWithoutPaddingMarks) {
+    // vt100's sgr0 ends in the padding mark "$<2>", which is no output.
+    EXPECT_EXIT(
+        {
+            TerminalOptions o = options(80, 25, "vt100");
+            o.handleSignals = true;
+            TerminalPlatform platform(o);
+            raise(SIGSEGV);
+        },
+        ::testing::KilledBySignal(SIGSEGV), "");
+    const std::string out = outputText();
+    const std::size_t back = out.rfind("\033[?1036r");
+    ASSERT_NE(back, std::string::npos);
+    EXPECT_NE(out.find("\033[m\017", back), std::string::npos);
+    EXPECT_EQ(out.find("$<"), std::string::npos);
+}
+
+TEST_F(TerminalPlatformTest, WaitingElsewhereEndsOnANotedTermination) {
+    EXPECT_EXIT(
+        {
+            TerminalOptions o = options();
+            o.handleSignals = true;
+            TerminalPlatform platform(o);
+            endOnPendingTermination();  // nothing noted: returns
+            raise(SIGHUP);
+            endOnPendingTermination();
+            std::_Exit(3);
+        },
+        ::testing::KilledBySignal(SIGHUP), "");
+}
+
+TEST_F(TerminalPlatformTest, BrokenPipeIsAFailedWriteNotTheEnd) {
+    EXPECT_EXIT(
+        {
+            TerminalOptions o = options();
+            o.handleSignals = true;
+            TerminalPlatform platform(o);
+            int p[2];
+            if (pipe(p) != 0) std::_Exit(5);
+            close(p[0]);
+            const bool failed = write(p[1], "x", 1) < 0 && errno == EPIPE;
+            std::_Exit(failed && pendingTermination() == 0 ? 3 : 4);
+        },
+        ::testing::ExitedWithCode(3), "");
 }
 
 }  // namespace
