@@ -103,7 +103,9 @@ void KitState::showCursor() {
         return;
     }
     if (item.kind != ItemKind::editField || item.editable.empty()) {
-        platform.setCursor(0, 0, false);
+        // Hidden, and parked on the item, so that a terminal that cannot
+        // hide its cursor shows it there and not behind the last text drawn.
+        platform.setCursor(w->insideLeft() + item.column, w->insideTop() + item.row, false);
         return;
     }
     const int n = static_cast<int>(item.editable.size());

@@ -544,7 +544,10 @@ void TerminalPlatform::refresh() {
         curs_set(shown);
         cursorShown_ = shown;
     }
-    if (cursorVisible_)
+    // A hidden cursor is parked where the program put it too, for
+    // terminals that cannot hide it.
+    if (cursorColumn_ >= 0 && cursorColumn_ < screenColumns && cursorRow_ >= 0 &&
+        cursorRow_ < screenRows)
         move(offsetRow_ + cursorRow_, offsetColumn_ + cursorColumn_);
     wnoutrefresh(stdscr);
     doupdate();

@@ -224,6 +224,8 @@ TEST(MptOptions, EnterMovesTheFocusAndTheButtonCloses) {
     EXPECT_FALSE(onButton.run());
     EXPECT_EQ(onButton.kit.currentItem(), 3);
     EXPECT_FALSE(onButton.platform.cursorVisible());
+    // Parked on the button, for a terminal that cannot hide it.
+    EXPECT_EQ(onButton.platform.cursorRow(), 2 + 6);
 
     MptRun closed;
     closed.platform.keys({keys::enter, keys::enter, keys::enter});
