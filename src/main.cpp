@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/headless_platform.h"
 #include "platform/terminal_check.h"
 #include "platform/terminal_platform.h"
@@ -23,8 +24,12 @@ int runWithoutTerminal(const CommandLine& line) {
     request.gauge = line.gauge;
     suntally::HeadlessPlatform platform;
     const suntally::BatchResult result = suntally::runBatch(platform, request);
+    // Messages are code page 437 texts; standard error gets them in the
+    // user's characters.
+    const bool utf8 = suntally::localeUsesUtf8();
     for (const std::string& message : result.messages) {
-        std::fputs(suntally::messageLines(message).c_str(), stderr);
+        std::fputs(suntally::cp437TextForOutput(suntally::messageLines(message), utf8).c_str(),
+                   stderr);
     }
     if (!result.output.empty() &&
         std::fwrite(result.output.data(), 1, result.output.size(), stdout) != result.output.size()) {

@@ -166,4 +166,38 @@ char cp437Ascii(std::uint8_t code) {
     return '?';
 }
 
+void appendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+std::string cp437TextForOutput(std::string_view text, bool utf8) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        const auto code = static_cast<std::uint8_t>(ch);
+        if (ch == '\n' || ch == '\t' || (code >= 32 && code < 127)) {
+            out += ch;
+        } else if (utf8) {
+            appendUtf8(out, cp437ToUnicode(code));
+        } else {
+            out += cp437Ascii(code);
+        }
+    }
+    return out;
+}
+
 }  // namespace suntally

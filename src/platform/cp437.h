@@ -2,6 +2,8 @@
 // Code page 437 as the terminal shows it: the Unicode character of every
 // code, and the look-alikes used where the terminal cannot show Unicode.
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace suntally {
 
@@ -16,5 +18,12 @@ int unicodeToCp437(char32_t ch);
 char cp437AcsLetter(std::uint8_t code);
 // A printable ASCII look-alike of a code.
 char cp437Ascii(std::uint8_t code);
+
+// Appends the UTF-8 bytes of a Unicode character.
+void appendUtf8(std::string& out, char32_t code);
+// A code page 437 text for a line-oriented output (standard error, a log):
+// in UTF-8 when utf8 is true, else in ASCII look-alikes. Control codes
+// below 32 other than line ends and tabs are shown as their look-alikes too.
+std::string cp437TextForOutput(std::string_view text, bool utf8);
 
 }  // namespace suntally

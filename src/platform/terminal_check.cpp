@@ -1,7 +1,9 @@
 #include "platform/terminal_check.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <langinfo.h>
 #include <unistd.h>
 
 namespace suntally {
@@ -21,6 +23,12 @@ std::string terminalRefusal(const char* term, bool inputIsTerminal, bool outputI
 
 std::string terminalRefusal() {
     return terminalRefusal(std::getenv("TERM"), isatty(0) == 1, isatty(1) == 1);
+}
+
+bool localeUsesUtf8() {
+    std::setlocale(LC_ALL, "");
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset && std::strcmp(codeset, "UTF-8") == 0;
 }
 
 }  // namespace suntally

@@ -12,4 +12,8 @@ std::string terminalRefusal(const char* term, bool inputIsTerminal, bool outputI
 // The same for this process: TERM from the environment, file descriptors 0 and 1.
 std::string terminalRefusal();
 
+// Takes the user's locale from the environment (LC_ALL, LC_CTYPE, LANG) and
+// tells whether its characters are UTF-8.
+bool localeUsesUtf8();
+
 }  // namespace suntally

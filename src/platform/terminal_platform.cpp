@@ -1,10 +1,10 @@
 #include "platform/terminal_platform.h"
+#include "platform/terminal_check.h"
 #include "platform/key_codes.h"  // before term.h, whose capability macros clash
 
 #include <curses.h>
 #include <term.h>
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -211,9 +211,7 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
           const char* cwd = getcwd(buffer, sizeof buffer);
           return std::string(cwd ? cwd : "/");
       }()) {
-    std::setlocale(LC_ALL, "");
-    const char* codeset = nl_langinfo(CODESET);
-    utf8_ = codeset && std::strcmp(codeset, "UTF-8") == 0;
+    utf8_ = localeUsesUtf8();
     decoder_ = InputDecoder(decoder_.escapeDelay(), utf8_);
     for (int i = 0; i < 16; ++i) palette_[i] = standardPalette[i];
 

@@ -56,4 +56,11 @@ TEST(Cp437, FallbacksWithoutUnicode) {
     }
 }
 
+// Messages on standard error: the user's characters, line ends kept.
+TEST(Cp437, TextForOutput) {
+    const std::string text = "M\x81ller.MOD\n 9.556 \xEA\tper\x07";
+    EXPECT_EQ(cp437TextForOutput(text, true), "M\xC3\xBCller.MOD\n 9.556 \xCE\xA9\tper\xE2\x80\xA2");
+    EXPECT_EQ(cp437TextForOutput(text, false), "Muller.MOD\n 9.556 O\tpero");
+}
+
 }  // namespace
