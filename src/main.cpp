@@ -10,7 +10,7 @@
 #include "platform/terminal_platform.h"
 #include "shell/batch_run.h"
 #include "shell/command_line.h"
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally {
 // Loads the module file named in the system when loadNamedFiles is set, else

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally {
 // F7: "Print to..." paper, disk or cancel.

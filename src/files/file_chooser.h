@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally {
 // The file chooser dialog. Returns the chosen file as drive + directory +

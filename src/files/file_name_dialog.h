@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally {
 

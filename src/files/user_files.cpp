@@ -4,7 +4,7 @@
 #include "files/file_name_dialog.h"
 #include "files/file_messages.h"
 #include "model/data_files.h"
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace suntally {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally {
 // First call: DEFAULT.USR without asking; later calls: the chooser. Sets

@@ -3,7 +3,7 @@
 #include "model/calculation.h"
 #include "results/calculation_report.h"
 #include "results/results_window.h"
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace suntally {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally {
 // Reads the form, checks the three inputs, runs preparation, the pass of the

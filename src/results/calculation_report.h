@@ -2,7 +2,7 @@
 // What the calculation passes report, shown with the window kit: progress
 // lines in the results window, message boxes and focus moves in the form.
 #include "model/calculation.h"
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally {
 

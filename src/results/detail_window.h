@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally {
 // F6 and after every results update: the DETAIL view in window 3. Does

@@ -4,7 +4,7 @@
 // digits do not fit.
 #include <string>
 
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally {
 std::string fixedField(Program& program, float value, int decimals, int width);

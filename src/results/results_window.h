@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally {
 // Applies the displayed-gauge rules, draws the displayed gauge's results in

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally {
 // The topic menu and page shown on F10; returns after ESC on the page with

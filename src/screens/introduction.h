@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally {
 // The introduction (first call only) and key help pages in window 10.

@@ -8,7 +8,7 @@
 #include "results/results_window.h"
 #include "rules/text_ops.h"
 #include "shell/command_line.h"
-#include "shell/form.h"
+#include "state/form.h"
 #include "shell/start_up.h"
 
 namespace suntally {

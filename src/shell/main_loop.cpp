@@ -4,14 +4,14 @@
 #include "platform/key_codes.h"
 #include "results/calculation_driver.h"
 #include "results/detail_window.h"
-#include "results/mpt_options.h"
+#include "dialogs/mpt_options.h"
 #include "results/results_window.h"
 #include "rules/text_ops.h"
 #include "screens/closing_screen.h"
 #include "screens/introduction.h"
-#include "shell/form.h"
-#include "shell/gauge_selector.h"
-#include "shell/program.h"
+#include "state/form.h"
+#include "dialogs/gauge_selector.h"
+#include "state/program.h"
 #include "shell/start_up.h"
 
 namespace suntally {

@@ -5,7 +5,7 @@
 #include "platform/key_codes.h"
 #include "rules/text_ops.h"
 #include "screens/introduction.h"
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace suntally {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The steps before the main loop: screen and colours, introduction, fixed
 // lines, kit settings, the default files, the three main windows and the form.
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally {
 

@@ -6,7 +6,7 @@
 #include "program/program_fixture.h"
 #include "program/shell_scenario.h"
 #include "rules/number_text.h"
-#include "shell/form.h"
+#include "state/form.h"
 #include "shell/start_up.h"
 
 namespace suntally::testing {

@@ -4,7 +4,7 @@
 #include "platform/key_codes.h"
 #include "program/program_fixture.h"
 #include "rules/text_ops.h"
-#include "shell/gauge_selector.h"
+#include "dialogs/gauge_selector.h"
 #include "shell/start_up.h"
 
 namespace suntally::testing {

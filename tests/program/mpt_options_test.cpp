@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "program/calculation_fixture.h"
-#include "results/mpt_options.h"
-#include "shell/form.h"
+#include "dialogs/mpt_options.h"
+#include "state/form.h"
 #include "shell/start_up.h"
 
 namespace suntally::testing {

@@ -13,7 +13,7 @@
 
 #include "kit/kit.h"
 #include "platform/scripted_platform.h"
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally::testing {
 

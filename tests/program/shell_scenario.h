@@ -5,7 +5,7 @@
 #include "platform/key_codes.h"
 #include "program/program_fixture.h"
 #include "rules/text_ops.h"
-#include "shell/form.h"
+#include "state/form.h"
 #include "shell/start_up.h"
 
 namespace suntally::testing {

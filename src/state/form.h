@@ -2,7 +2,7 @@
 // The DESCRIBE SYSTEM form: ten picture fields in window 2.
 #include <string>
 
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally {
 // F5: puts the tracker into the system or takes it out and sets its

@@ -1,4 +1,4 @@
-#include "shell/form.h"
+#include "state/form.h"
 
 #include <optional>
 #include <string_view>

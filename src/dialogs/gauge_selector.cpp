@@ -1,4 +1,4 @@
-#include "shell/gauge_selector.h"
+#include "dialogs/gauge_selector.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally {
 // F2: the gauge list in the TIPS window, bar on the optimum gauge; returns

@@ -1,10 +1,10 @@
-#include "results/mpt_options.h"
+#include "dialogs/mpt_options.h"
 
 #include "model/calculation.h"
 #include "platform/key_codes.h"
 #include "rules/number_reading.h"
 #include "rules/number_text.h"
-#include "shell/form.h"
+#include "state/form.h"
 
 namespace suntally {
 

@@ -1,4 +1,4 @@
-#include "shell/program.h"
+#include "state/program.h"
 
 namespace suntally {
 
