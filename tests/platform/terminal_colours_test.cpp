@@ -79,6 +79,30 @@ TEST(ColourStyle, AttributeUsesThePaletteOfItsColours) {
     EXPECT_TRUE(grey.bold);
 }
 
+TEST(ColourStyle, EightColoursKeepTextOfTwoColoursVisible) {
+    struct Case {
+        int attr;
+        int foreground, background;
+        bool bold;
+    } cases[] = {
+        // Orange on brown: both dark yellow of the eight; the text turns bold.
+        {0x6E, 3, 3, true},
+        // Maroon on crimson: crimson folds onto dark red as a background.
+        {0xC4, 1, 1, true},
+        // The same palette entry on both sides is meant to hide the text.
+        {0x66, 3, 3, false},
+        {0x44, 1, 1, false},
+        // Colours that stay apart keep their plain weight.
+        {0x64, 1, 3, false},
+    };
+    for (const Case& c : cases) {
+        TerminalStyle s = colourStyle(static_cast<std::uint8_t>(c.attr), programPalette, 8, true);
+        EXPECT_EQ(s.foreground, c.foreground) << c.attr;
+        EXPECT_EQ(s.background, c.background) << c.attr;
+        EXPECT_EQ(s.bold, c.bold) << c.attr;
+    }
+}
+
 TEST(MonoStyle, AttributesAsAMonochromeScreenShowsThem) {
     struct Case {
         int attr;
