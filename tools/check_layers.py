@@ -23,7 +23,8 @@ import sys
 # The layer table: who may include whom. This is the one place it is kept.
 #
 # FOLDERS maps a folder (relative to the tree root) to its layer; the longest
-# matching folder wins. A file of src/ must fall in one of them.
+# matching folder wins. Every source file of src/ and tests/ must fall in one
+# of these or of TEST_FOLDERS below.
 FOLDERS = {
     "src/rules": "rules",
     "src/model": "model",
@@ -155,7 +156,7 @@ def check_tree(root):
     problems = []
     for relative in source_files(root):
         kind, layer, _ = owner_of(relative)
-        if relative.startswith("src/") and kind is None:
+        if kind is None:
             problems.append(f"{relative}: is in no layer of the layer table")
             continue
         with open(os.path.join(root, relative), encoding="latin-1") as source:

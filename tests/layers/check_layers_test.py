@@ -105,6 +105,8 @@ class ForbiddenIncludes(unittest.TestCase):
          'src/model/a.cpp:1: model -> ?: "model/none.h" is not found'),
         ("a source folder in no layer", "src/extra/a.cpp", '#include "rules/text.h"\n',
          "src/extra/a.cpp: is in no layer of the layer table"),
+        ("a test folder in no layer", "tests/extra/a_test.cpp", "#include <string>\n",
+         "tests/extra/a_test.cpp: is in no layer of the layer table"),
     ]
 
     def test_forbidden(self):
