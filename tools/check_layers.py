@@ -50,7 +50,8 @@ MAY_USE = {
 
 # TEST_FOLDERS maps a test folder to the layer its tests exercise. A test may
 # include what that layer may include, plus the helpers (any file) of its own
-# test folder. The fuzz targets feed the readers of rules, model and platform.
+# test folder and the shared helpers right in tests/. The fuzz targets feed
+# the readers of rules, model and platform.
 TEST_FOLDERS = {
     "tests/rules": "rules",
     "tests/model": "model",
@@ -61,6 +62,10 @@ TEST_FOLDERS = {
 }
 TEST_MAY_USE = dict(MAY_USE)
 TEST_MAY_USE["fuzz"] = {"rules", "model", "platform"}
+# The files right in tests/ are helpers every test may include; they use the
+# standard library (and the test framework) only.
+SHARED_TEST_FOLDER = "tests"
+TEST_MAY_USE["shared"] = set()
 
 # System headers that only src/platform/ may include.
 PLATFORM_ONLY_HEADER = re.compile(
@@ -88,6 +93,8 @@ def longest_prefix(table, relative):
 
 def owner_of(relative):
     """(kind, layer, folder) of a file: kind is 'src', 'test' or None."""
+    if os.path.dirname(relative) == SHARED_TEST_FOLDER:
+        return "test", "shared", SHARED_TEST_FOLDER
     hit = longest_prefix(FOLDERS, relative)
     if hit:
         return "src", hit[1], hit[0]
@@ -127,7 +134,8 @@ def check_include(root, relative, line_number, bracket, name):
     allowed = (MAY_USE if kind == "src" else TEST_MAY_USE)[layer]
     if target_kind == "src" and target_layer in allowed:
         return None
-    if kind == "test" and target_kind == "test" and target_folder == folder:
+    if kind == "test" and target_kind == "test" and (
+            target_folder == folder or target_layer == "shared"):
         return None
     if target_kind == "test":
         arrow_to = f"test helper of {target_folder}"
@@ -135,9 +143,11 @@ def check_include(root, relative, line_number, bracket, name):
         arrow_to = target_layer or target
     if kind == "src":
         rule = f"{layer} may include: {', '.join(sorted(allowed))}"
+    elif layer == "shared":
+        rule = f"the helpers right in {SHARED_TEST_FOLDER}/ include no layer"
     else:
-        rule = (f"tests of {folder} may include: {', '.join(sorted(allowed))}"
-                f" and the helpers of {folder}")
+        rule = (f"tests of {folder} may include: {', '.join(sorted(allowed))}, "
+                f"the helpers of {folder} and those right in {SHARED_TEST_FOLDER}/")
     return f'{where}: {layer} -> {arrow_to}: "{name}" ({rule})'
 
 

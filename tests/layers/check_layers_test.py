@@ -22,6 +22,7 @@ HEADERS = [
     "src/files/export.h",
     "tests/program/program_fixture.h",
     "tests/kit/kit_fixture.h",
+    "tests/shared_helper.h",
 ]
 
 
@@ -55,6 +56,8 @@ class AllowedIncludes(unittest.TestCase):
          '#include "program/program_fixture.h"\n#include "kit/kit.h"\n'),
         ("a test helper found next to the test", "tests/kit/a_test.cpp",
          '#include "kit_fixture.h"\n#include "platform/platform.h"\n'),
+        ("every test uses the helpers right in tests/", "tests/rules/a_test.cpp",
+         '#include "shared_helper.h"\n#include "rules/text.h"\n'),
         ("the platform and its tests use POSIX", "src/platform/a.cpp",
          "#include <unistd.h>\n#include <curses.h>\n#include <sys/stat.h>\n"),
         ("standard headers anywhere", "src/rules/c.cpp",
@@ -87,12 +90,12 @@ class ForbiddenIncludes(unittest.TestCase):
          "(kit may include: kit, platform, rules)"),
         ("a rules test up to kit", "tests/rules/a_test.cpp", '#include "kit/kit.h"\n',
          'tests/rules/a_test.cpp:1: rules -> kit: "kit/kit.h" '
-         "(tests of tests/rules may include: rules and the helpers of tests/rules)"),
+         "(tests of tests/rules may include: rules, the helpers of tests/rules and those right in tests/)"),
         ("a kit test to the program's helper", "tests/kit/a_test.cpp",
          '#include "program/program_fixture.h"\n',
          'tests/kit/a_test.cpp:1: kit -> test helper of tests/program: '
          '"program/program_fixture.h" (tests of tests/kit may include: '
-         "kit, platform, rules and the helpers of tests/kit)"),
+         "kit, platform, rules, the helpers of tests/kit and those right in tests/)"),
         ("code of the program to a test helper", "src/shell/a.cpp",
          '#include "program/program_fixture.h"\n',
          'src/shell/a.cpp:1: program -> test helper of tests/program: '
@@ -100,7 +103,10 @@ class ForbiddenIncludes(unittest.TestCase):
          "program, rules)"),
         ("a fuzz target up to kit", "tests/fuzz/fuzz_a.cpp", '#include "kit/kit.h"\n',
          'tests/fuzz/fuzz_a.cpp:1: fuzz -> kit: "kit/kit.h" (tests of tests/fuzz '
-         "may include: model, platform, rules and the helpers of tests/fuzz)"),
+         "may include: model, platform, rules, the helpers of tests/fuzz and those right in tests/)"),
+        ("a helper right in tests/ to a layer", "tests/helper.h", '#include "rules/text.h"\n',
+         'tests/helper.h:1: shared -> rules: "rules/text.h" '
+         "(the helpers right in tests/ include no layer)"),
         ("an include that reaches no file", "src/model/a.cpp", '#include "model/none.h"\n',
          'src/model/a.cpp:1: model -> ?: "model/none.h" is not found'),
         ("a source folder in no layer", "src/extra/a.cpp", '#include "rules/text.h"\n',
