@@ -80,26 +80,18 @@ TEST(ColourStyle, AttributeUsesThePaletteOfItsColours) {
 }
 
 TEST(ColourStyle, EightColoursKeepTextOfTwoColoursVisible) {
-    struct Case {
-        int attr;
-        int foreground, background;
-        bool bold;
-    } cases[] = {
-        // Orange on brown: both dark yellow of the eight; the text turns bold.
-        {0x6E, 3, 3, true},
-        // Maroon on crimson: crimson folds onto dark red as a background.
-        {0xC4, 1, 1, true},
-        // The same palette entry on both sides is meant to hide the text.
-        {0x66, 3, 3, false},
-        {0x44, 1, 1, false},
-        // Colours that stay apart keep their plain weight.
-        {0x64, 1, 3, false},
-    };
-    for (const Case& c : cases) {
-        TerminalStyle s = colourStyle(static_cast<std::uint8_t>(c.attr), programPalette, 8, true);
-        EXPECT_EQ(s.foreground, c.foreground) << c.attr;
-        EXPECT_EQ(s.background, c.background) << c.attr;
-        EXPECT_EQ(s.bold, c.bold) << c.attr;
+    // Orange on brown and maroon on crimson are two colours of the program
+    // that the eight fold together; no attribute of two palette colours may
+    // give text in its own background colour. One palette colour on itself
+    // stays hidden.
+    for (const int* palette : {programPalette, standardPalette}) {
+        for (int attr = 0; attr < 256; ++attr) {
+            TerminalStyle s = colourStyle(static_cast<std::uint8_t>(attr), palette, 8, true);
+            if (palette[attr & 15] != palette[attr >> 4])
+                EXPECT_TRUE(s.foreground != s.background || s.bold) << attr;
+            else
+                EXPECT_EQ(s.foreground, s.background) << attr;
+        }
     }
 }
 
