@@ -139,6 +139,12 @@ TEST(KitColumnList, EntriesRowByRow) {
         {{keys::down, keys::down}, 7},
         {{keys::end, keys::up}, 18},
         {{keys::end}, 21},
+        // A page is 6 rows of 3: PgUp keeps the bar's column, and stops at
+        // the top row of that column.
+        {{keys::end, keys::pageUp}, 3},
+        {{keys::down, keys::right, keys::pageUp}, 2},
+        {{keys::end, keys::left, keys::pageUp, keys::pageUp}, 2},
+        {{keys::right, keys::pageDown}, 20},
     };
     for (const auto& c : cases) {
         run.kit.defineColumnList(2, 2, 8, 3, 13, 6, 0, names, 117, 117, 118, 1);

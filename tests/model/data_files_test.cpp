@@ -231,6 +231,7 @@ TEST(WireFile, RefusedFilesLeaveTheTableAlone) {
         {wireHeader + "14,4110,20\r\n", "ends inside a gauge row"},
         {wireHeader + "14,4110,20,.1\r\n12", "ends inside a gauge row"},
         {wireHeader + "\"250MCM\",250000,255,4\r\n", "has a gauge label longer than 4 characters"},
+        {wireHeader + "\"4/0 A\",211600,230,2\r\n", "has a gauge label longer than 4 characters"},
         {wireHeader + "\"\",0,0,0\r\n\"250MCM\",250000,255,4\r\n", "has a gauge label longer than 4 characters"},
         {wireHeader + "14,4110,20,.1\r\n12,0,25,.2\r\n", "has a gauge with 0 circular mils"},
         {wireHeader + "14,4110,20,.1\x1b\r\n", "is not a text file"},

@@ -187,6 +187,31 @@ TEST_F(DosFilesTest, WriteFileReplacesTheMatchingEntryOrCreatesAsSpelled) {
     EXPECT_EQ(count, 1);  // .hidden
 }
 
+TEST_F(DosFilesTest, WrittenFilesGetTheModeOfAPlainCreateOrKeepTheOldOne) {
+    DosFiles files = at("home/Ann/pv");
+    std::string reason;
+    const mode_t saved = umask(022);
+    const struct {
+        mode_t mask;
+        mode_t mode;
+    } created[] = {{022, 0644}, {027, 0640}, {002, 0664}, {0, 0666}};
+    for (const auto& c : created) {
+        umask(c.mask);
+        const std::string name = "NEW" + std::to_string(c.mask) + ".USR";
+        EXPECT_TRUE(files.writeFile(name, "x", reason)) << reason;
+        EXPECT_EQ(fs::status(root / "home/Ann/pv" / name).permissions(), static_cast<fs::perms>(c.mode))
+            << std::oct << c.mask;
+    }
+    umask(022);
+    for (const mode_t old : {0600, 0751, 0444}) {
+        fs::permissions(root / "home/Ann/pv/Mixed.Wir", static_cast<fs::perms>(old));
+        EXPECT_TRUE(files.writeFile("MIXED.WIR", "new", reason)) << reason;
+        EXPECT_EQ(fs::status(root / "home/Ann/pv/Mixed.Wir").permissions(), static_cast<fs::perms>(old))
+            << std::oct << old;
+    }
+    umask(saved);
+}
+
 TEST_F(DosFilesTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     DosFiles files = at("home/Ann/pv");
     std::string reason;

@@ -160,6 +160,22 @@ TEST(ColourStyle, ColoursKeepTheirHueWhereTheyRead) {
     }
 }
 
+TEST(ColourStyle, EightColoursKeepTextOfTwoColoursVisible) {
+    // Orange on brown and maroon on crimson are two colours of the program
+    // that the eight fold together; no attribute of two palette colours may
+    // give text in its own background colour. One palette colour on itself
+    // stays hidden.
+    for (const int* palette : {programPalette, standardPalette}) {
+        for (int attr = 0; attr < 256; ++attr) {
+            TerminalStyle s = colourStyle(static_cast<std::uint8_t>(attr), palette, 8, true);
+            if (palette[attr & 15] != palette[attr >> 4])
+                EXPECT_TRUE(s.foreground != s.background || s.bold) << attr;
+            else
+                EXPECT_EQ(s.foreground, s.background) << attr;
+        }
+    }
+}
+
 TEST(MonoStyle, AttributesAsAMonochromeScreenShowsThem) {
     struct Case {
         int attr;

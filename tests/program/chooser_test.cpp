@@ -493,6 +493,27 @@ TEST(Chooser, FoldersDifferingOnlyInCaseAreToldApart) {
     }
 }
 
+TEST(Chooser, FileListSortsOnTheFirstTwelveCharactersOnly) {
+    // In search (byte) order: Abcdefghijklz, Q1234567890b, abcdefghijkla,
+    // q1234567890a. Names equal in their first twelve characters keep that
+    // order; a difference in the twelfth character sorts.
+    const char* const sorted[] = {"abcdefghijklz.mod", "abcdefghijkla.mod", "q1234567890a.mod",
+                                  "q1234567890b.mod"};
+    for (int k = 0; k < 4; ++k) {
+        ChooserRun run;
+        run.folder.write("Long/Abcdefghijklz.mod", "x");
+        run.folder.write("Long/abcdefghijkla.mod", "x");
+        run.folder.write("Long/Q1234567890b.mod", "x");
+        run.folder.write("Long/q1234567890a.mod", "x");
+        // Into LONG (first in search order), then entry k into the name field.
+        run.platform.keys({keys::altLetter('D'), keys::enter, keys::altLetter('F')});
+        for (int right = 0; right < k; ++right) run.platform.key(keys::right);
+        run.platform.key(keys::enter);
+        EXPECT_FALSE(run.choose());
+        EXPECT_EQ(run.nameField(), sorted[k]) << k;
+    }
+}
+
 TEST(Chooser, EscapeAndFunctionKeysDoNothing) {
     ChooserRun run;
     run.platform.keys({keys::escape, keys::f1, keys::f10});

@@ -22,6 +22,7 @@ TEST(NumberFields, FormatFixedTable) {
         {12.3456f, 2, 6, " 12.34", false},
         {12345678.0f, 2, 11, "12345680.00", false},  // exponent form rewritten
         {123456.7f, 2, 5, "123456.7", true},         // point at 7 > width + 1
+        {12345.5f, 2, 5, "12345", false},            // point at 6 = width + 1 still fits
         {12.0f, 2, 6, " 12.00", false},
         {12.0f, 0, 6, "    12", false},
         {12.9f, 0, 6, "   12.", false},              // with 0 decimals the point stays
@@ -52,6 +53,8 @@ TEST(NumberFields, FormatWidthTable) {
         {0.00000303f, 8, ".0000030", false},  // .00000303 cut to eight characters
         {12.5f, 6, "  12.5", false},
         {1234.5678f, 6, "1234.5", false},
+        {12345.5f, 5, "12345", false},  // point at width + 1: cut before it
+        {123456.5f, 5, "123456.5", true},
         {1234567.0f, 6, "1234567", true},
         {12345678.0f, 8, "12345680", false},
         {1.0e8f, 8, "100000000", true},
