@@ -17,6 +17,7 @@
 #include "files/export.h"
 #include "platform/key_codes.h"
 #include "program/program_fixture.h"
+#include "program/screen_expect.h"
 
 namespace suntally {
 namespace {
@@ -488,8 +489,39 @@ TEST(ExportPaper, StalledPrinterShowsThatTheProgramWaitsUntilItTakesTheReport) {
     bool noteSeen = false;
     run.platform.onRefresh = [&] {
         if (!run.screenShows("Waiting for the printer on LPT 1")) return;
+        // The whole note but its row of the device path, which names the
+        // test's own folder.
+        suntally::testing::expectWindow(run.platform,
+                     {.column = 16,
+                      .row = 9,
+                      .text = {
+                          "╒════════════════════════════════════════════════╕ ",
+                          "│                                                │ ",
+                          "│        Waiting for the printer on LPT 1        │ ",
+                      },
+                      .attrs = {
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac",
+                      },
+                      .legend = {{'a', 0x1F}, {'b', 0x0C}, {'c', 0x08}}});
         EXPECT_TRUE(run.screenShows(path)) << run.platform.dump();
-        EXPECT_TRUE(run.screenShows("no answer for 0 s, gives up after 30 s"));
+        suntally::testing::expectWindow(run.platform,
+                     {.column = 16,
+                      .row = 13,
+                      .text = {
+                          "│     no answer for 0 s, gives up after 30 s     │ ",
+                          "│                                                │ ",
+                          "╘════════════════════════════════════════════════╛ ",
+                          "                                      │            ",
+                      },
+                      .attrs = {
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab",
+                          "cbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                      },
+                      .legend = {{'a', 0x1F}, {'b', 0x08}, {'c', 0x07}}});
         noteSeen = true;
         fifo.drain();  // the printer takes the text again
     };
