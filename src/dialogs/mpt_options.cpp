@@ -12,8 +12,12 @@ namespace {
 
 constexpr int window = mainWindow::tips;
 constexpr int checkBoxItem = 1, efficiencyItem = 2, okItem = 3;
-constexpr int brightAttr = 15;
-constexpr int helpAttr = 7;
+constexpr Attr brightAttr = Attr::of(Colour::white, Colour::black);
+constexpr Attr helpAttr = Attr::of(Colour::lightGrey, Colour::black);
+constexpr Attr titleColour = Attr::of(Colour::white, Colour::lightRed);
+constexpr Attr textColour = Attr::of(Colour::lightRed, Colour::black);
+constexpr Attr buttonFrameColour = Attr::of(Colour::white, Colour::blue);
+constexpr Attr buttonTextColour = Attr::of(Colour::lightGrey, Colour::blue);
 
 const std::string switchFields =
     std::string(1, static_cast<char>(30)) + " or " + std::string(1, static_cast<char>(31)) +
@@ -64,19 +68,26 @@ void runMptOptions(Program& program) {
     kit.setNavigationKey(navigation::secondNext, keys::down);
     kit.setNavigationKey(navigation::secondPrevious, keys::up);
     kit.clearWindow(window);
-    kit.setWindowTitle(window, 0, 207, "MPT OPTIONS");
+    kit.setWindowTitle(window, 0, titleColour, "MPT OPTIONS");
     kit.beginItems(window, 3, checkBoxItem);
 
     std::string efficiency = efficiencyText(system.mptEfficiency);
     kit.setWindowColour(window, brightAttr);
-    kit.defineTextEntry(efficiencyItem, 2, 4, "", brightAttr, efficiency, entryFlag::digitsOnly,
-                        frame::single, brightAttr);
-    kit.setWindowColour(window, 12);
+    kit.defineTextEntry(efficiencyItem,
+                        {.column = 2, .row = 4, .labelColour = brightAttr,
+                         .flags = entryFlag::digitsOnly, .frameStyle = frame::single,
+                         .frameColour = brightAttr},
+                        efficiency);
+    kit.setWindowColour(window, textColour);
     kit.printAt(window, 7, 4, brightAttr, "% MPT efficiency");
-    kit.defineCheckBox(checkBoxItem, 4, 2, 7, 0, "   MPT in system", brightAttr,
+    kit.defineCheckBox(checkBoxItem,
+                       {.column = 4, .row = 2, .markColour = helpAttr, .text = "   MPT in system",
+                        .textColour = brightAttr},
                        system.mptInSystem);
     showState(kit, system.mptInSystem);
-    kit.defineButton(okItem, 8, 6, frame::doubleLine, 31, 23, 0, "  ok  ");
+    kit.defineButton(okItem, {.column = 8, .row = 6, .frameStyle = frame::doubleLine,
+                              .frameColour = buttonFrameColour, .textColour = buttonTextColour,
+                              .text = "  ok  "});
 
     int previousFocus = 0;
     for (;;) {

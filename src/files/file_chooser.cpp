@@ -25,6 +25,12 @@ const std::string cutMark = "\xAF";
 // Item numbers of the dialog.
 constexpr int nameItem = 1, fileItem = 2, dirItem = 3, okItem = 4, cancelItem = 5;
 
+// The dialog's colours, all on light grey.
+constexpr Attr accentAttr = Attr::of(Colour::red, Colour::lightGrey);    // frame, labels, button texts
+constexpr Attr fieldAttr = Attr::of(Colour::blue, Colour::lightGrey);    // the name and its frames
+constexpr Attr listAttr = Attr::of(Colour::magenta, Colour::lightGrey);  // list frames, scroll bars
+constexpr Attr textAttr = Attr::of(Colour::brown, Colour::lightGrey);    // texts and list entries
+
 constexpr int altN = 12544, altF = 8448, altD = 8192;
 constexpr int enterKey = 13;
 
@@ -245,14 +251,25 @@ struct Chooser {
     void defineNameField() {
         field = padRight(DosFiles::shownName(place.mask), nameWidth).substr(0, nameWidth);
         fieldSet = field;
-        kit.setWindowColour(chooserWindow, 113);
-        kit.defineTextEntry(nameItem, 13, 4, "", 116, field, 0, frame::single, 113);
+        kit.setWindowColour(chooserWindow, fieldAttr);
+        kit.defineTextEntry(nameItem,
+                            {.column = 13, .row = 4, .labelColour = accentAttr,
+                             .frameStyle = frame::single, .frameColour = fieldAttr},
+                            field);
     }
 
     void defineLists() {
         showLists();
-        kit.defineColumnList(fileItem, 2, 8, 3, fileColumnWidth, 6, 0, shownFiles, 117, 117, 118, 1);
-        kit.defineListBox(dirItem, 45, 8, static_cast<int>(dirListWidth), 6, 0, shownDirs, 117, 117, 118, 1);
+        kit.defineColumnList(fileItem,
+                             {.column = 2, .row = 8, .columns = 3, .columnWidth = fileColumnWidth,
+                              .visibleRows = 6, .boxColour = listAttr, .scrollBarColour = listAttr,
+                              .textColour = textAttr},
+                             shownFiles);
+        kit.defineListBox(dirItem,
+                          {.column = 45, .row = 8, .width = static_cast<int>(dirListWidth),
+                           .visibleRows = 6, .boxColour = listAttr, .scrollBarColour = listAttr,
+                           .textColour = textAttr},
+                          shownDirs);
     }
 
     void redefineLists() {
@@ -264,10 +281,10 @@ struct Chooser {
     // Row 6: drive and directory, the tail of a path too long for the row.
     void showPlace() {
         const int width = kit.insideWidth(chooserWindow) - 3;
-        kit.printAt(chooserWindow, 2, 6, 118, std::string(static_cast<std::size_t>(width), ' '));
+        kit.printAt(chooserWindow, 2, 6, textAttr, std::string(static_cast<std::size_t>(width), ' '));
         std::string shown = DosFiles::shownName(place.drive + place.directory);
         if (static_cast<int>(shown.size()) > width) shown = "..." + shown.substr(shown.size() - (width - 3));
-        kit.printAt(chooserWindow, 2, 6, 118, literalText(shown));
+        kit.printAt(chooserWindow, 2, 6, textAttr, literalText(shown));
     }
 
     void showMask() {
@@ -302,13 +319,13 @@ struct Chooser {
     }
 
     std::string run(std::string& startDirectory, const std::string& title, std::string& lastFile) {
-        kit.openWindow(10, 1, 72, 23, frame::solid + frame::shadow + frame::seeThroughShadow, 116, title,
+        kit.openWindow(10, 1, 72, 23, frame::solid + frame::shadow + frame::seeThroughShadow, accentAttr, title,
                        chooserWindow);
-        kit.setWindowColour(chooserWindow, 118);
+        kit.setWindowColour(chooserWindow, textAttr);
         if (lastFile.empty()) lastFile = "no user file";
-        kit.printCentred(chooserWindow, 1, 118, literalText(DosFiles::shownName(lastFile)) + " currently in use");
-        kit.printFormatted(chooserWindow, 2, 4, 118, "File \\s7EN\\qame:");
-        kit.printFormatted(chooserWindow, 17, 7, 118,
+        kit.printCentred(chooserWindow, 1, textAttr, literalText(DosFiles::shownName(lastFile)) + " currently in use");
+        kit.printFormatted(chooserWindow, 2, 4, textAttr, "File \\s7EN\\qame:");
+        kit.printFormatted(chooserWindow, 17, 7, textAttr,
                            " \\s7EF\\qiles                        \\s7ED\\qirs/Drives");
 
         Place start;
@@ -333,10 +350,13 @@ struct Chooser {
 
         kit.beginItems(chooserWindow, 5, nameItem);
         defineNameField();
-        kit.setWindowColour(chooserWindow, 118);
+        kit.setWindowColour(chooserWindow, textAttr);
         defineLists();
-        kit.defineButton(okItem, 19, 17, frame::doubleLine, 113, 116, 0, "  ok  ");
-        kit.defineButton(cancelItem, 31, 17, frame::single, 113, 116, 0, "  cancel  ");
+        kit.defineButton(okItem, {.column = 19, .row = 17, .frameStyle = frame::doubleLine,
+                                  .frameColour = fieldAttr, .textColour = accentAttr, .text = "  ok  "});
+        kit.defineButton(cancelItem, {.column = 31, .row = 17, .frameStyle = frame::single,
+                                      .frameColour = fieldAttr, .textColour = accentAttr,
+                                      .text = "  cancel  "});
         showPlace();
 
         std::string result;

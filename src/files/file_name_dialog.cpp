@@ -115,15 +115,19 @@ private:
         if (dialog_.fieldWindowColour != 0) kit_.setWindowColour(tips, dialog_.fieldWindowColour);
         const double length = static_cast<double>(field_.size());
         const int column = static_cast<int>(std::max(wholePart((24.0 - length) / 2), 0LL));
-        kit_.defineTextEntry(1, column, 3, "", dialog_.labelColour, field_, 0, frame::single,
-                             dialog_.fieldFrameColour);
+        kit_.defineTextEntry(1,
+                             {.column = column, .row = 3, .labelColour = dialog_.labelColour,
+                              .frameStyle = frame::single, .frameColour = dialog_.fieldFrameColour},
+                             field_);
         if (dialog_.afterFieldWindowColour != 0) {
             kit_.setWindowColour(tips, dialog_.afterFieldWindowColour);
         }
-        kit_.defineButton(2, 0, 6, frame::doubleLine, dialog_.buttonBoxColour,
-                          dialog_.captionColour, 0, left_);
-        kit_.defineButton(3, 12, 6, frame::doubleLine, dialog_.buttonBoxColour,
-                          dialog_.captionColour, 0, right_);
+        kit_.defineButton(2, {.column = 0, .row = 6, .frameStyle = frame::doubleLine,
+                              .frameColour = dialog_.buttonBoxColour,
+                              .textColour = dialog_.captionColour, .text = left_});
+        kit_.defineButton(3, {.column = 12, .row = 6, .frameStyle = frame::doubleLine,
+                              .frameColour = dialog_.buttonBoxColour,
+                              .textColour = dialog_.captionColour, .text = right_});
         drawFolder();
     }
 

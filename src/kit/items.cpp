@@ -191,51 +191,48 @@ void KitState::place(int number, Item item) {
     drawItem(number, stored, current);
 }
 
-int Kit::defineButton(int item, int column, int row, int frameStyle, int frameColour,
-                      int textColour, int hotKey, const std::string& text) {
-    if (int failed = state_->checkDefinition(item, column, row)) return failed;
+int Kit::defineButton(int item, const Button& button) {
+    if (int failed = state_->checkDefinition(item, button.column, button.row)) return failed;
     Item b;
     b.kind = ItemKind::button;
-    b.column = column;
-    b.row = row;
-    b.frameStyle = frameStyle & 15;
-    b.frameColour = frameColour;
-    b.textColour = textColour;
-    b.hotKey = hotKey;
-    b.text = text;
+    b.column = button.column;
+    b.row = button.row;
+    b.frameStyle = button.frameStyle & 15;
+    b.frameColour = button.frameColour;
+    b.textColour = button.textColour;
+    b.hotKey = button.hotKey;
+    b.text = button.text;
     state_->place(item, std::move(b));
     return 0;
 }
 
-int Kit::defineCheckBox(int item, int column, int row, int markColour, int hotKey,
-                        const std::string& text, int textColour, int& state) {
-    if (int failed = state_->checkDefinition(item, column, row)) return failed;
+int Kit::defineCheckBox(int item, const CheckBox& box, int& state) {
+    if (int failed = state_->checkDefinition(item, box.column, box.row)) return failed;
     Item c;
     c.kind = ItemKind::checkBox;
-    c.column = column;
-    c.row = row;
-    c.markColour = markColour;
-    c.hotKey = hotKey;
-    c.text = text;
-    c.textColour = textColour;
+    c.column = box.column;
+    c.row = box.row;
+    c.markColour = box.markColour;
+    c.hotKey = box.hotKey;
+    c.text = box.text;
+    c.textColour = box.textColour;
     c.state = &state;
     state_->place(item, std::move(c));
     return 0;
 }
 
-int Kit::defineRadioButton(int item, int column, int row, int markColour, int hotKey,
-                           const std::string& text, int textColour, int group, bool marked) {
-    if (int failed = state_->checkDefinition(item, column, row)) return failed;
+int Kit::defineRadioButton(int item, const RadioButton& button) {
+    if (int failed = state_->checkDefinition(item, button.column, button.row)) return failed;
     Item r;
     r.kind = ItemKind::radioButton;
-    r.column = column;
-    r.row = row;
-    r.markColour = markColour;
-    r.hotKey = hotKey;
-    r.text = text;
-    r.textColour = textColour;
-    r.group = group;
-    r.marked = marked;
+    r.column = button.column;
+    r.row = button.row;
+    r.markColour = button.markColour;
+    r.hotKey = button.hotKey;
+    r.text = button.text;
+    r.textColour = button.textColour;
+    r.group = button.group;
+    r.marked = button.marked;
     state_->place(item, std::move(r));
     return 0;
 }

@@ -65,8 +65,9 @@ void showClosingScreen(Program& program) {
 
     kit.beginItems(window, topicCount, firstTopic(program.platform.secondsSinceMidnight()));
     for (int i = 0; i < topicCount; ++i)
-        kit.defineRadioButton(i + 1, topics[i].column, topics[i].row, plain, 0, topics[i].text,
-                              bright, 1, false);
+        kit.defineRadioButton(i + 1, {.column = topics[i].column, .row = topics[i].row,
+                                      .markColour = Attr(plain), .text = topics[i].text,
+                                      .textColour = Attr(bright), .group = 1});
     // No way out of the menu but through a topic.
     for (;;) {
         const ItemsReport report = kit.runItems();

@@ -191,8 +191,11 @@ void defineFormFields(Program& program) {
         const bool selector = field >= 9;
         const int* pair = selector ? a.selectorFieldColours : a.fieldColours;
         const int highlight = selector ? a.selectorHighlightAttr : a.fieldHighlightAttr;
-        kit.definePictureField(field, 1, fieldRow[field], pictureFieldOptions, picture, text,
-                               pair[0], pair[1], highlight, ' ');
+        kit.definePictureField(field,
+                               {.column = 1, .row = fieldRow[field], .options = pictureFieldOptions,
+                                .picture = picture, .fieldColour = Attr(pair[0]),
+                                .fixedColour = Attr(pair[1]), .highlightColour = Attr(highlight)},
+                               text);
     }
     kit.printAt(mainWindow::form, 22, 15, a.ohmAttr, ohmSign);
 }

@@ -15,7 +15,10 @@ struct ListRun : KitRun {
         define({"a", "b", "c", "d"});
     }
     void define(const std::vector<std::string>& entries) {
-        kit.defineListBox(11, 7, 0, 8, 7, 0, entries, 3, 240, 15, 0);
+        kit.defineListBox(11,
+                          {.column = 7, .row = 0, .width = 8, .visibleRows = 7, .boxColour = Attr(3),
+                           .scrollBarColour = Attr(240), .textColour = Attr(15)},
+                          entries);
     }
 };
 
@@ -59,8 +62,8 @@ struct BoxRun : KitRun {
     int state = 0;
     BoxRun() {
         kit.beginItems(0, 2, 1);
-        kit.defineCheckBox(1, 1, 1, 7, 0, "check", 7, state);
-        kit.defineButton(2, 37, 11, frame::single, 7, 7, 0, " go ");
+        kit.defineCheckBox(1, {.column = 1, .row = 1, .text = "check"}, state);
+        kit.defineButton(2, {.column = 37, .row = 11, .frameStyle = frame::single, .text = " go "});
     }
     int box() {
         int chosen = 0;

@@ -15,8 +15,13 @@ struct FieldRun : KitRun {
     FieldRun(const std::string& picture, const std::string& start, int options = 69) : text(start) {
         kit.openWindowNoSave(28, 2, 53, 24, frame::doubleTop, 80, "", 2);
         kit.beginItems(2, 2, 1);
-        kit.definePictureField(1, 1, 0, options, picture, text, 87, 86, 91, '.');
-        kit.definePictureField(2, 1, 2, 69, "}}}}}", other, 87, 86, 91, ' ');
+        kit.definePictureField(1, field(0, options, picture, '.'), text);
+        kit.definePictureField(2, field(2, 69, "}}}}}", ' '), other);
+    }
+    static PictureField field(int row, int options, const std::string& picture, char fill) {
+        return {.column = 1, .row = row, .options = options, .picture = picture,
+                .fieldColour = Attr(87), .fixedColour = Attr(86), .highlightColour = Attr(91),
+                .fill = fill};
     }
     // Feeds the keys, then TAB; runs until the focus left the field.
     void edit(const std::vector<int>& keys) {
@@ -171,9 +176,16 @@ TEST(KitTextEntry, LayoutAndEditing) {
     std::string number = " 80";
     run.kit.beginItems(3, 2, 1);
     run.kit.setWindowColour(3, 112);
-    run.kit.defineTextEntry(1, 3, 3, "Nm", 23, name, 0, frame::single, 31);
+    run.kit.defineTextEntry(1,
+                            {.column = 3, .row = 3, .label = "Nm", .labelColour = Attr(23),
+                             .frameStyle = frame::single, .frameColour = Attr(31)},
+                            name);
     run.kit.setWindowColour(3, 15);
-    run.kit.defineTextEntry(2, 2, 7, "", 23, number, entryFlag::digitsOnly, frame::single, 31);
+    run.kit.defineTextEntry(2,
+                            {.column = 2, .row = 7, .labelColour = Attr(23),
+                             .flags = entryFlag::digitsOnly, .frameStyle = frame::single,
+                             .frameColour = Attr(31)},
+                            number);
     // Inside column c, row r: screen column 55 + c, row 3 + r.
     EXPECT_EQ(run.text(58, 6, 2), "Nm");
     EXPECT_EQ(run.attr(58, 6), 23);

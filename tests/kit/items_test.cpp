@@ -17,11 +17,18 @@ struct ItemsRun : KitRun {
     // Three items: a check box, a radio pair of one group and two buttons.
     void defineDialog(int first = 1) {
         kit.beginItems(3, 5, first);
-        kit.defineCheckBox(1, 2, 1, 0x1F, 0, "check", 0x1E, state);
-        kit.defineRadioButton(2, 2, 3, 0x17, 0, "one", 0x1F, 1, true);
-        kit.defineRadioButton(3, 12, 3, 0x17, 0, "two", 0x1F, 1, false);
-        kit.defineButton(4, 2, 5, frame::doubleLine, 0x13, 0x1E, 0, " ok ");
-        kit.defineButton(5, 10, 5, frame::single, 0x13, 0x1E, 0, " no ");
+        kit.defineCheckBox(1,
+                           {.column = 2, .row = 1, .markColour = Attr(0x1F), .text = "check",
+                            .textColour = Attr(0x1E)},
+                           state);
+        kit.defineRadioButton(2, {.column = 2, .row = 3, .markColour = Attr(0x17), .text = "one",
+                                  .textColour = Attr(0x1F), .group = 1, .marked = true});
+        kit.defineRadioButton(3, {.column = 12, .row = 3, .markColour = Attr(0x17), .text = "two",
+                                  .textColour = Attr(0x1F), .group = 1});
+        kit.defineButton(4, {.column = 2, .row = 5, .frameStyle = frame::doubleLine,
+                             .frameColour = Attr(0x13), .textColour = Attr(0x1E), .text = " ok "});
+        kit.defineButton(5, {.column = 10, .row = 5, .frameStyle = frame::single,
+                             .frameColour = Attr(0x13), .textColour = Attr(0x1E), .text = " no "});
     }
     std::string inside(int column, int row, int n) const { return text(11 + column, 3 + row, n); }
     int insideAttr(int column, int row) const { return attr(11 + column, 3 + row); }
@@ -151,7 +158,8 @@ TEST(KitItems, KeptSetComesBackWithItsCurrentItem) {
     // A dialog of its own in the meantime.
     run.kit.openWindow(20, 5, 50, 12, frame::doubleLine, 0x70, "", 29);
     run.kit.beginItems(29, 1, 1);
-    run.kit.defineButton(1, 1, 1, frame::single, 0x70, 0x70, 0, "x");
+    run.kit.defineButton(1, {.column = 1, .row = 1, .frameStyle = frame::single,
+                             .frameColour = Attr(0x70), .textColour = Attr(0x70), .text = "x"});
     run.platform.key(keys::enter);
     expectReport(run.run(), 1, 1, keys::enter);
     run.kit.closeWindow(29);
@@ -172,13 +180,13 @@ TEST(KitItems, Failures) {
     KitRun run;
     int state = 0;
     EXPECT_EQ(run.kit.runItems().done, -kitNoItemSet);
-    EXPECT_EQ(run.kit.defineCheckBox(1, 0, 0, 7, 0, "x", 7, state), -kitNoItemSet);
+    EXPECT_EQ(run.kit.defineCheckBox(1, {.text = "x"}, state), -kitNoItemSet);
     run.kit.beginItems(0, 2, 1);
-    EXPECT_EQ(run.kit.defineButton(0, 0, 0, 1, 7, 7, 0, "x"), -kitNoSuchItem);
-    EXPECT_EQ(run.kit.defineButton(1, -1, 0, 1, 7, 7, 0, "x"), -kitBadPosition);
+    EXPECT_EQ(run.kit.defineButton(0, {.frameStyle = frame::single, .text = "x"}), -kitNoSuchItem);
+    EXPECT_EQ(run.kit.defineButton(1, {.column = -1, .frameStyle = frame::single, .text = "x"}), -kitBadPosition);
     EXPECT_EQ(run.kit.setCurrentItem(2), -kitNoSuchItem);
     EXPECT_EQ(run.kit.sendItemCommand(2, 3), -kitNoSuchItem);
-    run.kit.defineButton(1, 0, 0, 1, 7, 7, 0, "x");
+    run.kit.defineButton(1, {.frameStyle = frame::single, .text = "x"});
     EXPECT_EQ(run.kit.sendItemCommand(1, 4), -kitBadArgument);
 }
 
