@@ -41,10 +41,11 @@ void changeGauge(Program& program) {
     ItemsReport report;
     do {
         report = kit.runItems();
-    } while (report.done == 0);
+    } while (report.outcome == ItemsOutcome::key);
     // A kit failure leaves the displayed gauge as it was.
-    if (report.done == 1 && report.key >= 1 && report.key <= static_cast<int>(labels.size()))
-        program.results.displayedGauge = report.key - 1;
+    const bool chosen = report.outcome == ItemsOutcome::completed;
+    if (chosen && report.chosen >= 1 && report.chosen <= static_cast<int>(labels.size()))
+        program.results.displayedGauge = report.chosen - 1;
 }
 
 }  // namespace suntally

@@ -56,7 +56,7 @@ void showHelp(Kit& kit, int focus) {
 }
 
 bool isKey(const ItemsReport& report, char lower) {
-    return report.done == 0 && (report.key == lower || report.key == lower - 'a' + 'A');
+    return report.outcome == ItemsOutcome::key && (report.key == lower || report.key == lower - 'a' + 'A');
 }
 
 }  // namespace
@@ -97,17 +97,17 @@ void runMptOptions(Program& program) {
         previousFocus = focus;
 
         bool close = false;
-        if (report.done == 0 && report.key == keys::escape) {
+        if (report.outcome == ItemsOutcome::key && report.key == keys::escape) {
             close = true;
         } else if (focus == checkBoxItem && isKey(report, 'y')) {
             system.mptInSystem = 1;
         } else if (focus == checkBoxItem && isKey(report, 'n')) {
             system.mptInSystem = 0;
-        } else if (focus == checkBoxItem && report.done == 1) {
-            system.mptInSystem = report.key;
-        } else if (report.done == 0 && report.key == keys::enter) {
+        } else if (focus == checkBoxItem && report.outcome == ItemsOutcome::completed) {
+            system.mptInSystem = report.chosen;
+        } else if (report.outcome == ItemsOutcome::key && report.key == keys::enter) {
             kit.setCurrentItem(focus % 3 + 1);
-        } else if (report.done == 1 && focus == okItem) {
+        } else if (report.outcome == ItemsOutcome::completed && focus == okItem) {
             close = true;
         }
         // A focus move may redraw the check box over the state shown beside

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/file_messages.h"
+#include "platform/key_codes.h"
 #include "files/file_name_dialog.h"
 #include "rules/data_items.h"
 #include "rules/number_text.h"
@@ -77,11 +78,12 @@ void choosePort(Program& program) {
     int choice = program.printerPort;
     for (;;) {
         ItemsReport report = kit.runItems();
-        if (report.done < 0) break;
-        bool chosen = report.done == 1 || report.key == 13;
+        if (report.outcome == ItemsOutcome::failed) break;
+        const bool completed = report.outcome == ItemsOutcome::completed;
+        bool chosen = completed || report.key == keys::enter;
         if (!chosen) continue;
         if (report.item >= 1 && report.item <= 3) {
-            if (report.done == 1) choice = report.item;
+            if (completed) choice = report.item;
         } else if (report.item == 4) {
             program.printerPort = choice;
             break;

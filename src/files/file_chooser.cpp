@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/file_messages.h"
+#include "platform/key_codes.h"
 #include "platform/dos_files.h"
 #include "rules/text_ops.h"
 
@@ -32,7 +33,6 @@ constexpr Attr listAttr = Attr::of(Colour::magenta, Colour::lightGrey);  // list
 constexpr Attr textAttr = Attr::of(Colour::brown, Colour::lightGrey);    // texts and list entries
 
 constexpr int altN = 12544, altF = 8448, altD = 8192;
-constexpr int enterKey = 13;
 
 bool isWildcard(const std::string& mask) {
     return mask.find('*') != std::string::npos || mask.find('?') != std::string::npos;
@@ -362,15 +362,15 @@ struct Chooser {
         std::string result;
         for (;;) {
             const ItemsReport report = kit.runItems();
-            if (report.done < 0) {
+            if (report.outcome == ItemsOutcome::failed) {
                 result.clear();
                 break;
             }
-            if (report.done == 0) {
+            if (report.outcome == ItemsOutcome::key) {
                 if (report.key == altN) kit.setCurrentItem(nameItem);
                 else if (report.key == altF) kit.setCurrentItem(fileItem);
                 else if (report.key == altD) kit.setCurrentItem(dirItem);
-                else if (report.key == enterKey && report.item == nameItem && takeField(result)) break;
+                else if (report.key == keys::enter && report.item == nameItem && takeField(result)) break;
                 continue;
             }
             if (report.item == nameItem) {
@@ -378,7 +378,7 @@ struct Chooser {
                 continue;
             }
             if (report.item == fileItem) {
-                const int entry = report.key;
+                const int entry = report.chosen;
                 if (entry < 1 || entry > static_cast<int>(files.size())) continue;
                 const std::string& name = files[static_cast<std::size_t>(entry - 1)];
                 if (name == noFiles && files.size() == 1) continue;
@@ -390,7 +390,7 @@ struct Chooser {
                 place.mask = name;
                 showMask();
             } else if (report.item == dirItem) {
-                const int entry = report.key;
+                const int entry = report.chosen;
                 if (entry < 1 || entry > static_cast<int>(dirs.size())) continue;
                 const std::string name = dirs[static_cast<std::size_t>(entry - 1)];
                 lastChosen = 0;

@@ -25,8 +25,8 @@ public:
         draw();
         for (;;) {
             const ItemsReport report = kit_.runItems();
-            if (report.done < 0) return {};
-            if (report.done == 0) {
+            if (report.outcome == ItemsOutcome::failed) return {};
+            if (report.outcome == ItemsOutcome::key) {
                 if (report.key == keys::enter && report.item == 1) kit_.setCurrentItem(2);
                 continue;
             }

@@ -59,12 +59,20 @@ namespace navigation {
 constexpr int next = 1, previous = 2, secondNext = 3, secondPrevious = 4;
 }
 
+// Why runItems returned.
+enum class ItemsOutcome {
+    key,        // a key for the caller (or nothing: a focus move, a click the items did not take)
+    completed,  // a button pressed, a mark set or toggled, a list entry chosen
+    failed,     // no item set or no window for it
+};
+
 // What runItems reports.
 struct ItemsReport {
-    int item = 0;   // the current item when runItems returned
-    int done = 0;   // status word: 1 an item completed, 0 a key to handle, negative a kit failure
-    int key = 0;    // done 0: the key code (0 after a focus move or a click the items did not take);
-                    // done 1: a check box's or radio button's new state, or the chosen entry (from 1)
+    ItemsOutcome outcome = ItemsOutcome::key;
+    int item = 0;    // the current item when runItems returned
+    int key = 0;     // the key that ended the run; 0 after a click or a focus move
+    int chosen = 0;  // completed: a check box's or radio button's new state, or the entry (from 1)
+    KitError error = KitError{};  // failed: why
 };
 
 // A kept item set (saveItemSet / restoreItemSet): the items, their values'

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <random>
 
+#include "platform/key_codes.h"
+
 namespace suntally {
 
 namespace {
@@ -71,11 +73,11 @@ void showClosingScreen(Program& program) {
     // No way out of the menu but through a topic.
     for (;;) {
         const ItemsReport report = kit.runItems();
-        if (report.key == 13 || report.done == 1) break;
+        if (report.key == keys::enter || report.outcome == ItemsOutcome::completed) break;
     }
     // Every topic leads to the same page.
     nextVersionPage(kit);
-    while (kit.readKey() != 27) {
+    while (kit.readKey() != keys::escape) {
     }
     kit.resetWindows();
 }

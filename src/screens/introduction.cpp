@@ -16,7 +16,7 @@ void waitForButton(Kit& kit, int row) {
     ItemsReport report;
     do {
         report = kit.runItems();
-    } while (report.done == 0);
+    } while (report.outcome == ItemsOutcome::key);
 }
 
 void introductionPage(Kit& kit) {

@@ -200,7 +200,7 @@ Next mainLoopPass(Program& program) {
 
     kit.setCurrentItem(program.currentField);
     // The form editor reports its own failures as a status word.
-    if (report.done != 0) return Next::quit;
+    if (report.outcome != ItemsOutcome::key) return Next::quit;
     return Next::nextPass;
 }
 

@@ -29,7 +29,7 @@ struct FieldRun : KitRun {
         platform.key(keys::tab);
         const ItemsReport report = run();
         EXPECT_EQ(report.item, 2);
-        EXPECT_EQ(report.done, 0);
+        EXPECT_EQ(report.outcome, ItemsOutcome::key);
     }
     std::string shown(int n) const { return KitRun::text(30, 3, n); }
 };
@@ -51,7 +51,7 @@ TEST(KitPictureField, DefinitionCopiesFixedTextAndShowsColours) {
     kept.platform.key(keys::home).key(keys::f1);
     const ItemsReport report = kept.run();
     EXPECT_EQ(report.key, keys::f1);
-    EXPECT_EQ(report.done, 0);
+    EXPECT_EQ(report.outcome, ItemsOutcome::key);
     EXPECT_EQ(kept.attr(45, 3), 87);
     // The cursor shows at the edit position.
     EXPECT_TRUE(kept.platform.cursorVisible());
@@ -200,7 +200,7 @@ TEST(KitTextEntry, LayoutAndEditing) {
     run.platform.type("a.Usr").key(keys::enter);
     const ItemsReport report = run.run();
     EXPECT_EQ(report.key, keys::enter);
-    EXPECT_EQ(report.done, 0);
+    EXPECT_EQ(report.outcome, ItemsOutcome::key);
     EXPECT_EQ(name, "a.Usr   ");  // any character, case kept
     EXPECT_EQ(run.attr(61, 6), 112);
 

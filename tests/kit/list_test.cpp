@@ -33,9 +33,9 @@ struct ListRun : KitRun {
         for (int key : keys) platform.key(key);
         platform.key(keys::enter);
         ItemsReport report;
-        do report = run(); while (report.done == 0 && platform.pendingInput() > 0);
-        EXPECT_EQ(report.done, 1);
-        return report.key;
+        do report = run(); while (report.outcome == ItemsOutcome::key && platform.pendingInput() > 0);
+        EXPECT_EQ(report.outcome, ItemsOutcome::completed);
+        return report.chosen;
     }
 };
 
@@ -109,12 +109,12 @@ TEST(KitList, ClicksChooseEntriesAndScroll) {
     ListRun run(12, 0);
     run.platform.click(65, 6);
     ItemsReport report = run.run();
-    EXPECT_EQ(report.done, 1);
-    EXPECT_EQ(report.key, 3);
+    EXPECT_EQ(report.outcome, ItemsOutcome::completed);
+    EXPECT_EQ(report.chosen, 3);
     // The down arrow of the scroll bar moves the bar one entry.
     run.platform.click(71, 10).key(keys::enter);
     report = run.run();
-    EXPECT_EQ(report.key, 4);
+    EXPECT_EQ(report.chosen, 4);
     EXPECT_EQ(run.kit.mouseButtonPress(0).count, 0);
 }
 
@@ -158,7 +158,7 @@ TEST(KitColumnList, EntriesRowByRow) {
         run.kit.defineColumnList(2, fileList, names);
         for (int key : c.keys) run.platform.key(key);
         run.platform.key(keys::enter);
-        EXPECT_EQ(run.run().key, c.entry);
+        EXPECT_EQ(run.run().chosen, c.entry);
     }
     // The last row shown after End; the long name cut to its column.
     EXPECT_EQ(run.text(14, 16, 39), "file18.mod   file19.mod   a-very-long-n");

@@ -97,7 +97,7 @@ TEST(KitMessageBox, ScreenAndItemsStayAsTheyWere) {
     run.platform.key(keys::space);
     const ItemsReport report = run.run();
     EXPECT_EQ(report.item, 2);
-    EXPECT_EQ(report.done, 1);
+    EXPECT_EQ(report.outcome, ItemsOutcome::completed);
 }
 
 }  // namespace
