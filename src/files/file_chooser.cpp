@@ -32,7 +32,6 @@ constexpr Attr fieldAttr = Attr::of(Colour::blue, Colour::lightGrey);    // the 
 constexpr Attr listAttr = Attr::of(Colour::magenta, Colour::lightGrey);  // list frames, scroll bars
 constexpr Attr textAttr = Attr::of(Colour::brown, Colour::lightGrey);    // texts and list entries
 
-constexpr int altN = 12544, altF = 8448, altD = 8192;
 
 bool isWildcard(const std::string& mask) {
     return mask.find('*') != std::string::npos || mask.find('?') != std::string::npos;
@@ -367,9 +366,9 @@ struct Chooser {
                 break;
             }
             if (report.outcome == ItemsOutcome::key) {
-                if (report.key == altN) kit.setCurrentItem(nameItem);
-                else if (report.key == altF) kit.setCurrentItem(fileItem);
-                else if (report.key == altD) kit.setCurrentItem(dirItem);
+                if (report.key == keys::altLetter('N')) kit.setCurrentItem(nameItem);
+                else if (report.key == keys::altLetter('F')) kit.setCurrentItem(fileItem);
+                else if (report.key == keys::altLetter('D')) kit.setCurrentItem(dirItem);
                 else if (report.key == keys::enter && report.item == nameItem && takeField(result)) break;
                 continue;
             }

@@ -10,6 +10,9 @@
 namespace suntally {
 namespace {
 
+// The heading and the folder line.
+constexpr Attr headingAttr = Attr::of(Colour::white, Colour::blue);
+
 const std::string emptyName(8, ' ');
 
 class NameDialog {
@@ -93,7 +96,7 @@ private:
     // chooser cuts a long folder.
     void drawFolder() {
         const int tips = mainWindow::tips;
-        kit_.printAt(tips, 0, folderRow, 31, "Saved in the folder:");
+        kit_.printAt(tips, 0, folderRow, headingAttr, "Saved in the folder:");
         std::string folder = DosFiles::shownName(shownFolder());
         if (static_cast<int>(folder.size()) > insideWidth)
             folder = "..." + folder.substr(folder.size() - (insideWidth - 3));
@@ -111,7 +114,7 @@ private:
         kit_.beginItems(tips, 3, focus_);
         kit_.clearWindow(tips);
         kit_.setWindowTitle(tips, 0, program_.attrs.titleAttr, dialog_.title);
-        kit_.printCentred(tips, 1, 31, dialog_.heading);
+        kit_.printCentred(tips, 1, headingAttr, dialog_.heading);
         if (dialog_.fieldWindowColour != 0) kit_.setWindowColour(tips, dialog_.fieldWindowColour);
         const double length = static_cast<double>(field_.size());
         const int column = static_cast<int>(std::max(wholePart((24.0 - length) / 2), 0LL));

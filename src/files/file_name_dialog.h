@@ -13,7 +13,7 @@ namespace suntally {
 // What tells the two dialogs apart.
 struct FileNameDialog {
     std::string title;      // window title
-    std::string heading;    // row 1, colour 31
+    std::string heading;    // row 1, white on blue
     std::string extension;  // appended to the typed name, a doubled one cut back
     // The window's colour is switched around the name field (the field's
     // text takes it): before and after; 0 leaves the window's colour alone.

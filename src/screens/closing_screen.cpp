@@ -10,8 +10,8 @@ namespace suntally {
 namespace {
 
 constexpr int window = 1;
-constexpr int bright = 31;  // bright white on blue
-constexpr int plain = 23;   // white on blue
+constexpr Attr bright = Attr::of(Colour::white, Colour::blue);
+constexpr Attr plain = Attr::of(Colour::lightGrey, Colour::blue);
 
 struct Topic {
     int column, row;
@@ -68,8 +68,8 @@ void showClosingScreen(Program& program) {
     kit.beginItems(window, topicCount, firstTopic(program.platform.secondsSinceMidnight()));
     for (int i = 0; i < topicCount; ++i)
         kit.defineRadioButton(i + 1, {.column = topics[i].column, .row = topics[i].row,
-                                      .markColour = Attr(plain), .text = topics[i].text,
-                                      .textColour = Attr(bright), .group = 1});
+                                      .markColour = plain, .text = topics[i].text,
+                                      .textColour = bright, .group = 1});
     // No way out of the menu but through a topic.
     for (;;) {
         const ItemsReport report = kit.runItems();

@@ -174,7 +174,8 @@ void defineFormTexts(Program& program) {
     kit.printAt(mainWindow::form, 1, 11, a.formHeadingAttr, "(not for modules/wire)");
     kit.printAt(mainWindow::form, 1, 13, a.formHeadingAttr, "OTHER Voltage Drops");
     // The same attribute in colour and monochrome.
-    kit.printAt(mainWindow::form, 1, 20, 95, "ESC to Update Results");
+    constexpr Attr updateHintAttr = Attr::of(Colour::white, Colour::magenta);
+    kit.printAt(mainWindow::form, 1, 20, updateHintAttr, "ESC to Update Results");
     kit.beginItems(mainWindow::form, fieldCount, 1);
 }
 
