@@ -13,7 +13,7 @@
 // - Texts are code page 437 byte strings.
 // - Operations that can fail return 0 or the negated error number (KitError);
 //   this stands for the error number stored in the window-number or
-//   item-number argument.
+//   item-number argument. runItems reports a failure in its ItemsReport.
 #include <memory>
 #include <string>
 #include <vector>

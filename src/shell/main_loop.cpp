@@ -199,7 +199,7 @@ Next mainLoopPass(Program& program) {
     if (next != Next::nextPass) return next;
 
     kit.setCurrentItem(program.currentField);
-    // The form editor reports its own failures as a status word.
+    // A failure of the form editor ends the program.
     if (report.outcome != ItemsOutcome::key) return Next::quit;
     return Next::nextPass;
 }
