@@ -46,6 +46,10 @@ dpkg -x "$deb" "$root"
 [[ $("$root/usr/bin/suntally" --version) == "$("$build_dir/suntally" --version)" ]] ||
     fail "the unpacked program does not answer --version"
 
+# The packaged manual page names the package's own folders.
+grep -qF -- "/usr/share/suntally/examples" "$root/usr/share/man/man1/suntally.1" ||
+    fail "the packaged manual page does not name /usr/share/suntally/examples"
+
 prepare "$root/usr/share/suntally/examples"
 start "$root/usr/bin/suntally" 80 25
 wait_for "INTRODUCTION TO SUNTALLY" || fail "no introduction"
