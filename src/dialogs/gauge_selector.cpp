@@ -19,6 +19,7 @@ std::string instructionText() {
 
 void changeGauge(Program& program) {
     Kit& kit = program.kit;
+    ItemSetScope keep(kit);
     const int window = mainWindow::tips;
     kit.clearWindow(window);
     kit.setWindowTitle(window, 0, program.attrs.titleAttr, "CHANGE GAUGE");

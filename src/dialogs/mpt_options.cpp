@@ -63,6 +63,7 @@ bool isKey(const ItemsReport& report, char lower) {
 
 void runMptOptions(Program& program) {
     Kit& kit = program.kit;
+    ItemSetScope keep(kit);
     SystemDescription& system = program.system;
 
     kit.setNavigationKey(navigation::secondNext, keys::down);

@@ -59,8 +59,7 @@ std::string gaugeLine(const Program& program, int row) {
 void choosePort(Program& program) {
     Kit& kit = program.kit;
     kit.openWindow(19, 6, 59, 15, boxFrame, boxColour, "CHOOSE PORT FOR LINE PRINTER", portWindow);
-    ItemStore kept;
-    kit.saveItemSet(kept);
+    ItemSetScope keep(kit);
     kit.beginItems(portWindow, 5, 1);
     const char* labels[3] = {"lpt 1", "lpt 2", "lpt 3"};
     for (int port = 1; port <= 3; ++port) {
@@ -92,7 +91,6 @@ void choosePort(Program& program) {
         }
     }
     kit.closeWindow(portWindow);
-    kit.restoreItemSet(kept);
 }
 
 // A line of the NOT READY box: a long target is shortened from the left, a
@@ -196,10 +194,7 @@ void saveTextFile(Program& program) {
     // The name is not kept between exports; the field's text lives until the
     // form's items are back.
     std::string name;
-    ItemStore kept;
-    program.kit.saveItemSet(kept);
     runFileNameDialog(program, dialog, std::string(), name);
-    program.kit.restoreItemSet(kept);
 }
 
 }  // namespace

@@ -434,12 +434,9 @@ struct Chooser {
 
 std::string chooseFile(Program& program, std::string& startDirectory, std::string& pattern,
                        const std::string& title, std::string& lastFile) {
-    ItemStore kept;
-    program.kit.saveItemSet(kept);
+    ItemSetScope keep(program.kit);
     Chooser chooser(program, pattern);
-    std::string result = chooser.run(startDirectory, title, lastFile);
-    program.kit.restoreItemSet(kept);
-    return result;
+    return chooser.run(startDirectory, title, lastFile);
 }
 
 }  // namespace suntally

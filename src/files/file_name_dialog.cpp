@@ -194,6 +194,7 @@ private:
 
 std::string runFileNameDialog(Program& program, const FileNameDialog& dialog,
                               const std::string& start, std::string& field) {
+    ItemSetScope keep(program.kit);
     NameDialog running(program, dialog, field);
     return running.run(start);
 }

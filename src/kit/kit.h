@@ -331,4 +331,20 @@ private:
     std::unique_ptr<KitState> state_;
 };
 
+// Keeps the kit's item set while it lives and puts it back when it ends,
+// also on an early return: a dialog that defines items of its own opens one
+// before its first beginItems, so the caller finds its own items (their
+// values, places and current item) as it left them.
+class ItemSetScope {
+public:
+    explicit ItemSetScope(Kit& kit) : kit_(kit) { kit_.saveItemSet(kept_); }
+    ~ItemSetScope() { kit_.restoreItemSet(kept_); }
+    ItemSetScope(const ItemSetScope&) = delete;
+    ItemSetScope& operator=(const ItemSetScope&) = delete;
+
+private:
+    Kit& kit_;
+    ItemStore kept_;
+};
+
 }  // namespace suntally

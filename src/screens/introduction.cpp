@@ -74,7 +74,7 @@ void helpPage(Kit& kit) {
 
 void showIntroduction(Program& program) {
     Kit& kit = program.kit;
-    kit.saveItemSet(program.formStore);
+    ItemSetScope keep(kit);
     kit.openWindow(1, 1, 80, 25, frame::single, colour, "INTRODUCTION TO SUNTALLY", window);
     if (!program.introductionShown) {
         introductionPage(kit);
@@ -82,7 +82,6 @@ void showIntroduction(Program& program) {
     }
     helpPage(kit);
     kit.closeWindow(window);
-    kit.restoreItemSet(program.formStore);
 }
 
 }  // namespace suntally

@@ -41,21 +41,17 @@ void helpScreen(Program& program) {
 }
 
 void gaugeSelection(Program& program) {
-    program.kit.saveItemSet(program.formStore);
     changeGauge(program);
-    program.kit.restoreItemSet(program.formStore);
     showFieldHelp(program, true);
 }
 
 void saveUser(Program& program) {
-    program.kit.saveItemSet(program.formStore);
     // The file keeps what the form shows, also values typed since the last
     // calculation; the description itself stays the one the results belong to.
     const SystemDescription calculated = program.system;
     readFormNumbers(program, program.system);
     saveUserFile(program);
     program.system = calculated;
-    program.kit.restoreItemSet(program.formStore);
     showFieldHelp(program, true);
     clearMousePresses(program);
 }
@@ -73,9 +69,7 @@ void trackerOptions(Program& program) {
     // Field 1 is rebuilt from batteryVoltage below; a voltage typed since the
     // last calculation is taken first so that it is not lost.
     if (program.system.mptInSystem == 0) program.system.batteryVoltage = fieldValue(program, 1);
-    program.kit.saveItemSet(program.formStore);
     runMptOptions(program);
-    program.kit.restoreItemSet(program.formStore);
     showFieldHelp(program, true);
     // The form's focus goes to field 1 with the help text that follows it,
     // so what is typed next edits the field the TIPS window explains.

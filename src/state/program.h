@@ -66,7 +66,6 @@ struct Program {
     int videoMode = 3;
     int adapterType = 0;
     ScreenAttributes attrs;
-    ItemStore formStore;
 
     // Files in use.
     std::string userFileName;

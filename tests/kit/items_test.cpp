@@ -1,5 +1,7 @@
 // Buttons, check boxes, radio buttons and what runItems reports: focus
 // moves, completed items, keys the items leave, clicks, kept item sets.
+#include <stdexcept>
+
 #include "kit_fixture.h"
 
 namespace suntally::testing {
@@ -179,6 +181,29 @@ TEST(KitItems, KeptSetComesBackWithItsCurrentItem) {
     run.platform.keys({keys::tab, keys::space});
     expectKey(run.run(), 4, 0);
     EXPECT_EQ(run.run().outcome, ItemsOutcome::completed);
+    // The check box still edits the caller's value.
+    run.kit.setCurrentItem(1);
+    run.platform.key(keys::space);
+    run.run();
+    EXPECT_EQ(run.state, 1);
+}
+
+// A dialog keeps the caller's set with a scope: the set comes back when the
+// scope ends, also when the dialog leaves early (a return or a throw).
+TEST(KitItems, ItemSetScopeGivesTheSetBackOnEveryWayOut) {
+    ItemsRun run;
+    run.defineDialog();
+    run.kit.setCurrentItem(3);
+    auto dialog = [&run](bool early) {
+        ItemSetScope keep(run.kit);
+        run.kit.beginItems(3, 1, 1);
+        if (early) throw std::runtime_error("left early");
+        EXPECT_EQ(run.kit.currentItem(), 1);
+    };
+    dialog(false);
+    EXPECT_EQ(run.kit.currentItem(), 3);
+    EXPECT_THROW(dialog(true), std::runtime_error);
+    EXPECT_EQ(run.kit.currentItem(), 3);
     // The check box still edits the caller's value.
     run.kit.setCurrentItem(1);
     run.platform.key(keys::space);

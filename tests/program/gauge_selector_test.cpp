@@ -6,6 +6,7 @@
 #include "rules/text_ops.h"
 #include "dialogs/gauge_selector.h"
 #include "shell/start_up.h"
+#include "state/form.h"
 
 namespace suntally::testing {
 namespace {
@@ -40,6 +41,18 @@ TEST(GaugeSelector, BarStartsOnTheOptimumAndEnterChoosesIt) {
     run.platform.key(keys::enter);
     ASSERT_TRUE(run.choose());
     EXPECT_EQ(run.program.results.displayedGauge, 2);
+}
+
+// The form's items are the kit's again when the list has been chosen from.
+TEST(GaugeSelector, GivesTheFormItsItemsBack) {
+    SelectorRun run(5, 2);
+    storeFormStartTexts(run.program);
+    defineFormTexts(run.program);
+    defineFormFields(run.program);
+    run.kit.setCurrentItem(4);
+    run.platform.key(keys::enter);
+    ASSERT_TRUE(run.choose());
+    EXPECT_EQ(run.kit.currentItem(), 4);
 }
 
 TEST(GaugeSelector, ArrowsMoveTheBar) {

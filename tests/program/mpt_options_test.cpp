@@ -57,6 +57,21 @@ TEST(MptOptions, OpeningScreen) {
     for (int row = 10; row <= 20; ++row) EXPECT_EQ(run.inside(0, row, 25), std::string(25, ' '));
 }
 
+// Closing gives the form its items back, also after a refused efficiency.
+TEST(MptOptions, GivesTheFormItsItemsBack) {
+    MptRun run(1, 90);
+    storeFormStartTexts(run.program);
+    defineFormTexts(run.program);
+    defineFormFields(run.program);
+    run.kit.setCurrentItem(6);
+    run.platform.key(keys::tab).type("200").key(keys::escape).key(keys::enter);
+    run.platform.keys({keys::backspace, keys::backspace, keys::backspace}).type("95");
+    run.platform.key(keys::escape);
+    ASSERT_TRUE(run.run()) << run.platform.dump();
+    EXPECT_FLOAT_EQ(run.program.system.mptEfficiency, 95);
+    EXPECT_EQ(run.kit.currentItem(), 6);
+}
+
 TEST(MptOptions, HelpAreaFollowsTheFocus) {
     const std::string switchLine = "\x1E or \x1F to switch fields";
     MptRun run;
@@ -174,9 +189,12 @@ TEST(MptOptions, EfficiencyOnClosing) {
 // highlighted and the first digit replaces its text.
 TEST(MptOptions, ClickIntoTheFieldReplacesItsText) {
     MptRun clicked(1, 90);
-    clicked.platform.click(55 + 4, 3 + 4);  // on the "9"
+    // The dialog's own focus, looked at while it runs: it gives the
+    // caller's item set back when it ends.
+    int focus = 0;
+    clicked.platform.click(55 + 4, 3 + 4).checkpoint([&] { focus = clicked.kit.currentItem(); });
     EXPECT_FALSE(clicked.run());
-    EXPECT_EQ(clicked.kit.currentItem(), 2);
+    EXPECT_EQ(focus, 2);
     EXPECT_EQ(clicked.insideAttr(3, 4), 0xF0);  // the window colour 15, swapped
     EXPECT_EQ(clicked.inside(0, 10, 25), padTo(" In-to-out efficiency of", 25));
 
@@ -222,9 +240,12 @@ TEST(MptOptions, EnterMovesTheFocusAndTheButtonCloses) {
     EXPECT_EQ(onField.platform.cursorRow(), 2 + 4);
 
     MptRun onButton;
-    onButton.platform.keys({keys::enter, '7', '5', keys::enter});
+    int focus = 0;
+    onButton.platform.keys({keys::enter, '7', '5', keys::enter}).checkpoint([&] {
+        focus = onButton.kit.currentItem();
+    });
     EXPECT_FALSE(onButton.run());
-    EXPECT_EQ(onButton.kit.currentItem(), 3);
+    EXPECT_EQ(focus, 3);
     EXPECT_FALSE(onButton.platform.cursorVisible());
     // Parked on the button, for a terminal that cannot hide it.
     EXPECT_EQ(onButton.platform.cursorRow(), 2 + 6);
