@@ -191,10 +191,8 @@ void saveTextFile(Program& program) {
     dialog.buttonBoxColour = boxColour;
     dialog.captionColour = buttonColour;
     dialog.contents = [&program] { return resultsTextFile(program); };
-    // The name is not kept between exports; the field's text lives until the
-    // form's items are back.
-    std::string name;
-    runFileNameDialog(program, dialog, std::string(), name);
+    // The name is not kept between exports.
+    runFileNameDialog(program, dialog, std::string());
 }
 
 }  // namespace

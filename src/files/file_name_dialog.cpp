@@ -15,34 +15,41 @@ constexpr Attr headingAttr = Attr::of(Colour::white, Colour::blue);
 
 const std::string emptyName(8, ' ');
 
+// What the dialog asks: a name (ok / cancel), or, for a name of a file that
+// exists, whether to rename or overwrite it.
+enum class Question { askName, askRenameOrOverwrite };
+
 class NameDialog {
 public:
-    NameDialog(Program& program, const FileNameDialog& dialog, std::string& field)
-        : program_(program), kit_(program.kit), dialog_(dialog), field_(field) {}
+    NameDialog(Program& program, const FileNameDialog& dialog)
+        : program_(program), kit_(program.kit), dialog_(dialog) {}
 
-    std::string run(const std::string& start) {
+    FileNameResult run(const std::string& start) {
+        static constexpr int leftButton = 2, rightButton = 3;
         kit_.setNavigationKey(navigation::secondNext, keys::down);
         kit_.setNavigationKey(navigation::secondPrevious, keys::up);
         offer(start);
-        setCaptions(" ok ", " cancel ", 1);
-        draw();
+        ask(Question::askName, 1);
         for (;;) {
             const ItemsReport report = kit_.runItems();
             if (report.outcome == ItemsOutcome::failed) return {};
             if (report.outcome == ItemsOutcome::key) {
-                if (report.key == keys::enter && report.item == 1) kit_.setCurrentItem(2);
+                if (report.key == keys::enter && report.item == 1) kit_.setCurrentItem(leftButton);
                 continue;
             }
-            if (report.item == 3 && right_ == " cancel ") return {};
-            if (report.item == 2 && left_ == " ok ") {
-                if (check()) return target_;
-            } else if (report.item == 3 && right_ == " overwrite ") {
-                // The question was about the name the field showed then; a
-                // name edited since is checked as ok checks it.
-                if (field_ == asked_ ? write() : check()) return target_;
-            } else if (report.item == 2 && left_ == " rename ") {
-                setCaptions(" ok ", " cancel ", 2);
-                draw();
+            const bool left = report.item == leftButton, right = report.item == rightButton;
+            switch (question_) {
+                case Question::askName:
+                    if (right) return {};  // cancel
+                    if (left && check()) return written();
+                    break;
+                case Question::askRenameOrOverwrite:
+                    if (left) ask(Question::askName, leftButton);
+                    // Overwrite: the question was about the name the field
+                    // showed then; a name edited since is checked as ok
+                    // checks it.
+                    if (right && (field_ == asked_ ? write() : check())) return written();
+                    break;
             }
         }
     }
@@ -103,13 +110,20 @@ private:
         kit_.printAt(tips, 0, folderRow + 1, 0, literalText(folder));
     }
 
-    void setCaptions(const std::string& left, const std::string& right, int focus) {
-        left_ = left;
-        right_ = right;
+    FileNameResult written() const { return {false, target_}; }
+
+    // Puts the question on the buttons and draws the dialog with the focus
+    // on the item given.
+    void ask(Question question, int focus) {
+        question_ = question;
         focus_ = focus;
+        draw();
     }
 
     void draw() {
+        const bool askName = question_ == Question::askName;
+        const std::string left = askName ? " ok " : " rename ";
+        const std::string right = askName ? " cancel " : " overwrite ";
         const int tips = mainWindow::tips;
         kit_.beginItems(tips, 3, focus_);
         kit_.clearWindow(tips);
@@ -127,10 +141,10 @@ private:
         }
         kit_.defineButton(2, {.column = 0, .row = 6, .frameStyle = frame::doubleLine,
                               .frameColour = dialog_.buttonBoxColour,
-                              .textColour = dialog_.captionColour, .text = left_});
+                              .textColour = dialog_.captionColour, .text = left});
         kit_.defineButton(3, {.column = 12, .row = 6, .frameStyle = frame::doubleLine,
                               .frameColour = dialog_.buttonBoxColour,
-                              .textColour = dialog_.captionColour, .text = right_});
+                              .textColour = dialog_.captionColour, .text = right});
         drawFolder();
     }
 
@@ -162,8 +176,7 @@ private:
         target_ = typed;
         if (kit_.fileExists(target_) == 1) {
             asked_ = field_;
-            setCaptions(" rename ", " overwrite ", 2);
-            draw();
+            ask(Question::askRenameOrOverwrite, 2);
             return false;
         }
         return write();
@@ -174,16 +187,15 @@ private:
         std::string reason;
         if (program_.platform.files().writeFile(target_, dialog_.contents(), reason)) return true;
         showMessage(program_, writeFailedMessage(target_, reason));
-        setCaptions(" ok ", " cancel ", 1);
-        draw();
+        ask(Question::askName, 1);
         return false;
     }
 
     Program& program_;
     Kit& kit_;
     const FileNameDialog& dialog_;
-    std::string& field_;
-    std::string left_, right_;
+    std::string field_;  // the name field's text, the file's own name
+    Question question_ = Question::askName;
     int focus_ = 1;
     std::string folder_;  // folder of the name offered, shown below the buttons
     std::string target_;  // the full name checked and written
@@ -192,10 +204,12 @@ private:
 
 }  // namespace
 
-std::string runFileNameDialog(Program& program, const FileNameDialog& dialog,
-                              const std::string& start, std::string& field) {
+FileNameResult runFileNameDialog(Program& program, const FileNameDialog& dialog,
+                                 const std::string& start) {
+    // The name field edits running's text: the caller's items come back
+    // before it goes.
     ItemSetScope keep(program.kit);
-    NameDialog running(program, dialog, field);
+    NameDialog running(program, dialog);
     return running.run(start);
 }
 

@@ -27,11 +27,16 @@ struct FileNameDialog {
     std::function<std::string()> contents;
 };
 
-// Runs the dialog. field is the text the name field edits; it must outlive
-// the item set (the caller restores its own set afterwards). start is the
-// name offered, empty for 8 blanks. Returns the full name written, or an
-// empty text when the dialog ended without writing.
-std::string runFileNameDialog(Program& program, const FileNameDialog& dialog,
-                              const std::string& start, std::string& field);
+// How the dialog ended: a file written under a name, or cancelled (the
+// cancel button, or a failure of the kit) with nothing written.
+struct FileNameResult {
+    bool cancelled = true;
+    std::string name;  // the full name written; empty when cancelled
+};
+
+// Runs the dialog on the name offered (empty for 8 blanks) and gives the
+// caller's item set back when it ends.
+FileNameResult runFileNameDialog(Program& program, const FileNameDialog& dialog,
+                                 const std::string& start);
 
 }  // namespace suntally

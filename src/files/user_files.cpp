@@ -70,10 +70,10 @@ void selectUserFile(Program& program) {
     }
 }
 
-void saveUserFile(Program& program) {
+void saveUserFile(Program& program, const SystemDescription& system) {
     // A name item ends at its closing quote, so a name with a quote in it
     // would load back as another file.
-    for (const std::string* data : {&program.system.moduleFileName, &program.system.wireFileName}) {
+    for (const std::string* data : {&system.moduleFileName, &system.wireFileName}) {
         if (data->find('"') != std::string::npos) {
             showMessage(program, quoteInNameMessage(*data));
             return;
@@ -89,15 +89,13 @@ void saveUserFile(Program& program) {
     dialog.fieldFrameColour = Attr::of(Colour::white, Colour::blue);
     dialog.buttonBoxColour = Attr::of(Colour::lightGrey, Colour::blue);
     dialog.captionColour = Attr::of(Colour::white, Colour::blue);
-    dialog.contents = [&program] { return userFileLine(program.system); };
+    dialog.contents = [&system] { return userFileLine(system); };
     // The start-up file is never offered, so that F3 does not overwrite it
-    // by default. The field edits userFileName in place, which outlives the
-    // dialog's items until the shell restores the form's.
-    const std::string kept = program.userFileName;
-    const std::string written =
-        runFileNameDialog(program, dialog, kept == "DEFAULT.USR" ? std::string() : kept,
-                          program.userFileName);
-    program.userFileName = written.empty() ? kept : written;
+    // by default. The name in use becomes the one written; a cancel keeps it.
+    const std::string& inUse = program.userFileName;
+    const FileNameResult result =
+        runFileNameDialog(program, dialog, inUse == "DEFAULT.USR" ? std::string() : inUse);
+    if (!result.cancelled) program.userFileName = result.name;
 }
 
 }  // namespace suntally

@@ -48,10 +48,7 @@ void gaugeSelection(Program& program) {
 void saveUser(Program& program) {
     // The file keeps what the form shows, also values typed since the last
     // calculation; the description itself stays the one the results belong to.
-    const SystemDescription calculated = program.system;
-    readFormNumbers(program, program.system);
-    saveUserFile(program);
-    program.system = calculated;
+    saveUserFile(program, withFormNumbers(program));
     showFieldHelp(program, true);
     clearMousePresses(program);
 }

@@ -209,7 +209,8 @@ float fieldValue(const Program& program, int field) {
     return readNumber(text);
 }
 
-void readFormNumbers(const Program& program, SystemDescription& system) {
+SystemDescription withFormNumbers(const Program& program) {
+    SystemDescription system = program.system;
     if (system.mptInSystem == 0) system.batteryVoltage = fieldValue(program, 1);
     system.seriesModules = fieldValue(program, 2);
     system.parallelModules = fieldValue(program, 3);
@@ -218,6 +219,7 @@ void readFormNumbers(const Program& program, SystemDescription& system) {
     system.miscCost = fieldValue(program, 6);
     system.staticDrop = fieldValue(program, 7);
     system.resistiveDrop = fieldValue(program, 8);
+    return system;
 }
 
 void rebuildBatteryText(Program& program) {

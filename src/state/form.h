@@ -19,9 +19,10 @@ void defineFormTexts(Program& program);      // fixed texts, beginItems
 void defineFormFields(Program& program);     // the ten fields and the ohm sign
 float fieldValue(const Program& program, int field);
 void rebuildBatteryText(Program& program);
-// The numbers of fields 1 to 8 into a description, as the calculation reads
-// them: field 1 only without the tracker.
-void readFormNumbers(const Program& program, SystemDescription& system);
+// The run's description with the numbers of fields 1 to 8 over it, as the
+// calculation reads them: field 1 only without the tracker. The run's own
+// description is left as it is.
+SystemDescription withFormNumbers(const Program& program);
 // A number written into a field is fitted to its digit positions (rounded
 // to the decimals that fit); the loaders refuse a file whose value cannot
 // be fitted even as a whole number.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "files/file_name_dialog.h"
 #include "files/user_files.h"
 #include "model/data_files.h"
 #include "platform/key_codes.h"
@@ -209,7 +210,7 @@ struct SaveRun : ScriptedRun {
         program.system.moduleFileName = "C:\\PV36.MOD";
         program.system.wireFileName = "C:\\COPPER.WIR";
     }
-    bool save() { return until([&] { saveUserFile(program); }); }
+    bool save() { return until([&] { saveUserFile(program, program.system); }); }
     // Inside column c, row r of window 3 is screen column 55 + c, row 3 + r.
     std::string inside(int column, int row, int n) const { return text(55 + column, 3 + row, n); }
 };
@@ -241,6 +242,56 @@ TEST(SaveUserFile, TypedNamesAreSavedWithTheUsrRule) {
         ASSERT_TRUE(run.save()) << c.typed << "\n" << run.platform.dump();
         EXPECT_EQ(run.folder.read(c.file), userFileLine(run.program.system)) << c.typed;
         EXPECT_EQ(run.program.userFileName, c.file);
+    }
+}
+
+// The file holds the description it is given (the shell gives the form's
+// numbers); the run's own description is not touched.
+TEST(SaveUserFile, WritesTheDescriptionItIsGiven) {
+    SaveRun run;
+    SystemDescription shown = run.program.system;
+    shown.distance = 75;
+    const SystemDescription before = run.program.system;
+    run.platform.type("SHOWN").keys({keys::enter, keys::enter});
+    ASSERT_TRUE(run.until([&] { saveUserFile(run.program, shown); }));
+    EXPECT_EQ(run.folder.read("SHOWN.USR"), userFileLine(shown));
+    EXPECT_EQ(userFileLine(run.program.system), userFileLine(before));
+}
+
+// What the name dialog reports: the full name written, or cancelled with
+// nothing written; the name field is the dialog's own, and the caller's
+// items are back when it returns.
+TEST(FileNameDialog, ReportsTheNameWrittenOrCancelled) {
+    struct Case {
+        const char* start;
+        std::vector<int> keys;
+        bool cancelled;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"", {'A', keys::enter, keys::enter}, false, "A.TXT"},
+        {"C:\\SUB\\B.TXT", {keys::enter, keys::enter}, false, "C:\\SUB\\B.TXT"},
+        {"OLD.TXT", {keys::enter, keys::enter, keys::tab, keys::enter}, false, "OLD.TXT"},  // overwrite
+        {"C:\\SUB\\B.TXT", {keys::tab, keys::tab, keys::enter}, true, ""},
+        // rename, then cancel
+        {"OLD.TXT", {keys::enter, keys::enter, keys::enter, keys::tab, keys::enter}, true, ""},
+    };
+    for (const Case& c : cases) {
+        SaveRun run;
+        run.folder.write("OLD.TXT", "old");
+        run.folder.makeFolder("SUB");
+        run.kit.beginItems(mainWindow::tips, 4, 4);
+        FileNameDialog dialog;
+        dialog.extension = ".TXT";
+        dialog.contents = [] { return std::string("new"); };
+        FileNameResult result;
+        for (int key : c.keys) run.platform.key(key);
+        ASSERT_TRUE(run.until([&] { result = runFileNameDialog(run.program, dialog, c.start); }))
+            << c.start << "\n" << run.platform.dump();
+        EXPECT_EQ(result.cancelled, c.cancelled) << c.start;
+        EXPECT_EQ(result.name, c.name) << c.start;
+        EXPECT_EQ(run.folder.read("OLD.TXT"), c.name == std::string("OLD.TXT") ? "new" : "old");
+        EXPECT_EQ(run.kit.currentItem(), 4);
     }
 }
 
