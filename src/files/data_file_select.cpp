@@ -20,14 +20,15 @@ struct DataFileKind {
     std::function<LoadResult(const std::string&)> load;
 };
 
-// The named file first when loadNamedFiles is set, else (and after a
+// The named file first unless the source is the chooser, else (and after a
 // missing or refused file) the chooser, until a file loads or the user
 // cancels. The name in the system changes only with a successful load, so
 // a cancel keeps naming the data still in use. True when a file was loaded.
-// Without mayChoose the chooser is never offered: a missing, refused or
+// With namedOnly the chooser is never offered: a missing, refused or
 // unnamed file gives false.
-bool selectDataFile(Program& program, DataFileKind kind, bool mayChoose) {
-    bool choose = !program.loadNamedFiles;
+bool selectDataFile(Program& program, DataFileKind kind, DataFileSource source) {
+    const bool mayChoose = source != DataFileSource::namedOnly;
+    bool choose = source == DataFileSource::chooser;
     // The name last tried: the one in the system, then each one chosen. A
     // name that failed is the chooser's "currently in use" text next time,
     // not the file before it. An empty name (a user file that names no data
@@ -69,7 +70,9 @@ bool sameGaugeLabels(const WireTable& a, const WireTable& b) {
     return true;
 }
 
-bool takeModuleFile(Program& program, bool mayChoose) {
+}  // namespace
+
+bool loadModuleFile(Program& program, DataFileSource source) {
     DataFileKind kind{"*.mod", "SELECT A MODULE DATA FILE", program.system.moduleFileName,
                       program.lastModuleFile, [&program](const std::string& bytes) {
                           ModuleCurve curve = program.module;
@@ -83,12 +86,12 @@ bool takeModuleFile(Program& program, bool mayChoose) {
                           }
                           return result;
                       }};
-    if (!selectDataFile(program, kind, mayChoose)) return false;
+    if (!selectDataFile(program, kind, source)) return false;
     writePriceText(program);
     return true;
 }
 
-bool takeWireFile(Program& program, bool mayChoose) {
+bool loadWireFile(Program& program, DataFileSource source) {
     DataFileKind kind{"*.wir", "SELECT A WIRE DATA FILE", program.system.wireFileName,
                       program.lastWireFile, [&program](const std::string& bytes) {
                           WireTable table;
@@ -106,17 +109,10 @@ bool takeWireFile(Program& program, bool mayChoose) {
                           }
                           return result;
                       }};
-    const bool loaded = selectDataFile(program, kind, mayChoose);
-    // The named-files load ends here, also when it ended in a cancel.
-    program.loadNamedFiles = false;
-    return loaded;
+    return selectDataFile(program, kind, source);
 }
 
-}  // namespace
-
-void selectModuleFile(Program& program) { takeModuleFile(program, true); }
-void selectWireFile(Program& program) { takeWireFile(program, true); }
-bool loadNamedModuleFile(Program& program) { return takeModuleFile(program, false); }
-bool loadNamedWireFile(Program& program) { return takeWireFile(program, false); }
+void selectModuleFile(Program& program) { loadModuleFile(program, DataFileSource::chooser); }
+void selectWireFile(Program& program) { loadWireFile(program, DataFileSource::chooser); }
 
 }  // namespace suntally

@@ -2,14 +2,26 @@
 #include "state/program.h"
 
 namespace suntally {
-// Loads the module file named in the system when loadNamedFiles is set, else
-// lets the user choose one; rewrites fieldText[5] with the price.
+
+// Where a module or wire file comes from.
+enum class DataFileSource {
+    chooser,    // the chooser at once (ENTER on field 9 or 10, a click)
+    named,      // the name in the system, then the chooser after a missing or
+                // refused file (the load sequence of a user file)
+    namedOnly,  // the name in the system and nothing else (no terminal)
+};
+
+// Loads a module file and rewrites fieldText[5] with its price; the chooser
+// is offered again after a missing or refused file until one loads or the
+// user cancels. The name in the system changes only with a successful load.
+// True when a file was loaded; with namedOnly, false with the message shown
+// when the named file is missing or refused.
+bool loadModuleFile(Program& program, DataFileSource source);
+// The same for the wire file.
+bool loadWireFile(Program& program, DataFileSource source);
+
+// The chooser at once: ENTER on field 9 or 10.
 void selectModuleFile(Program& program);
-// The same for the wire file; clears loadNamedFiles after a load.
 void selectWireFile(Program& program);
-// The module and wire files named in the system, without the chooser (the
-// runs without a terminal): false with the message shown when a file is
-// missing or refused, and false without a message when none is named.
-bool loadNamedModuleFile(Program& program);
-bool loadNamedWireFile(Program& program);
+
 }  // namespace suntally

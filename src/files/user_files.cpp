@@ -1,5 +1,6 @@
 #include "files/user_files.h"
 
+#include "files/data_file_select.h"
 #include "files/file_chooser.h"
 #include "files/file_name_dialog.h"
 #include "files/file_messages.h"
@@ -40,34 +41,49 @@ bool openUserFile(Program& program, const std::string& name) {
     }
     if (!loadUserFile(program, name)) return false;
     program.userFileName = name;
-    program.loadNamedFiles = true;
     writeFormNumbers(program);
     rewriteFieldOneHelp(program);
     return true;
 }
 
-void selectUserFile(Program& program) {
+bool selectUserFile(Program& program, const std::string& first) {
     // The name being tried; userFileName follows only a successful load, so
     // a cancelled choice keeps offering the file in use.
     // The chooser names the file last tried as currently in use: the one in
-    // use, DEFAULT.USR at start-up, then each name chosen that failed.
-    std::string name = program.userFileName;
-    bool choose = true;
-    if (!program.userFileLoadedOnce) {
-        program.userFileLoadedOnce = true;
-        name = "DEFAULT.USR";
-        choose = false;
-    }
+    // use, the first file (DEFAULT.USR at start-up), then each name chosen
+    // that failed.
+    std::string name = first.empty() ? program.userFileName : first;
+    bool choose = first.empty();
     for (;;) {
         if (choose) {
             if (!name.empty()) program.lastUserFile = name;
             std::string directory, pattern = "*.usr";
             name = chooseFile(program, directory, pattern, "SELECT USER FILE", program.lastUserFile);
-            if (name.empty()) return;
+            if (name.empty()) return false;
         }
         choose = true;
-        if (openUserFile(program, name)) return;
+        if (openUserFile(program, name)) return true;
     }
+}
+
+LoadedFiles loadUserFileAndData(Program& program, const UserFileLoad& request) {
+    LoadedFiles loaded;
+    loaded.userFile = request.mayChoose ? selectUserFile(program, request.userFile)
+                                        : openUserFile(program, request.userFile);
+    if (!request.mayChoose) {
+        if (!loaded.userFile || program.system.moduleFileName.empty()) return loaded;
+        loaded.moduleFile = loadModuleFile(program, DataFileSource::namedOnly);
+        if (!loaded.moduleFile || program.system.wireFileName.empty()) return loaded;
+        loaded.wireFile = loadWireFile(program, DataFileSource::namedOnly);
+        return loaded;
+    }
+    if (!loaded.userFile && !request.dataWithoutUserFile) return loaded;
+    // A file the user file names is tried first, also after the module file
+    // was cancelled; without a user file both are chosen.
+    const DataFileSource source = loaded.userFile ? DataFileSource::named : DataFileSource::chooser;
+    loaded.moduleFile = loadModuleFile(program, source);
+    loaded.wireFile = loadWireFile(program, source);
+    return loaded;
 }
 
 void saveUserFile(Program& program, const SystemDescription& system) {

@@ -1,6 +1,5 @@
 #include "shell/batch_run.h"
 
-#include "files/data_file_select.h"
 #include "files/export.h"
 #include "files/user_files.h"
 #include "kit/kit.h"
@@ -55,19 +54,22 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
     setUpScreen(program);
     prepareMainScreen(program);
     result.status = exitStatus::refused;
-    if (!openUserFile(program, request.userFile)) return result;
+    const LoadedFiles loaded =
+        loadUserFileAndData(program, {.userFile = request.userFile, .mayChoose = false});
+    if (!loaded.userFile) return result;
     // A user file that names no data file is said so plainly here; the
-    // program's own "does not exist" box would quote an empty name.
-    if (program.system.moduleFileName.empty()) {
-        result.messages.push_back(noDataFileMessage(program, "module"));
+    // program's own "does not exist" box would quote an empty name. A file
+    // that failed has shown its own message.
+    if (!loaded.moduleFile) {
+        if (program.system.moduleFileName.empty())
+            result.messages.push_back(noDataFileMessage(program, "module"));
         return result;
     }
-    if (!loadNamedModuleFile(program)) return result;
-    if (program.system.wireFileName.empty()) {
-        result.messages.push_back(noDataFileMessage(program, "wire"));
+    if (!loaded.wireFile) {
+        if (program.system.wireFileName.empty())
+            result.messages.push_back(noDataFileMessage(program, "wire"));
         return result;
     }
-    if (!loadNamedWireFile(program)) return result;
     openMainWindows(program);
     defineFormTexts(program);
     int pickedRow = -1;

@@ -54,11 +54,7 @@ void saveUser(Program& program) {
 }
 
 void loadUser(Program& program) {
-    selectUserFile(program);
-    if (program.loadNamedFiles) {
-        selectModuleFile(program);
-        selectWireFile(program);
-    }
+    loadUserFileAndData(program, {});
     showFieldHelp(program, false);
 }
 

@@ -1,6 +1,5 @@
 #include "shell/start_up.h"
 
-#include "files/data_file_select.h"
 #include "files/user_files.h"
 #include "platform/key_codes.h"
 #include "rules/text_ops.h"
@@ -125,9 +124,9 @@ void startUp(Program& program) {
     showIntroduction(program);
     prepareMainScreen(program);
 
-    selectUserFile(program);
-    selectModuleFile(program);
-    selectWireFile(program);
+    // DEFAULT.USR without asking; after a cancelled user file the data
+    // files are chosen, as the form needs them.
+    loadUserFileAndData(program, {.userFile = "DEFAULT.USR", .dataWithoutUserFile = true});
 
     openMainWindows(program);
     defineFormTexts(program);

@@ -72,8 +72,6 @@ struct Program {
     std::string lastUserFile;
     std::string lastModuleFile;
     std::string lastWireFile;
-    bool loadNamedFiles = false;
-    bool userFileLoadedOnce = false;  // the first selectUserFile loads DEFAULT.USR
 
     bool introductionShown = false;
 

@@ -1,4 +1,4 @@
-// Selecting module and wire files: the named-files load, the chooser,
+// Selecting module and wire files: the files a user file names, the chooser,
 // missing and refused files, cancelled choices, and the start-up of the
 // whole program in a folder without DEFAULT.USR.
 #include <gtest/gtest.h>
@@ -20,6 +20,11 @@ const std::string wireBytes =
 bool shows(const ScriptedRun& run, const std::string& words) {
     return run.platform.dump().find(words) != std::string::npos;
 }
+
+// The name in the system first, then the chooser: as a user file's load
+// sequence takes its data files.
+void namedModuleFile(Program& p) { loadModuleFile(p, DataFileSource::named); }
+void namedWireFile(Program& p) { loadWireFile(p, DataFileSource::named); }
 
 void cancelChooser(ScriptedPlatform& platform) {
     platform.keys({keys::tab, keys::tab, keys::tab, keys::tab, keys::enter});
@@ -53,24 +58,21 @@ TEST(DataFiles, NamedFilesLoadWithoutTheChooser) {
     run.folder.write("Pv/Test.mod", moduleBytes);
     run.folder.write("Pv/Copper.wir", wireBytes);
     Program& p = run.program;
-    p.loadNamedFiles = true;
     p.system.moduleFileName = "C:\\PV\\TEST.MOD";
     p.system.wireFileName = "C:\\PV\\COPPER.WIR";
-    ASSERT_TRUE(run.until([&] { selectModuleFile(p); }));
+    ASSERT_TRUE(run.until([&] { namedModuleFile(p); }));
     EXPECT_EQ(p.module.title, "Test module, 36 cells");
     EXPECT_EQ(p.module.shortCircuitCurrent, 3.2f);
     EXPECT_EQ(p.module.volts[3], 21);
     EXPECT_EQ(p.system.modulePrice, 300);
     EXPECT_EQ(p.fieldText[5], std::string(19, ' ') + "300");
-    EXPECT_TRUE(p.loadNamedFiles);  // the wire file is still to come
 
-    ASSERT_TRUE(run.until([&] { selectWireFile(p); }));
+    ASSERT_TRUE(run.until([&] { namedWireFile(p); }));
     EXPECT_EQ(p.wire.title, "Copper");
     EXPECT_EQ(p.wire.rowCount, 3);
     EXPECT_EQ(p.wire.rows[0].gauge, " 1/0");
     EXPECT_EQ(p.wire.rows[2].gauge, "  14");
     EXPECT_EQ(p.wire.rows[3].gauge, "");
-    EXPECT_FALSE(p.loadNamedFiles);
     EXPECT_EQ(p.system.moduleFileName, "C:\\PV\\TEST.MOD");
     EXPECT_EQ(p.system.wireFileName, "C:\\PV\\COPPER.WIR");
 }
@@ -84,14 +86,12 @@ TEST(DataFiles, NewWireTableRetiresTheResultsOnShow) {
     run.folder.write("SHORT.WIR", "\"W\",\"c\",1,2\r\n");
     Program& p = run.program;
     p.results.displayedGauge = 2;
-    p.loadNamedFiles = true;
     p.system.wireFileName = "SHORT.WIR";
     cancelChooser(run.platform.key(keys::enter));  // the refusal, then cancel
-    ASSERT_TRUE(run.until([&] { selectWireFile(p); }));
+    ASSERT_TRUE(run.until([&] { namedWireFile(p); }));
     EXPECT_EQ(p.results.displayedGauge, 2);
-    p.loadNamedFiles = true;
     p.system.wireFileName = "COPPER.WIR";
-    ASSERT_TRUE(run.until([&] { selectWireFile(p); }));
+    ASSERT_TRUE(run.until([&] { namedWireFile(p); }));
     EXPECT_EQ(p.wire.rowCount, 3);
     EXPECT_EQ(p.results.displayedGauge, -1);
 }
@@ -112,14 +112,12 @@ TEST(DataFiles, SameGaugeLabelsKeepTheDisplayedGauge) {
         const char* file;
         int displayedAfter;
     };
-    p.loadNamedFiles = true;
     p.system.wireFileName = "COPPER.WIR";
-    ASSERT_TRUE(run.until([&] { selectWireFile(p); }));
+    ASSERT_TRUE(run.until([&] { namedWireFile(p); }));
     for (const Step& step : {Step{"COPPER.WIR", 2}, Step{"REPRICED.WIR", 2}, Step{"OTHER.WIR", -1}}) {
         p.results.displayedGauge = 2;
-        p.loadNamedFiles = true;
         p.system.wireFileName = step.file;
-        ASSERT_TRUE(run.until([&] { selectWireFile(p); }));
+        ASSERT_TRUE(run.until([&] { namedWireFile(p); }));
         EXPECT_EQ(p.system.wireFileName, step.file);
         EXPECT_EQ(p.results.displayedGauge, step.displayedAfter) << step.file;
     }
@@ -186,43 +184,38 @@ TEST(DataFiles, CancelKeepsTheDataAndTheirNames) {
 TEST(DataFiles, MissingNamedFileShowsTheMessageThenTheChooser) {
     {
         ScriptedRun run;
-        run.program.loadNamedFiles = true;
         run.program.system.moduleFileName = "C:\\GONE.MOD";
-        EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+        EXPECT_FALSE(run.until([&] { namedModuleFile(run.program); }));
         EXPECT_TRUE(shows(run, "C:\\GONE.MOD does not exist")) << run.platform.dump();
         run.platform.key(keys::enter);
-        EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+        EXPECT_FALSE(run.until([&] { namedModuleFile(run.program); }));
         EXPECT_NE(run.row(1).find("SELECT A MODULE DATA FILE"), std::string::npos);
     }
     {
-        // A cancel keeps the named module file and the flag, so the named
-        // wire file still loads.
+        // A cancel keeps the named module file; the named wire file still
+        // loads after it.
         ScriptedRun run;
         run.folder.write("COPPER.WIR", wireBytes);
         loadPrevious(run.program);
-        run.program.loadNamedFiles = true;
         run.program.system.moduleFileName = "C:\\GONE.MOD";
         run.program.system.wireFileName = "COPPER.WIR";
         run.platform.key(keys::enter);
         cancelChooser(run.platform);
         ASSERT_TRUE(run.until([&] {
-            selectModuleFile(run.program);
-            selectWireFile(run.program);
+            namedModuleFile(run.program);
+            namedWireFile(run.program);
         }));
         EXPECT_EQ(run.program.module.title, "previous");
         EXPECT_EQ(run.program.system.moduleFileName, "C:\\GONE.MOD");
         EXPECT_EQ(run.program.wire.title, "Copper");
-        EXPECT_FALSE(run.program.loadNamedFiles);
     }
     {
-        // A missing named wire file cancelled ends the named-files load.
+        // A missing named wire file cancelled keeps its name.
         ScriptedRun run;
-        run.program.loadNamedFiles = true;
         run.program.system.wireFileName = "GONE.WIR";
         run.platform.key(keys::enter);
         cancelChooser(run.platform);
-        ASSERT_TRUE(run.until([&] { selectWireFile(run.program); }));
-        EXPECT_FALSE(run.program.loadNamedFiles);
+        ASSERT_TRUE(run.until([&] { namedWireFile(run.program); }));
         EXPECT_EQ(run.program.system.wireFileName, "GONE.WIR");
     }
 }
@@ -236,18 +229,17 @@ TEST(DataFiles, RefusedFilesKeepThePreviousData) {
     std::string longWire = "\"W\",\"c\",1,2,3,4\r\n";
     for (int k = 0; k < 31; ++k) longWire += "\"8\",16510,40,.2\r\n";
     const Case cases[] = {
-        {"SHORT.MOD", "\"Title\",300,25", selectModuleFile},
-        {"HALF.MOD", "\"Title\",300,25,1000,3.2\r\n0,3.2\r\n10\r\n", selectModuleFile},
-        {"BINARY.MOD", std::string("\x7f" "ELF\x02\x01\x01", 7), selectModuleFile},
-        {"SHORT.WIR", "\"W\",\"c\",1,2\r\n", selectWireFile},
-        {"LONG.WIR", longWire, selectWireFile},
-        {"LABEL.WIR", "\"W\",\"c\",1,2,3,4\r\n\"250MCM\",250000,255,3\r\n", selectWireFile},
+        {"SHORT.MOD", "\"Title\",300,25", namedModuleFile},
+        {"HALF.MOD", "\"Title\",300,25,1000,3.2\r\n0,3.2\r\n10\r\n", namedModuleFile},
+        {"BINARY.MOD", std::string("\x7f" "ELF\x02\x01\x01", 7), namedModuleFile},
+        {"SHORT.WIR", "\"W\",\"c\",1,2\r\n", namedWireFile},
+        {"LONG.WIR", longWire, namedWireFile},
+        {"LABEL.WIR", "\"W\",\"c\",1,2,3,4\r\n\"250MCM\",250000,255,3\r\n", namedWireFile},
     };
     for (const Case& c : cases) {
         {
             ScriptedRun run;
             run.folder.write(c.name, c.bytes);
-            run.program.loadNamedFiles = true;
             run.program.system.moduleFileName = c.name;
             run.program.system.wireFileName = c.name;
             EXPECT_FALSE(run.until([&] { c.select(run.program); }));
@@ -257,7 +249,6 @@ TEST(DataFiles, RefusedFilesKeepThePreviousData) {
         ScriptedRun run;
         run.folder.write(c.name, c.bytes);
         loadPrevious(run.program);
-        run.program.loadNamedFiles = true;
         run.program.system.moduleFileName = c.name;
         run.program.system.wireFileName = c.name;
         run.platform.key(keys::enter);
@@ -273,18 +264,16 @@ TEST(DataFiles, ModulePriceIsFittedToItsField) {
     {
         ScriptedRun run;
         run.folder.write("BIG.MOD", "\"Big\",1299.99,25,1000,3.2\r\n0,3.2\r\n21,0\r\n");
-        run.program.loadNamedFiles = true;
         run.program.system.moduleFileName = "BIG.MOD";
-        ASSERT_TRUE(run.until([&] { selectModuleFile(run.program); }));
+        ASSERT_TRUE(run.until([&] { namedModuleFile(run.program); }));
         EXPECT_EQ(run.program.fieldText[5], std::string(18, ' ') + "1300");
     }
     const std::string huge = "\"Huge\",1234567,25,1000,3.2\r\n0,3.2\r\n21,0\r\n";
     {
         ScriptedRun run;
         run.folder.write("HUGE.MOD", huge);
-        run.program.loadNamedFiles = true;
         run.program.system.moduleFileName = "HUGE.MOD";
-        EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+        EXPECT_FALSE(run.until([&] { namedModuleFile(run.program); }));
         EXPECT_TRUE(shows(run, "HUGE.MOD")) << run.platform.dump();
         EXPECT_TRUE(shows(run, "the value 1234567 does not fit"));
         EXPECT_TRUE(shows(run, "the field \"Module Price:\""));
@@ -292,11 +281,10 @@ TEST(DataFiles, ModulePriceIsFittedToItsField) {
     ScriptedRun run;
     run.folder.write("HUGE.MOD", huge);
     loadPrevious(run.program);
-    run.program.loadNamedFiles = true;
     run.program.system.moduleFileName = "HUGE.MOD";
     run.platform.key(keys::enter);
     cancelChooser(run.platform);
-    ASSERT_TRUE(run.until([&] { selectModuleFile(run.program); }));
+    ASSERT_TRUE(run.until([&] { namedModuleFile(run.program); }));
     expectPrevious(run.program);
 }
 
@@ -325,21 +313,19 @@ TEST(DataFiles, LongNamesInMessagesBreakBehindAFolder) {
 TEST(DataFiles, TildeInANameIsNoLineBreak) {
     {
         ScriptedRun run;
-        run.program.loadNamedFiles = true;
         run.program.system.moduleFileName = "C:\\OLD~1.MOD";
-        EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+        EXPECT_FALSE(run.until([&] { namedModuleFile(run.program); }));
         EXPECT_TRUE(shows(run, "C:\\OLD~1.MOD does not exist")) << run.platform.dump();
         EXPECT_TRUE(shows(run, "Make sure all SUNTALLY"));
         run.platform.key(keys::enter);
-        EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+        EXPECT_FALSE(run.until([&] { namedModuleFile(run.program); }));
         EXPECT_TRUE(shows(run, "C:\\OLD~1.MOD currently in use")) << run.platform.dump();
     }
     // A refused file: the name on its line, the reason after it.
     ScriptedRun run;
     run.folder.write("A~B.MOD", "");
-    run.program.loadNamedFiles = true;
     run.program.system.moduleFileName = "A~B.MOD";
-    EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+    EXPECT_FALSE(run.until([&] { namedModuleFile(run.program); }));
     EXPECT_TRUE(shows(run, "     A~B.MOD ")) << run.platform.dump();
     EXPECT_TRUE(shows(run, "     cannot be used:"));
 }
@@ -394,9 +380,8 @@ TEST(DataFiles, ChooserNamesTheFileLastTried) {
 // A user file that names no data file ("") gets the message of a missing
 // file, then the chooser.
 TEST(DataFiles, EmptyNamedFileIsMissing) {
-    for (void (*select)(Program&) : {selectModuleFile, selectWireFile}) {
+    for (void (*select)(Program&) : {namedModuleFile, namedWireFile}) {
         ScriptedRun run;
-        run.program.loadNamedFiles = true;
         EXPECT_FALSE(run.until([&] { select(run.program); }));
         EXPECT_TRUE(shows(run, "does not exist")) << run.platform.dump();
     }

@@ -1,6 +1,6 @@
-// Loading user files (DEFAULT.USR at the first call, the chooser later,
-// refused files) and the SAVE USER FILE dialog with its rename and
-// overwrite flow.
+// Loading user files (a first file without asking, the chooser, refused
+// files), the load sequence of a user file and its data files, and the SAVE
+// USER FILE dialog with its rename and overwrite flow.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,10 +47,11 @@ SystemDescription someSystem() {
     return s;
 }
 
-TEST(UserFiles, FirstCallLoadsDefaultWithoutAsking) {
+TEST(UserFiles, FirstFileLoadsWithoutAsking) {
     ScriptedRun run;
     run.folder.write("DEFAULT.USR", trackerLine);
-    ASSERT_TRUE(run.until([&] { selectUserFile(run.program); }));
+    bool loaded = false;
+    ASSERT_TRUE(run.until([&] { loaded = selectUserFile(run.program, "DEFAULT.USR"); }));
     const SystemDescription& s = run.program.system;
     EXPECT_EQ(s.mptInSystem, 1);
     EXPECT_EQ(s.mptEfficiency, 90);
@@ -60,7 +61,7 @@ TEST(UserFiles, FirstCallLoadsDefaultWithoutAsking) {
     EXPECT_EQ(s.moduleFileName, "C:\\PV36.MOD");
     EXPECT_EQ(s.wireFileName, "C:\\COPPER.WIR");
     EXPECT_EQ(run.program.userFileName, "DEFAULT.USR");
-    EXPECT_TRUE(run.program.loadNamedFiles);
+    EXPECT_TRUE(loaded);
     // Form texts follow the numbers; field 1's help is the tracker's.
     EXPECT_EQ(run.program.fieldText[1], std::string(19, ' ') + "12 ");
     EXPECT_EQ(run.program.fieldText[5], std::string(19, ' ') + "300");
@@ -71,7 +72,7 @@ TEST(UserFiles, FirstCallLoadsDefaultWithoutAsking) {
 TEST(UserFiles, MissingDefaultShowsTheMessageThenTheChooser) {
     {
         ScriptedRun run;
-        EXPECT_FALSE(run.until([&] { selectUserFile(run.program); }));
+        EXPECT_FALSE(run.until([&] { selectUserFile(run.program, "DEFAULT.USR"); }));
         EXPECT_TRUE(shows(run, "DEFAULT.USR does not exist")) << run.platform.dump();
         EXPECT_TRUE(shows(run, "Make sure all SUNTALLY"));
     }
@@ -79,7 +80,7 @@ TEST(UserFiles, MissingDefaultShowsTheMessageThenTheChooser) {
         ScriptedRun run;
         run.program.system = someSystem();
         run.platform.key(keys::enter);  // closes the message
-        EXPECT_FALSE(run.until([&] { selectUserFile(run.program); }));
+        EXPECT_FALSE(run.until([&] { selectUserFile(run.program, "DEFAULT.USR"); }));
         EXPECT_NE(run.row(1).find("SELECT USER FILE"), std::string::npos) << run.platform.dump();
         // The file tried at start-up is the one the chooser names.
         EXPECT_TRUE(shows(run, "DEFAULT.USR currently in use")) << run.platform.dump();
@@ -90,11 +91,65 @@ TEST(UserFiles, MissingDefaultShowsTheMessageThenTheChooser) {
         run.program.system = someSystem();
         run.platform.key(keys::enter);
         cancelChooser(run.platform);
-        ASSERT_TRUE(run.until([&] { selectUserFile(run.program); }));
+        bool loaded = true;
+        ASSERT_TRUE(run.until([&] { loaded = selectUserFile(run.program, "DEFAULT.USR"); }));
         expectSystem(run.program.system, someSystem());
-        EXPECT_FALSE(run.program.loadNamedFiles);
+        EXPECT_FALSE(loaded);
         EXPECT_EQ(run.program.userFileName, "");
-        EXPECT_TRUE(run.program.userFileLoadedOnce);
+    }
+}
+
+// The load sequence as start-up, F4 and the run without a terminal ask for
+// it: what it loads, and which choosers it opens (each one cancelled here).
+TEST(UserFiles, LoadSequenceOfAUserFileAndItsDataFiles) {
+    const std::string moduleBytes = "\"M\",300,25,1000,3.2\r\n0,3.2\r\n21,0\r\n";
+    const std::string wireBytes = "\"Copper\",\"stranded\",3.03E-06,9.7,.00427,25\r\n"
+                                  "\"4\",41740,70,.4\r\n";
+    const UserFileLoad startUp{.userFile = "DEFAULT.USR", .dataWithoutUserFile = true};
+    const UserFileLoad f4{};
+    const UserFileLoad noTerminal{.userFile = "DEFAULT.USR", .mayChoose = false};
+    struct Case {
+        const char* what;
+        const char* userFile;  // DEFAULT.USR; nullptr for none
+        UserFileLoad request;
+        int choosersCancelled;
+        LoadedFiles loaded;
+    };
+    const Case cases[] = {
+        {"all named", "\"A.MOD\",\"B.WIR\"", startUp, 0, {true, true, true}},
+        {"all named, no terminal", "\"A.MOD\",\"B.WIR\"", noTerminal, 0, {true, true, true}},
+        // The module chooser after the missing module file; the wire file
+        // named is loaded after its cancel.
+        {"module missing", "\"GONE.MOD\",\"B.WIR\"", startUp, 1, {true, false, true}},
+        // Without a terminal the sequence stops at the missing file.
+        {"module missing, no terminal", "\"GONE.MOD\",\"B.WIR\"", noTerminal, 0, {true, false, false}},
+        {"no module named, no terminal", "\"\",\"B.WIR\"", noTerminal, 0, {true, false, false}},
+        {"wire missing, no terminal", "\"A.MOD\",\"GONE.WIR\"", noTerminal, 0, {true, true, false}},
+        // Start-up without a user file chooses the data files.
+        {"no user file at start-up", nullptr, startUp, 3, {false, false, false}},
+        // F4 cancelled: the data files are left alone.
+        {"F4 cancelled", "\"A.MOD\",\"B.WIR\"", f4, 1, {false, false, false}},
+        {"no user file, no terminal", nullptr, noTerminal, 0, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        ScriptedRun run;
+        run.folder.write("A.MOD", moduleBytes);
+        run.folder.write("B.WIR", wireBytes);
+        if (c.userFile)
+            run.folder.write("DEFAULT.USR", "0,0,12,1,4,50,300,100,.7,.01," + std::string(c.userFile) + "\r\n");
+        const bool missingFile = !c.userFile || std::string(c.userFile).find("GONE") != std::string::npos;
+        if (missingFile && c.request.mayChoose) run.platform.key(keys::enter);  // the message
+        for (int k = 0; k < c.choosersCancelled; ++k) cancelChooser(run.platform);
+        if (!c.request.mayChoose) run.program.messageSink = [](const std::string&) {};
+        LoadedFiles loaded;
+        ASSERT_TRUE(run.until([&] { loaded = loadUserFileAndData(run.program, c.request); }))
+            << c.what << "\n" << run.platform.dump();
+        EXPECT_EQ(run.platform.pendingInput(), 0u) << c.what;
+        EXPECT_EQ(loaded.userFile, c.loaded.userFile) << c.what;
+        EXPECT_EQ(loaded.moduleFile, c.loaded.moduleFile) << c.what;
+        EXPECT_EQ(loaded.wireFile, c.loaded.wireFile) << c.what;
+        EXPECT_EQ(run.program.module.title == "M", c.loaded.moduleFile) << c.what;
+        EXPECT_EQ(run.program.wire.title == "Copper", c.loaded.wireFile) << c.what;
     }
 }
 
@@ -103,7 +158,7 @@ TEST(UserFiles, RefusedFileKeepsTheSystemAndNamesTheFile) {
         {
             ScriptedRun run;
             run.folder.write("DEFAULT.USR", bytes);
-            EXPECT_FALSE(run.until([&] { selectUserFile(run.program); }));
+            EXPECT_FALSE(run.until([&] { selectUserFile(run.program, "DEFAULT.USR"); }));
             EXPECT_TRUE(shows(run, "DEFAULT.USR")) << run.platform.dump();
             EXPECT_TRUE(shows(run, "cannot be used:"));
         }
@@ -113,9 +168,10 @@ TEST(UserFiles, RefusedFileKeepsTheSystemAndNamesTheFile) {
         run.program.fieldText[1] = "untouched";
         run.platform.key(keys::enter);
         cancelChooser(run.platform);
-        ASSERT_TRUE(run.until([&] { selectUserFile(run.program); }));
+        bool loaded = true;
+        ASSERT_TRUE(run.until([&] { loaded = selectUserFile(run.program, "DEFAULT.USR"); }));
         expectSystem(run.program.system, someSystem());
-        EXPECT_FALSE(run.program.loadNamedFiles);
+        EXPECT_FALSE(loaded);
         EXPECT_EQ(run.program.fieldText[1], "untouched");
     }
 }
@@ -126,7 +182,7 @@ TEST(UserFiles, LongNumbersAreRoundedIntoTheirFields) {
     ScriptedRun run;
     run.folder.write("DEFAULT.USR",
                      "0,90,12.3456,2,3,100,1299.99,50,-3.14159,.123456,\"A.MOD\",\"B.WIR\"\r\n");
-    ASSERT_TRUE(run.until([&] { selectUserFile(run.program); }));
+    ASSERT_TRUE(run.until([&] { selectUserFile(run.program, "DEFAULT.USR"); }));
     const auto& text = run.program.fieldText;
     EXPECT_EQ(text[1], std::string(16, ' ') + "12.35 ");
     EXPECT_EQ(text[5], std::string(18, ' ') + "1300");
@@ -152,7 +208,7 @@ TEST(UserFiles, NumberTooLargeForItsFieldRefusesTheFile) {
         {
             ScriptedRun run;
             run.folder.write("DEFAULT.USR", line);
-            EXPECT_FALSE(run.until([&] { selectUserFile(run.program); }));
+            EXPECT_FALSE(run.until([&] { selectUserFile(run.program, "DEFAULT.USR"); }));
             EXPECT_TRUE(shows(run, "DEFAULT.USR")) << run.platform.dump();
             EXPECT_TRUE(shows(run, "cannot be used:"));
             EXPECT_TRUE(shows(run, c.valueLine)) << c.numbers << "\n" << run.platform.dump();
@@ -164,38 +220,39 @@ TEST(UserFiles, NumberTooLargeForItsFieldRefusesTheFile) {
         run.program.fieldText[1] = "untouched";
         run.platform.key(keys::enter);
         cancelChooser(run.platform);
-        ASSERT_TRUE(run.until([&] { selectUserFile(run.program); }));
+        bool loaded = true;
+        ASSERT_TRUE(run.until([&] { loaded = selectUserFile(run.program, "DEFAULT.USR"); }));
         expectSystem(run.program.system, someSystem());
-        EXPECT_FALSE(run.program.loadNamedFiles);
+        EXPECT_FALSE(loaded);
         EXPECT_EQ(run.program.fieldText[1], "untouched");
     }
 }
 
-TEST(UserFiles, LaterCallsChooseAndCancelKeepsTheFileInUse) {
+TEST(UserFiles, WithoutAFirstFileTheChooserAndCancelKeepsTheFileInUse) {
     {
         ScriptedRun run;
         run.folder.write("MINE.USR", batteryLine);
-        run.program.userFileLoadedOnce = true;
         run.program.userFileName = "C:\\OLD.USR";
         run.platform.type("mine.usr").key(keys::enter);
-        ASSERT_TRUE(run.until([&] { selectUserFile(run.program); }));
+        bool loaded = false;
+        ASSERT_TRUE(run.until([&] { loaded = selectUserFile(run.program, ""); }));
         EXPECT_EQ(run.program.userFileName, "C:\\MINE.USR");
         EXPECT_EQ(run.program.lastUserFile, "C:\\OLD.USR");
         EXPECT_EQ(run.program.system.batteryVoltage, 24);
         EXPECT_EQ(run.program.system.mptInSystem, 0);
-        EXPECT_TRUE(run.program.loadNamedFiles);
+        EXPECT_TRUE(loaded);
         EXPECT_NE(run.program.fieldHelp[1].find("HIGHEST VOLTAGE"), std::string::npos);
     }
     {
         ScriptedRun run;
-        run.program.userFileLoadedOnce = true;
         run.program.userFileName = "C:\\OLD.USR";
-        EXPECT_FALSE(run.until([&] { selectUserFile(run.program); }));
+        EXPECT_FALSE(run.until([&] { selectUserFile(run.program, ""); }));
         EXPECT_TRUE(shows(run, "C:\\OLD.USR currently in use")) << run.platform.dump();
         cancelChooser(run.platform);
-        ASSERT_TRUE(run.until([&] { selectUserFile(run.program); }));
+        bool loaded = true;
+        ASSERT_TRUE(run.until([&] { loaded = selectUserFile(run.program, ""); }));
         EXPECT_EQ(run.program.userFileName, "C:\\OLD.USR");
-        EXPECT_FALSE(run.program.loadNamedFiles);
+        EXPECT_FALSE(loaded);
     }
 }
 
