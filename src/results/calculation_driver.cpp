@@ -54,7 +54,7 @@ void runCalculation(Program& program) {
         // figure the results are calculated with, also while it is on show.
         if (efficiency == 0 && system.mptEfficiency != 0) {
             program.fieldHelp[1] = mptHelpText(system.mptEfficiency);
-            if (program.currentField == 1) showFieldHelp(program, false);
+            if (focusedField(program) == 1) showFieldHelp(program, false);
         }
     } else {
         ProgramReport report(program);

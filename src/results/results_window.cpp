@@ -63,7 +63,7 @@ void drawResults(Program& program) {
     kit.printAt(window, 3, 20, plainAttr, "TOTAL $ " + fixed(row.totalCost, 2, 11));
 
     // With the tracker, field 1's help describes it; the detail would hide it.
-    if (!(system.mptInSystem == 1 && program.currentField == 1)) drawDetail(program);
+    if (!(system.mptInSystem == 1 && focusedField(program) == 1)) drawDetail(program);
 }
 
 }  // namespace suntally

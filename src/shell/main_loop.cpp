@@ -66,7 +66,7 @@ void trackerOptions(Program& program) {
     showFieldHelp(program, true);
     // The form's focus goes to field 1 with the help text that follows it,
     // so what is typed next edits the field the TIPS window explains.
-    program.currentField = 1;
+    program.fieldFocused = true;
     program.kit.setCurrentItem(1);
     rebuildBatteryText(program);
 }
@@ -86,11 +86,11 @@ Next dispatchKey(Program& program, int key) {
         case keys::escape:
             return Next::calculate;
         case keys::enter:
-            if (program.currentField == 9) {
+            if (focusedField(program) == 9) {
                 selectModuleFile(program);
                 return Next::calculate;
             }
-            if (program.currentField == 10) {
+            if (focusedField(program) == 10) {
                 selectWireFile(program);
                 return Next::calculate;
             }
@@ -168,7 +168,8 @@ Next handleClick(Program& program, int x, int y) {
 }
 
 // One pass of the main loop; returns how it ended (never samePass).
-Next mainLoopPass(Program& program) {
+// helpShown is the field whose help the TIPS window shows.
+Next mainLoopPass(Program& program, int& helpShown) {
     Kit& kit = program.kit;
     for (int button : {0, 3}) {
         const MousePress press = kit.mouseButtonPress(button);
@@ -177,15 +178,15 @@ Next mainLoopPass(Program& program) {
             if (next != Next::samePass) return next;
         }
     }
-    if (program.currentField != program.previousField) showFieldHelp(program, true);
-    program.previousField = program.currentField;
+    if (focusedField(program) != helpShown) showFieldHelp(program, true);
+    helpShown = focusedField(program);
 
     const ItemsReport report = kit.runItems();
-    program.currentField = report.item;
+    program.fieldFocused = true;
     const Next next = dispatchKey(program, report.key);
     if (next != Next::nextPass) return next;
 
-    kit.setCurrentItem(program.currentField);
+    kit.setCurrentItem(report.item);
     // A failure of the form editor ends the program.
     if (report.outcome != ItemsOutcome::key) return Next::quit;
     return Next::nextPass;
@@ -208,8 +209,9 @@ int runSuntally(Platform& platform) {
     Program program(platform, kit);
     startUp(program);
     resumeForm(program);
+    int helpShown = 0;
     for (;;) {
-        switch (mainLoopPass(program)) {
+        switch (mainLoopPass(program, helpShown)) {
             case Next::samePass:
             case Next::nextPass:
                 break;
@@ -218,10 +220,9 @@ int runSuntally(Platform& platform) {
                 // state the pictures follow: the form shows them as they are
                 // behind the calculation's messages.
                 defineFormFields(program);
+                // A refusal moves the focus to the field to change; the next
+                // pass then shows that field's help.
                 runCalculation(program);
-                // A refusal has moved the focus to the field to change; the
-                // next pass then shows that field's help.
-                if (program.currentField != 0) program.currentField = program.kit.currentItem();
                 resumeForm(program);
                 break;
             case Next::showResults:

@@ -13,11 +13,15 @@ void showMessage(Program& program, const std::string& text) {
     program.kit.messageBox1(" press ENTER to continue ", frame::halfBlocks, colour, text, 9, 36, colour);
 }
 
+int focusedField(const Program& program) {
+    return program.fieldFocused ? program.kit.currentItem() : 0;
+}
+
 void showFieldHelp(Program& program, bool withTitle) {
     Kit& kit = program.kit;
     kit.printAtCursor(mainWindow::tips, "\x0C");
     if (withTitle) kit.setWindowTitle(mainWindow::tips, 0, program.attrs.titleAttr, "TIPS");
-    const int field = program.currentField;
+    const int field = focusedField(program);
     if (field < 0 || field >= helpTextSlots) return;
     kit.printAt(mainWindow::tips, 1, 2, program.attrs.tipsTextAttr, program.fieldHelp[field]);
 }

@@ -59,8 +59,10 @@ struct Program {
     std::array<std::string, formTextSlots> fieldPicture;
     std::array<std::string, helpTextSlots> fieldHelp;
 
-    int currentField = 0;
-    int previousField = 0;
+    // The focus on the form is the kit's current item. Until the form has
+    // first taken keys (or F5 has put the focus on field 1) no field has it:
+    // the TIPS window explains none, and focusedField gives 0.
+    bool fieldFocused = false;
     int printerPort = 1;
     int startVideoMode = 3;
     int videoMode = 3;
@@ -83,8 +85,11 @@ struct Program {
 // The program's message box: 38 x 15, centred, " press ENTER to continue "
 // (or the message sink, when the program has one).
 void showMessage(Program& program, const std::string& text);
+// The form field with the focus: the kit's current item, 0 while no field
+// has had it.
+int focusedField(const Program& program);
 // Clears the TIPS window, redraws its title "TIPS" when asked to, and writes
-// the help text of the current field.
+// the help text of the focused field.
 void showFieldHelp(Program& program, bool withTitle);
 // Asks for presses of buttons 0 and 3 and drops them.
 void clearMousePresses(Program& program);

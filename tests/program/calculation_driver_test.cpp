@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "program/calculation_fixture.h"
+#include "shell/start_up.h"
+#include "state/form.h"
 
 namespace suntally::testing {
 namespace {
@@ -58,6 +60,40 @@ TEST(CalculationDriver, InputChecksShowOneMessageAndMoveTheFocus) {
         EXPECT_EQ(closed.resultsWindow(), CalcRun().resultsWindow());
         EXPECT_EQ(closed.results(0, 5, 24), std::string(24, ' '));
     }
+}
+
+// The focus is the kit's: before the form has taken a key no field has it
+// and TIPS explains none; the field a refusal moves to is the one TIPS
+// explains next.
+TEST(CalculationDriver, TheHelpFollowsTheKitsFocus) {
+    {
+        CalcRun run("0,0,12,0,2,50,100,100,0,0");
+        std::string before, after;
+        run.platform.checkpoint([&] { before = run.tips(1, 2, 19); });
+        run.platform.keys({keys::escape, keys::enter}).checkpoint([&] {
+            after = run.tips(1, 2, 19);
+        });
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        EXPECT_EQ(before, std::string(19, ' '));
+        EXPECT_EQ(after, "Enter the number of");
+    }
+    // The same on the pieces: the field is the kit's current item once the
+    // form has had the focus.
+    ScriptedRun run;
+    run.kit.initKit();
+    run.program.attrs = ScreenAttributes::colour();
+    storeFieldHelp(run.program);
+    storeFormStartTexts(run.program);
+    openMainWindows(run.program);
+    defineFormTexts(run.program);
+    defineFormFields(run.program);
+    EXPECT_EQ(focusedField(run.program), 0);
+    run.program.fieldFocused = true;
+    EXPECT_EQ(focusedField(run.program), 1);
+    run.kit.setCurrentItem(3);
+    EXPECT_EQ(focusedField(run.program), 3);
+    showFieldHelp(run.program, true);
+    EXPECT_EQ(run.text(55 + 1, 3 + 2, 19), "Enter the number of");
 }
 
 TEST(CalculationDriver, BatteryVoltageIsNotCheckedWithTheTracker) {
