@@ -1,7 +1,7 @@
 #pragma once
 // The run's state, owned by the shell and passed by reference to every
-// subsystem: the records, the form texts, the stores, the printer port and
-// the file names in use. There are no globals.
+// subsystem: the records, the form texts, the printer port and the file
+// names in use. There are no globals.
 #include <array>
 #include <functional>
 #include <string>
