@@ -72,14 +72,11 @@ void helpPage(Kit& kit) {
 
 }  // namespace
 
-void showIntroduction(Program& program) {
+void showIntroduction(Program& program, HelpPages pages) {
     Kit& kit = program.kit;
     ItemSetScope keep(kit);
     kit.openWindow(1, 1, 80, 25, frame::single, colour, "INTRODUCTION TO SUNTALLY", window);
-    if (!program.introductionShown) {
-        introductionPage(kit);
-        program.introductionShown = true;
-    }
+    if (pages == HelpPages::introductionAndKeys) introductionPage(kit);
     helpPage(kit);
     kit.closeWindow(window);
 }

@@ -36,7 +36,7 @@ void resumeForm(Program& program) {
 }
 
 void helpScreen(Program& program) {
-    showIntroduction(program);
+    showIntroduction(program, HelpPages::keysOnly);
     clearMousePresses(program);
 }
 

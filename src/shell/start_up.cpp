@@ -121,7 +121,7 @@ void prepareMainScreen(Program& program) {
 
 void startUp(Program& program) {
     setUpScreen(program);
-    showIntroduction(program);
+    showIntroduction(program, HelpPages::introductionAndKeys);
     prepareMainScreen(program);
 
     // DEFAULT.USR without asking; after a cancelled user file the data

@@ -75,8 +75,6 @@ struct Program {
     std::string lastModuleFile;
     std::string lastWireFile;
 
-    bool introductionShown = false;
-
     // When set, showMessage hands its text here instead of opening the box:
     // the runs without a terminal report on standard error.
     std::function<void(const std::string&)> messageSink;

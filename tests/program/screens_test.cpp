@@ -15,7 +15,7 @@ struct ScreensRun : ScriptedRun {
 
 TEST(Screens, IntroductionPage) {
     ScreensRun run;
-    EXPECT_FALSE(run.until([&] { showIntroduction(run.program); }));
+    EXPECT_FALSE(run.until([&] { showIntroduction(run.program, HelpPages::introductionAndKeys); }));
     const struct {
         int column, row;
         const char* text;
@@ -42,23 +42,22 @@ TEST(Screens, IntroductionPage) {
     EXPECT_EQ(run.platform.charAt(29, 22), 218);
     EXPECT_EQ(run.platform.charAt(53, 24), 217);
     EXPECT_EQ(run.attr(40, 10), 31);
-    EXPECT_FALSE(run.program.introductionShown);
 }
 
-TEST(Screens, IntroductionOnlyOnTheFirstCall) {
+// The introduction only when asked for (start-up); F1 shows the key help.
+TEST(Screens, IntroductionOnlyWhenAskedFor) {
     ScreensRun run;
     run.platform.keys({keys::escape, keys::f1, keys::tab, keys::down, 'q'});
-    EXPECT_FALSE(run.until([&] { showIntroduction(run.program); }));
+    EXPECT_FALSE(run.until([&] { showIntroduction(run.program, HelpPages::introductionAndKeys); }));
     EXPECT_EQ(run.text(3, 3, 8), "SUNTALLY");  // still the introduction page
 
     ScreensRun second;
     const ScreenBuffer before = second.platform.screen();
     second.platform.keys({keys::enter, keys::enter});
-    EXPECT_TRUE(second.until([&] { showIntroduction(second.program); }));
-    EXPECT_TRUE(second.program.introductionShown);
+    EXPECT_TRUE(second.until([&] { showIntroduction(second.program, HelpPages::introductionAndKeys); }));
     EXPECT_TRUE(second.platform.screen() == before);
     second.platform.keys({keys::f10});
-    EXPECT_FALSE(second.until([&] { showIntroduction(second.program); }));
+    EXPECT_FALSE(second.until([&] { showIntroduction(second.program, HelpPages::keysOnly); }));
     EXPECT_EQ(second.text(7, 3, 26), "F1  calls this help screen");
     EXPECT_EQ(second.text(7, 18, 16), "F10 quit the pro");
     EXPECT_EQ(second.text(7, 22, 20), "Use your PrtScrn (Pr");
