@@ -17,22 +17,21 @@ std::string instructionText() {
 
 }  // namespace
 
-void changeGauge(Program& program) {
-    Kit& kit = program.kit;
+std::optional<int> changeGauge(Kit& kit, const ScreenAttributes& attrs, const WireTable& wire,
+                               int optimumGauge) {
     ItemSetScope keep(kit);
     const int window = mainWindow::tips;
     kit.clearWindow(window);
-    kit.setWindowTitle(window, 0, program.attrs.titleAttr, "CHANGE GAUGE");
-    kit.printAt(window, 0, 10, program.attrs.tipsTextAttr, instructionText());
+    kit.setWindowTitle(window, 0, attrs.titleAttr, "CHANGE GAUGE");
+    kit.printAt(window, 0, 10, attrs.tipsTextAttr, instructionText());
 
-    const WireTable& wire = program.wire;
     std::vector<std::string> labels;
     for (int row = 0; row < wire.rowCount && row < gaugeSlots; ++row)
         labels.push_back(wire.rows[static_cast<std::size_t>(row)].gauge);
     kit.beginItems(window, 1, listItem);
     kit.defineListBox(listItem,
                       {.column = 7, .row = 0, .width = 8, .visibleRows = 7,
-                       .firstSelected = program.results.optimumGauge,
+                       .firstSelected = optimumGauge,
                        .boxColour = Attr::of(Colour::cyan, Colour::black),
                        .scrollBarColour = Attr::of(Colour::black, Colour::white),
                        .textColour = Attr::of(Colour::white, Colour::black),
@@ -43,10 +42,10 @@ void changeGauge(Program& program) {
     do {
         report = kit.runItems();
     } while (report.outcome == ItemsOutcome::key);
-    // A kit failure leaves the displayed gauge as it was.
     const bool chosen = report.outcome == ItemsOutcome::completed;
     if (chosen && report.chosen >= 1 && report.chosen <= static_cast<int>(labels.size()))
-        program.results.displayedGauge = report.chosen - 1;
+        return report.chosen - 1;
+    return std::nullopt;
 }
 
 }  // namespace suntally

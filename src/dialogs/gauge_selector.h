@@ -1,9 +1,13 @@
 #pragma once
+#include <optional>
+
 #include "state/program.h"
 
 namespace suntally {
-// F2: the gauge list in the TIPS window, bar on the optimum gauge; returns
-// when the user chose an entry with ENTER, with displayedGauge set to it. The caller's item set comes back as it
+// F2: the gauge list of the wire table in the TIPS window, bar on the
+// optimum gauge, until the user chooses an entry with ENTER. Returns the row
+// chosen, nothing when the kit failed. The caller's item set comes back as it
 // was (ItemSetScope), as with every dialog.
-void changeGauge(Program& program);
+std::optional<int> changeGauge(Kit& kit, const ScreenAttributes& attrs, const WireTable& wire,
+                               int optimumGauge);
 }  // namespace suntally

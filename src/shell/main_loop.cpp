@@ -41,7 +41,10 @@ void helpScreen(Program& program) {
 }
 
 void gaugeSelection(Program& program) {
-    changeGauge(program);
+    // A kit failure leaves the displayed gauge as it was.
+    if (const std::optional<int> row = changeGauge(program.kit, program.attrs, program.wire,
+                                                   program.results.optimumGauge))
+        program.results.displayedGauge = *row;
     showFieldHelp(program, true);
 }
 

@@ -24,8 +24,11 @@ struct SelectorRun : ScriptedRun {
         program.results.optimumGauge = optimum;
         program.results.displayedGauge = 0;
     }
+    std::optional<int> chosen;
     bool choose() {
-        return until([&] { changeGauge(program); });
+        return until([&] {
+            chosen = changeGauge(kit, program.attrs, program.wire, program.results.optimumGauge);
+        });
     }
     // Screen rows 4 to 10 hold the visible entries between columns 63 and 70.
     int rowShowing(const std::string& label) const {
@@ -40,7 +43,16 @@ TEST(GaugeSelector, BarStartsOnTheOptimumAndEnterChoosesIt) {
     run.program.results.displayedGauge = 4;
     run.platform.key(keys::enter);
     ASSERT_TRUE(run.choose());
-    EXPECT_EQ(run.program.results.displayedGauge, 2);
+    EXPECT_EQ(run.chosen, 2);
+}
+
+// Without its window the kit fails the list: nothing is chosen, and F2
+// leaves the displayed gauge as it was.
+TEST(GaugeSelector, KitFailureChoosesNothing) {
+    SelectorRun run(5, 2);
+    run.kit.resetWindows();
+    ASSERT_TRUE(run.choose());
+    EXPECT_EQ(run.chosen, std::nullopt);
 }
 
 // The form's items are the kit's again when the list has been chosen from.
@@ -72,7 +84,7 @@ TEST(GaugeSelector, ArrowsMoveTheBar) {
         for (int key : c.keys) run.platform.key(key);
         run.platform.key(keys::enter);
         ASSERT_TRUE(run.choose());
-        EXPECT_EQ(run.program.results.displayedGauge, c.chosen);
+        EXPECT_EQ(run.chosen, c.chosen);
     }
 }
 
@@ -82,13 +94,13 @@ TEST(GaugeSelector, OnlyEnterEndsIt) {
     run.platform.keys({keys::escape, keys::tab, keys::shiftTab, keys::f1, keys::f10})
         .checkpoint([&] {
             looked = true;
-            EXPECT_EQ(run.program.results.displayedGauge, 0);
+            EXPECT_EQ(run.chosen, std::nullopt);
             EXPECT_NE(run.row(2).find(" CHANGE GAUGE "), std::string::npos) << run.platform.dump();
         });
     run.platform.keys({keys::f2, keys::enter});
     ASSERT_TRUE(run.choose());
     EXPECT_TRUE(looked);
-    EXPECT_EQ(run.program.results.displayedGauge, 1);
+    EXPECT_EQ(run.chosen, 1);
 }
 
 TEST(GaugeSelector, Layout) {
@@ -132,11 +144,11 @@ TEST(GaugeSelector, MoreThanSevenGaugesScroll) {
     SelectorRun end(12, 10);
     end.platform.keys({keys::pageDown, keys::enter});
     ASSERT_TRUE(end.choose());
-    EXPECT_EQ(end.program.results.displayedGauge, 11);
+    EXPECT_EQ(end.chosen, 11);
     SelectorRun top(12, 10);
     top.platform.keys({keys::pageUp, keys::pageUp, keys::enter});
     ASSERT_TRUE(top.choose());
-    EXPECT_EQ(top.program.results.displayedGauge, 0);
+    EXPECT_EQ(top.chosen, 0);
 }
 
 }  // namespace
