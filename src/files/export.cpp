@@ -55,9 +55,9 @@ std::string gaugeLine(const Program& program, int row) {
 
 // ---------------------------------------------------------------- printer
 
-// The port window: lpt 1 to 3, ok stores the choice, cancel keeps the port.
-void choosePort(Program& program) {
-    Kit& kit = program.kit;
+// The port window: lpt 1 to 3 with the port in use marked. Returns the port
+// marked when ok was pressed, the port in use after cancel.
+int choosePort(Kit& kit, int inUse) {
     kit.openWindow(19, 6, 59, 15, boxFrame, boxColour, "CHOOSE PORT FOR LINE PRINTER", portWindow);
     ItemSetScope keep(kit);
     kit.beginItems(portWindow, 5, 1);
@@ -66,7 +66,7 @@ void choosePort(Program& program) {
         kit.defineRadioButton(port, {.column = 4 + 12 * (port - 1), .row = 1,
                                      .markColour = boxColour, .text = labels[port - 1],
                                      .textColour = buttonColour, .group = 1,
-                                     .marked = program.printerPort == port});
+                                     .marked = inUse == port});
     }
     kit.defineButton(4, {.column = 11, .row = 5, .frameStyle = frame::doubleLine,
                          .frameColour = boxColour, .textColour = buttonColour, .text = "  ok  "});
@@ -74,7 +74,8 @@ void choosePort(Program& program) {
                          .frameColour = boxColour, .textColour = buttonColour, .text = " cancel "});
     kit.printCentred(portWindow, 3, boxColour, "Use the SPACEBAR to mark your choice");
 
-    int choice = program.printerPort;
+    int choice = inUse;
+    int port = inUse;
     for (;;) {
         ItemsReport report = kit.runItems();
         if (report.outcome == ItemsOutcome::failed) break;
@@ -84,13 +85,14 @@ void choosePort(Program& program) {
         if (report.item >= 1 && report.item <= 3) {
             if (completed) choice = report.item;
         } else if (report.item == 4) {
-            program.printerPort = choice;
+            port = choice;
             break;
         } else if (report.item == 5) {
             break;
         }
     }
     kit.closeWindow(portWindow);
+    return port;
 }
 
 // A line of the NOT READY box: a long target is shortened from the left, a
@@ -161,7 +163,7 @@ void printReport(Program& program) {
                                          3, notReadyWidth, buttonColour);
             if (answer == 1) continue;
             if (answer != 3) return;
-            choosePort(program);
+            program.printerPort = choosePort(program.kit, program.printerPort);
             continue;
         }
         std::string reason;
@@ -175,7 +177,7 @@ void printReport(Program& program) {
                                      "If printer did not print, try changing the port", 1, 50,
                                      buttonColour);
         if (answer != 2) return;
-        choosePort(program);
+        program.printerPort = choosePort(program.kit, program.printerPort);
     }
 }
 
