@@ -34,7 +34,9 @@ void prepareCalculation(const SystemDescription& system, const ModuleCurve& curv
                         const WireTable& wire, ResultTable& results);
 void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
                     const WireTable& wire, ResultTable& results, CalculationReport& report);
-// A tracker efficiency of exactly 0 stands for 80 percent, which the
+// The tracker's usual in-to-out efficiency, in percent.
+constexpr float defaultMptEfficiency = 80;
+// A tracker efficiency of exactly 0 stands for the default, which the
 // description keeps from then on. True when it was 0.
 bool applyDefaultMptEfficiency(SystemDescription& system);
 // May set mptEfficiency from 0 to 80 when a gauge is evaluated.

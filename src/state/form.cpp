@@ -205,15 +205,15 @@ float fieldValue(const Program& program, int field) {
     return readNumber(text);
 }
 
+int firstFormNumber(const SystemDescription& system) { return system.mptInSystem == 0 ? 1 : 2; }
+
+void readFormNumber(const Program& program, SystemDescription& system, int field) {
+    if (field < 1 || field > 8) return;
+    system.*fieldMember[field] = fieldValue(program, field);
+}
+
 void readFormNumbers(const Program& program, SystemDescription& system) {
-    if (system.mptInSystem == 0) system.batteryVoltage = fieldValue(program, 1);
-    system.seriesModules = fieldValue(program, 2);
-    system.parallelModules = fieldValue(program, 3);
-    system.distance = fieldValue(program, 4);
-    system.modulePrice = fieldValue(program, 5);
-    system.miscCost = fieldValue(program, 6);
-    system.staticDrop = fieldValue(program, 7);
-    system.resistiveDrop = fieldValue(program, 8);
+    for (int field = firstFormNumber(system); field <= 8; ++field) readFormNumber(program, system, field);
 }
 
 void rebuildBatteryText(Program& program) {

@@ -22,6 +22,10 @@ void rebuildBatteryText(Program& program);
 // The numbers of fields 1 to 8 into a description, as the calculation reads
 // them: field 1 only without the tracker.
 void readFormNumbers(const Program& program, SystemDescription& system);
+// The steps of readFormNumbers: the first field it reads (2 with the
+// tracker, whose field 1 holds no number), and one field into its member.
+int firstFormNumber(const SystemDescription& system);
+void readFormNumber(const Program& program, SystemDescription& system, int field);
 // A number written into a field is fitted to its digit positions (rounded
 // to the decimals that fit); the loaders refuse a file whose value cannot
 // be fitted even as a whole number.
