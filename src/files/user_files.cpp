@@ -1,6 +1,6 @@
 #include "files/user_files.h"
 
-#include "files/file_chooser.h"
+#include "files/file_loading.h"
 #include "files/file_name_dialog.h"
 #include "files/file_messages.h"
 #include "model/data_files.h"
@@ -9,36 +9,24 @@
 namespace suntally {
 namespace {
 
-// Reads a user file into a copy of the system; the system changes only
-// when the whole file was taken. False with the message shown otherwise.
-bool loadUserFile(Program& program, const std::string& name) {
-    std::string bytes, reason;
-    if (!program.platform.files().readFile(name, bytes, reason)) {
-        showMessage(program, readFailedMessage(name, reason));
-        return false;
-    }
+// Parses a user file into a copy of the system; the system changes only
+// when the whole file was taken.
+LoadResult takeUserFile(Program& program, const std::string& bytes) {
     SystemDescription loaded = program.system;
     LoadResult result = parseUserFile(bytes, loaded);
     // Every number goes into a form field; one that the field cannot show
     // even as a whole number would be calculated and saved as another.
     if (const int field = fieldThatCannotHold(loaded); result.ok && field != 0)
         result = {false, unfitValueReason(fieldLabel(field), fieldNumber(loaded, field))};
-    if (!result.ok) {
-        showMessage(program, refusedFileMessage(name, result.reason));
-        return false;
-    }
-    program.system = loaded;
-    return true;
+    if (result.ok) program.system = loaded;
+    return result;
 }
 
 }  // namespace
 
 bool openUserFile(Program& program, const std::string& name) {
-    if (program.kit.fileExists(name) != 1) {
-        showMessage(program, missingFileMessage(name));
+    if (!readAndTake(program, name, [&program](const std::string& bytes) { return takeUserFile(program, bytes); }))
         return false;
-    }
-    if (!loadUserFile(program, name)) return false;
     program.userFileName = name;
     program.loadNamedFiles = true;
     writeFormNumbers(program);
@@ -58,16 +46,8 @@ void selectUserFile(Program& program) {
         name = "DEFAULT.USR";
         choose = false;
     }
-    for (;;) {
-        if (choose) {
-            if (!name.empty()) program.lastUserFile = name;
-            std::string directory, pattern = "*.usr";
-            name = chooseFile(program, directory, pattern, "SELECT USER FILE", program.lastUserFile);
-            if (name.empty()) return;
-        }
-        choose = true;
-        if (openUserFile(program, name)) return;
-    }
+    openOrChoose(program, name, choose, true, FileChoice{"*.usr", "SELECT USER FILE", program.lastUserFile},
+                 [&program](const std::string& tried) { return openUserFile(program, tried); });
 }
 
 void saveUserFile(Program& program) {
