@@ -240,7 +240,7 @@ int Kit::defineTextEntry(int item, int column, int row, const std::string& label
     entry.labelColour = labelColour;
     entry.options = flags;
     entry.edited = &text;
-    entry.frameStyle = frameStyle & 15;
+    entry.frameStyle = frameTypeOf(frameStyle);
     entry.frameColour = frameColour;
     entry.fieldColour = w->colour;
     entry.fixedColour = w->colour;

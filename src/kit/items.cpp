@@ -198,7 +198,7 @@ int Kit::defineButton(int item, int column, int row, int frameStyle, int frameCo
     b.kind = ItemKind::button;
     b.column = column;
     b.row = row;
-    b.frameStyle = frameStyle & 15;
+    b.frameStyle = frameTypeOf(frameStyle);
     b.frameColour = frameColour;
     b.textColour = textColour;
     b.hotKey = hotKey;

@@ -13,6 +13,14 @@ namespace suntally {
 // showing a selection bar or a focused button.
 inline int swappedColour(int attr) { return ((attr & 0x0F) << 4) | ((attr >> 4) & 0x0F); }
 
+// The frame type held in the low four bits of a frame style, and whether the
+// kit can draw it (0 is no frame).
+inline int frameTypeOf(int style) { return style & 15; }
+inline bool knownFrameType(int type) {
+    return type == 0 || type == frame::single || type == frame::doubleLine || type == frame::solid ||
+           type == frame::doubleTop || type == frame::halfBlocks;
+}
+
 struct Window {
     // Outer rectangle, 0-based screen cells, frame included.
     int left = 0, top = 0, right = screenColumns - 1, bottom = screenRows - 1;
@@ -31,7 +39,7 @@ struct Window {
     // Where printAtCursor goes on, inside position.
     int cursorColumn = 0, cursorRow = 0;
 
-    int type() const { return style & 15; }
+    int type() const { return frameTypeOf(style); }
     int border() const { return type() == 0 ? 0 : 1; }
     int insideLeft() const { return left + border(); }
     int insideTop() const { return top + border(); }

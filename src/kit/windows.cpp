@@ -176,11 +176,8 @@ void KitState::show(Window& w) {
 int KitState::open(int left, int top, int right, int bottom, int style, int colour,
                    const std::string& title, int number, bool saving) {
     if (number <= 0) return -kitNoSuchWindow;
-    const int type = style & 15;
-    const bool knownType = type == 0 || type == frame::single || type == frame::doubleLine ||
-                           type == frame::solid || type == frame::doubleTop ||
-                           type == frame::halfBlocks;
-    if (!knownType) return -kitBadArgument;
+    const int type = frameTypeOf(style);
+    if (!knownFrameType(type)) return -kitBadArgument;
     const int border = type == 0 ? 0 : 1;
     if (left < 1 || top < 1 || right > screenColumns || bottom > screenRows ||
         right - left + 1 < 2 * border + 1 || bottom - top + 1 < 2 * border + 1)
