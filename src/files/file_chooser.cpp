@@ -171,14 +171,20 @@ struct Chooser {
         for (std::string& file : newFiles) file = caseFolded(file, lowerCase(file));
         if (newFiles.empty()) newFiles.push_back(noFiles);
         newFolderEntries = newDirs.size();
-        newDirs.push_back("[-A-]");
-        newDirs.push_back("[-B-]");
-        for (int drive = 3; drive <= 26 && drivePresent(drive); ++drive)
-            newDirs.push_back(std::string("[-") + static_cast<char>('A' + drive - 1) + "-]");
+        appendDrives(newDirs);
         std::stable_sort(newFiles.begin(), newFiles.end(), [](const std::string& a, const std::string& b) {
             return a.substr(0, 12) < b.substr(0, 12);
         });
         return true;
+    }
+
+    // The drives behind the folders: A: and B: always, then C: and each
+    // present drive after it.
+    void appendDrives(std::vector<std::string>& list) {
+        list.push_back("[-A-]");
+        list.push_back("[-B-]");
+        for (int drive = 3; drive <= 26 && drivePresent(drive); ++drive)
+            list.push_back(std::string("[-") + static_cast<char>('A' + drive - 1) + "-]");
     }
 
     // The lists' texts: each name with the nearest screen characters, one
@@ -326,9 +332,7 @@ struct Chooser {
             dirs.clear();
             if (place.directory != "\\") dirs.push_back("..");
             folderEntries = dirs.size();
-            dirs.insert(dirs.end(), {"[-A-]", "[-B-]"});
-            for (int drive = 3; drive <= 26 && drivePresent(drive); ++drive)
-                dirs.push_back(std::string("[-") + static_cast<char>('A' + drive - 1) + "-]");
+            appendDrives(dirs);
         }
 
         kit.beginItems(chooserWindow, 5, nameItem);
