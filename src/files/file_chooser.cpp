@@ -276,10 +276,6 @@ struct Chooser {
         kit.printAt(chooserWindow, 2, 6, 118, literalText(shown));
     }
 
-    void showMask() {
-        defineNameField();
-    }
-
     // The ok button: a name comes back; a wildcard mask becomes the pattern
     // and the lists follow it. Returns true when the dialog ends.
     bool confirm(const Place& at, std::string& result) {
@@ -292,7 +288,7 @@ struct Chooser {
             redefineLists();
             showPlace();
         }
-        showMask();
+        defineNameField();
         kit.setCurrentItem(nameItem);
         return false;
     }
@@ -303,7 +299,7 @@ struct Chooser {
         if (lastChosen != 0 && field == fieldSet) return confirm(place, result);
         Place taken;
         if (takeText(field, place.directory, taken)) return confirm(taken, result);
-        showMask();
+        defineNameField();
         return false;
     }
 
@@ -372,7 +368,7 @@ struct Chooser {
                 }
                 lastChosen = entry;
                 place.mask = name;
-                showMask();
+                defineNameField();
             } else if (report.item == dirItem) {
                 const int entry = report.key;
                 if (entry < 1 || entry > static_cast<int>(dirs.size())) continue;
@@ -380,7 +376,7 @@ struct Chooser {
                 lastChosen = 0;
                 if (place.mask != pattern) {
                     place.mask = pattern;
-                    showMask();
+                    defineNameField();
                 }
                 Place next = place;
                 // A drive by its place in the list: folder names may hold "[" too.

@@ -94,7 +94,6 @@ struct Item {
 struct ItemSet {
     bool active = false;
     int window = 0;
-    int count = 0;
     int current = 0;
     std::map<int, Item> items;
 };
@@ -122,7 +121,6 @@ struct KitState {
 
     Platform& platform;
     std::map<int, Window> windows;
-    std::vector<int> order;  // open windows, the last opened last
     std::map<int, int> options;
     int navigationKeys[5] = {};
     ItemSet set;
@@ -158,14 +156,14 @@ struct KitState {
     void scrollUp(Window& w);
 
     // --- items (items.cpp and the item kinds' files) ---
-    // A cell of the item set's window, inside position; cells off the screen
-    // are dropped.
     // Common checks of every define operation; 0 when the item may be defined.
     int checkDefinition(int item, int column, int row);
     // Puts an item into the set and shows it.
     void place(int number, Item item);
+    // A cell of the item set's window, inside position; cells off the screen
+    // are dropped.
     void putItemCell(int column, int row, int ch, int attr);
-    void drawItem(int number, Item& item, bool focused);
+    void drawItem(Item& item, bool focused);
     void drawButton(Item& item, bool focused);
     void drawCheckBox(Item& item);
     void drawRadioButton(Item& item, bool focused);
@@ -185,7 +183,9 @@ struct KitState {
     bool staleSecondPress(const InputEvent& press, int item, long long stamp) const;
     void rememberPress(const InputEvent& press, int item, long long stamp);
 
-    // Key handling of the item kinds: true when the key was the item's.
+    // Key and click handling of the item kinds: notMine when the key or
+    // click is not the item's, completed when it chooses (ENTER, or a
+    // click on a list entry).
     enum class Outcome { notMine, handled, completed };
     Outcome listKey(Item& item, int key);
     Outcome listClick(Item& item, int column, int row);

@@ -42,7 +42,6 @@ void KitState::reset() {
 
 void KitState::resetWindows() {
     windows.clear();
-    order.clear();
     windows[0] = Window{};
     set = ItemSet{};
 }
@@ -185,7 +184,6 @@ int KitState::open(int left, int top, int right, int bottom, int style, int colo
     if (Window* old = window(number)) {
         // A window opened again under its number gives back what it covered first.
         restoreBeneath(*old);
-        order.erase(std::remove(order.begin(), order.end(), number), order.end());
     }
     Window w;
     w.left = left - 1;
@@ -201,7 +199,6 @@ int KitState::open(int left, int top, int right, int bottom, int style, int colo
     if (saving) saveBeneath(w);
     show(w);
     windows[number] = std::move(w);
-    order.push_back(number);
     return 0;
 }
 
@@ -249,8 +246,6 @@ int Kit::closeWindow(int window) {
     Window* w = state_->window(window);
     if (!w) return -kitNoSuchWindow;
     state_->restoreBeneath(*w);
-    auto& order = state_->order;
-    order.erase(std::remove(order.begin(), order.end(), window), order.end());
     state_->windows.erase(window);
     return 0;
 }

@@ -15,9 +15,9 @@ struct LoadResult {
 };
 
 // Module file: title, price, temperature, irradiance, short-circuit current,
-// then voltage and current of each point (at most 201). previous is the curve
-// in use: slots behind the file's last point are cleared. price receives
-// the module price.
+// then voltage and current of each point (at most 201). Only a sound file
+// changes curve and price: curve becomes the file's curve (slots behind its
+// last point zero), price the module price.
 LoadResult parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& price);
 
 // Wire file: title, construction, lbs/cmf, ohms/cmf at 0 C, temperature

@@ -14,11 +14,4 @@ int altLetter(char letter) {
     return 256 * letterScan[letter - 'A'];
 }
 
-char letterOfAlt(int code) {
-    if (code % 256 != 0) return 0;
-    for (int i = 0; i < 26; ++i)
-        if (letterScan[i] * 256 == code) return static_cast<char>('A' + i);
-    return 0;
-}
-
 }  // namespace suntally::keys
