@@ -82,8 +82,8 @@ struct Chooser {
     std::size_t folderEntries = 0;    // entries of dirs before the drives
     int lastChosen = 0;               // file-list entry chosen last, from 1; 0 none
 
-    Chooser(Program& program, std::string& pattern)
-        : program(program), kit(program.kit), pattern(pattern) {}
+    Chooser(Program& run, std::string& chosenPattern)
+        : program(run), kit(run.kit), pattern(chosenPattern) {}
 
     // "\" for the root, else "\" + folders + "\".
     std::string currentDirectory(int driveNumber) {
@@ -272,7 +272,7 @@ struct Chooser {
         const int width = kit.insideWidth(chooserWindow) - 3;
         kit.printAt(chooserWindow, 2, 6, 118, std::string(static_cast<std::size_t>(width), ' '));
         std::string shown = DosFiles::shownName(place.drive + place.directory);
-        if (static_cast<int>(shown.size()) > width) shown = "..." + shown.substr(shown.size() - (width - 3));
+        if (static_cast<int>(shown.size()) > width) shown = "..." + shown.substr(shown.size() - static_cast<std::size_t>(width - 3));
         kit.printAt(chooserWindow, 2, 6, 118, literalText(shown));
     }
 

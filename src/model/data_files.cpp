@@ -19,7 +19,8 @@ LoadResult refuse(const char* reason) { return {false, reason}; }
 bool isTextFile(std::string_view bytes) {
     const std::size_t nul = bytes.find('\0');
     if (nul != std::string_view::npos && !DataItemReader(bytes.substr(nul)).atEnd()) return false;
-    for (unsigned char c : bytes) {
+    for (const char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c < 32 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 26 && c != 0)
             return false;
     }

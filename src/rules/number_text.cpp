@@ -16,7 +16,7 @@ constexpr std::size_t keptDigits = 7;
 // says a decimal point is.
 template <int ExactDigits>
 SignificantDigits sevenDigitsOf(double magnitude) {
-    static thread_local char buffer[ExactDigits + 40];
+    static thread_local char buffer[static_cast<std::size_t>(ExactDigits) + 40];
     const char* end =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, ExactDigits).ptr;
     std::string digits;
