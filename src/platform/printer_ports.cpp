@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "platform/dos_files.h"
@@ -140,6 +141,24 @@ ssize_t writeQuietly(int fd, const char* data, std::size_t size) {
     return n;
 }
 
+// Writes the rest of bytes, from done on, while fd takes them; progressed
+// follows each write that took some. 0 when all went or fd is full for now
+// (EAGAIN); else the error of the write that failed (EINTR among them), EIO
+// for one that took nothing.
+int sendRest(int fd, const std::string& bytes, std::size_t& done, const std::function<void()>& progressed) {
+    while (done < bytes.size()) {
+        const ssize_t n = writeQuietly(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            progressed();
+            continue;
+        }
+        if (n < 0 && errno == EAGAIN) return 0;
+        return n < 0 ? errno : EIO;
+    }
+    return 0;
+}
+
 // Status lines as the parallel port shows them: busy and error are active
 // low. Empty when the printer is ready.
 std::string printerLines(int lines) {
@@ -227,17 +246,10 @@ public:
     State proceed(int sliceMs) override {
         const long long until = nowMs() + sliceMs;
         while (state_ == State::sending) {
-            while (done_ < bytes_.size()) {
-                ssize_t n = writeQuietly(fd_, bytes_.data() + done_, bytes_.size() - done_);
-                if (n > 0) {
-                    done_ += static_cast<std::size_t>(n);
-                    progressed();
-                    continue;
-                }
-                if (n < 0 && errno == EINTR) return state_;
-                if (n < 0 && errno == EAGAIN) break;
-                if (n < 0 && errno == EPIPE) return finish("nothing reads from it any more");
-                return finish(shownReason(n < 0 ? errno : EIO));
+            if (const int error = sendRest(fd_, bytes_, done_, [this] { progressed(); }); error != 0) {
+                if (error == EINTR) return state_;
+                if (error == EPIPE) return finish("nothing reads from it any more");
+                return finish(shownReason(error));
             }
             if (done_ == bytes_.size()) return finish("");
             if (stalled()) return finish("nothing was taken for " + secondsText(stallLimitMs()));
@@ -341,15 +353,8 @@ public:
         const long long until = nowMs() + sliceMs;
         while (state_ == State::sending) {
             if (in_ >= 0) {
-                while (done_ < bytes_.size()) {
-                    ssize_t n = writeQuietly(in_, bytes_.data() + done_, bytes_.size() - done_);
-                    if (n > 0) {
-                        done_ += static_cast<std::size_t>(n);
-                        progressed();
-                        continue;
-                    }
-                    if (n < 0 && errno == EINTR) return state_;
-                    if (n < 0 && errno == EAGAIN) break;
+                if (const int error = sendRest(in_, bytes_, done_, [this] { progressed(); }); error != 0) {
+                    if (error == EINTR) return state_;
                     done_ = bytes_.size();  // it stopped reading; its exit tells the rest
                 }
                 if (done_ == bytes_.size()) closeInput();
