@@ -13,12 +13,11 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "rules/text_ops.h"
 
 namespace suntally {
 
 namespace {
-
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
