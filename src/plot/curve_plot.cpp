@@ -70,7 +70,9 @@ CurvePlot describeCurvePlot(const ModuleCurve& curve, const WireTable& wire,
     }
 
     const ModulePoint best = maximumPowerPoint(curve);
-    plot.maximumPower = {d(best.volts) * d(system.seriesModules), d(best.amps) * d(system.parallelModules)};
+    // Rounded as the gauges' array figures are, so a tracker's dot sits on it.
+    plot.maximumPower = {d(f(d(best.volts) * d(system.seriesModules))),
+                         d(f(d(best.amps) * d(system.parallelModules)))};
     plot.maximumPowerWatts =
         f(d(best.volts) * d(best.amps) * d(system.parallelModules) * d(system.seriesModules));
 
