@@ -49,7 +49,7 @@ public:
                 out += "&gt;";
             } else if (ch == '"') {
                 out += "&quot;";
-            } else if (code >= 32 && code < 128) {
+            } else if (code >= 32 && code < 127) {
                 out += ch;
             } else {
                 const char32_t unicode = codePoint_ ? codePoint_(code) : U'?';
