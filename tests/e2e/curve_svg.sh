@@ -91,6 +91,15 @@ timeout 10 "$bin" --curve HUGE.USR >huge.svg 2>/dev/null
 [[ $? == 3 ]] || fail "no gauge large enough: exit status not 3"
 [[ ! -s huge.svg ]] || fail "no results, but an SVG"
 
+# A file missing and a gauge the table does not have: exit 2, as --export.
+for args in "NONE.USR" "DEFAULT.USR --gauge 7/0"; do
+    # shellcheck disable=SC2086
+    timeout 10 "$bin" --curve $args >refused.svg 2>refused.err
+    status=$?
+    [[ $status == 2 ]] || fail "--curve $args: exit status $status, not 2"
+    [[ ! -s refused.svg && -s refused.err ]] || fail "--curve $args: an SVG, or no message"
+done
+
 keep=$(dirname "$bin")/curve-DEFAULT.png
 cp DEFAULT.png "$keep" && echo "curve picture: $keep"
 echo "PASS"
