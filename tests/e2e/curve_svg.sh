@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # --curve: the SVG of each example is well-formed XML, its gauges' dots sit
-# where the exported results' array volts and amps put them on the picture's
-# own axes, --gauge picks the displayed dot, and it renders to an 800 x 500
-# PNG (kept next to the binary: curve-DEFAULT.png).
+# where the exported results put them on the picture's own axes (the module's
+# volts and amps times the series modules and the parallel strings), --gauge
+# picks the displayed dot, and it renders to an 800 x 500 PNG (kept next to
+# the binary: curve-DEFAULT.png).
 # Usage: bash curve_svg.sh <suntally binary> <examples folder>
 set -uo pipefail
 bin=$(realpath "$1")
@@ -43,13 +44,14 @@ lines = doc.getElementsByTagName("line")
 x = scale([l for l in lines if l.getAttribute("class") == "volts-tick"], texts("volts-value"), "x1")
 y = scale([l for l in lines if l.getAttribute("class") == "amps-tick"], texts("amps-value"), "y1")
 
-# The export's amps are one module's: the array's take the parallel strings.
-rows, parallel = {}, None
+# The export's volts and amps are one module's: the array's take the series
+# modules and the parallel strings.
+rows, series, parallel = {}, None, None
 for row in csv.reader(open(txt, encoding="latin-1")):
     if row and row[0] == "SYSTEM":
-        parallel = float(row[3].split()[-1])
+        series, parallel = float(row[2].split()[-1]), float(row[3].split()[-1])
     if len(row) == 10 and row[0] != "Wire Gauge":
-        rows[row[0].strip()] = (float(row[6]), float(row[7]) * parallel)
+        rows[row[0].strip()] = (float(row[6]) * series, float(row[7]) * parallel)
 tracker = "MPT" in open(svg, encoding="utf-8").read().split("</text>")[1]
 dots = [g for g in doc.getElementsByTagName("g") if g.getAttribute("class").split()[:1] == ["gauge"]]
 assert dots, "no dots"
@@ -84,6 +86,9 @@ check DEFAULT.USR --gauge 4/0
 check MPT.USR
 check ALUMINUM.USR
 check METRIC.USR
+# Two in series on a 24 V battery, three strings.
+sed 's/^0,90,12,1,5,80/0,90,24,2,3,80/' DEFAULT.USR >TWO.USR
+check TWO.USR
 
 # No results: exit 3 and nothing on standard output, as --export.
 sed 's/^0,90,12,1,5,80/0,90,12,1,500,80/' DEFAULT.USR >HUGE.USR
