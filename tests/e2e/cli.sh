@@ -17,6 +17,7 @@ timeout 10 "$bin" --help >"$out" 2>"$err"
 [[ $? == 0 ]] || fail "--help: exit code not 0"
 grep -q "^Usage: suntally" "$out" || fail "--help: no usage text"
 grep -q -- "--export FILE.USR" "$out" || fail "--help does not name --export"
+grep -q -- "--curve FILE.USR" "$out" || fail "--help does not name --curve"
 [[ ! -s $err ]] || fail "--help wrote to stderr"
 
 timeout 10 "$bin" --version >"$out" 2>"$err"

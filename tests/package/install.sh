@@ -43,7 +43,7 @@ for heading in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS FILES "DOS NAMES" PRINTING
 done
 version=$("$prefix/bin/suntally" --version)
 grep -qF -- "$version" <<<"$rendered" || fail "the manual page is not that of $version"
-for name in --export --report --gauge SUNTALLY_LPT1 NO_COLOR ESCDELAY ADVANCED.DOC; do
+for name in --export --report --curve --gauge SUNTALLY_LPT1 NO_COLOR ESCDELAY ADVANCED.DOC; do
     grep -qF -- "$name" <<<"$rendered" || fail "the manual page does not mention $name"
 done
 
