@@ -71,6 +71,17 @@ TEST(CurvePlot, SeriesAndParallelScaleTheCurveWhichEndsAtItsLastPoint) {
     EXPECT_FALSE(plot.hasPanel);
 }
 
+// Before a module file is loaded: no points, axes of one unit, nothing else.
+TEST(CurvePlot, CurveWithoutPointsGivesTheAxesAlone) {
+    const CurvePlot plot = describeCurvePlot(ModuleCurve{}, WireTable{}, SystemDescription{}, ResultTable{}, -1);
+    EXPECT_TRUE(plot.curve.empty());
+    EXPECT_DOUBLE_EQ(plot.volts.maximum, 1);
+    EXPECT_DOUBLE_EQ(plot.amps.maximum, 1);
+    EXPECT_TRUE(plot.dots.empty());
+    EXPECT_FALSE(plot.hasLoadLine);
+    EXPECT_FALSE(plot.hasPanel);
+}
+
 // The load line is the calculation's own: for every evaluated gauge the
 // accepted curve point lies on or right of the gauge's line and the point
 // before it left of it, and every dot sits on its gauge's line.
