@@ -5,6 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "rules/number_fields.h"
+#include "rules/number_text.h"
+#include "rules/text_ops.h"
+
 
 namespace suntally {
 
@@ -23,6 +27,12 @@ std::string number(double value, int decimals) {
 }
 
 std::string px(double value) { return number(value, 2); }
+
+// A figure as the results window shows it: the number text cut to the
+// decimals of its field there, without the field's leading blanks.
+std::string figure(float value, int decimals, int width) {
+    return trimBlanks(formatFixed(numberText(value), decimals, width).text);
+}
 
 // As many decimals as the axis step needs.
 int stepDecimals(double step) {
@@ -152,7 +162,7 @@ std::string curvePlotSvg(const CurvePlot& plot, CodePointOf codePoint) {
            px(y(plot.maximumPower.amps) - 5) + "\" width=\"10\" height=\"10\" fill=\"none\" stroke=\"#208020\" "
            "stroke-width=\"2\"/><text x=\"" + px(x(plot.maximumPower.volts) + 8) + "\" y=\"" +
            px(y(plot.maximumPower.amps) - 8) + "\" fill=\"#208020\">max. power " +
-           number(plot.maximumPowerWatts, 1) + " W</text></g>\n";
+           figure(plot.maximumPowerWatts, 2, 8) + " W</text></g>\n";
 
     // The gauges' dots. Thick gauges work close together, so the labels
     // stand in two rows above the curve, spread apart, each joined to its dot
@@ -207,12 +217,12 @@ std::string curvePlotSvg(const CurvePlot& plot, CodePointOf codePoint) {
         const PlotPanel& panel = plot.panel;
         const std::string lines[] = {
             "Gauge " + writer.text(trimmed(panel.gauge)),
-            number(panel.arrayVolts, 2) + " V at array",
-            number(panel.arrayAmps, 3) + " A",
-            number(panel.arrayWatts, 2) + " W at array",
-            number(panel.useableWatts, 2) + " useable W",
-            number(panel.totalDrop, 2) + " V total drop",
-            "$" + number(panel.costPerUseableWatt, 2) + " per useable W",
+            figure(panel.arrayVolts, 2, 5) + " V at array",
+            figure(panel.arrayAmps, 3, 7) + " A",
+            figure(panel.arrayWatts, 2, 8) + " W at array",
+            figure(panel.useableWatts, 2, 8) + " useable W",
+            figure(panel.totalDrop, 2, 5) + " V total drop",
+            "$" + figure(panel.costPerUseableWatt, 2, 6) + " per useable W",
         };
         std::string optimum, minimum;
         for (const GaugeDot& dot : plot.dots) {
@@ -233,9 +243,9 @@ std::string curvePlotSvg(const CurvePlot& plot, CodePointOf codePoint) {
                    "\">Minimum gauge " + minimum + " (ringed)</text>\n";
         } else {
             svg += "<text x=\"" + std::to_string(plotRight + 20) + "\" y=\"" + std::to_string(row + 10) + "\">" +
-                   number(plot.wireLossWatts, 2) + " W lost in wire</text>\n";
+                   figure(plot.wireLossWatts, 2, 8) + " W lost in wire</text>\n";
             svg += "<text x=\"" + std::to_string(plotRight + 20) + "\" y=\"" + std::to_string(row + 30) + "\">" +
-                   number(plot.staticLossWatts, 2) + " W lost in static drop</text>\n";
+                   figure(plot.staticLossWatts, 2, 8) + " W lost in static drop</text>\n";
         }
         svg += "</g>\n";
     }

@@ -23,8 +23,18 @@ TEST(PlotSvg, NumbersUseAPointUnderADecimalCommaLocale) {
     testing::CommaLocale comma;
     if (!comma.available()) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
     EXPECT_EQ(curvePlotSvg(plot, latinOne), plain);
-    EXPECT_NE(plain.find("14.64 V at array"), std::string::npos);
-    EXPECT_NE(plain.find("16.655 A"), std::string::npos);
+}
+
+// The panel's figures are the results window's: 14.63778 V shows as 14.63,
+// cut, not rounded.
+TEST(PlotSvg, PanelFiguresAreCutAsTheResultsWindowCutsThem) {
+    const testing::PlotSystem s = testing::exampleSystem("DEFAULT.USR");
+    const std::string svg =
+        curvePlotSvg(describeCurvePlot(s.curve, s.wire, s.system, s.results, s.results.displayedGauge), latinOne);
+    for (const char* text : {">Gauge 8<", ">14.63 V at array<", ">16.655 A<", ">243.79 W at array<",
+                             ">199.86 useable W<", ">2.63 V total drop<", ">$8.49 per useable W<"}) {
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+    }
 }
 
 TEST(PlotSvg, RecordTextsBecomeXmlCharacters) {
