@@ -49,7 +49,7 @@ grep -qF -- "$docs/ADVANCED.DOC" "$page" || fail "the manual page does not name 
 if grep -n -- '/usr/share/suntally\|/usr/share/doc' "$page" >&2; then
     fail "the manual page names folders of another prefix"
 fi
-for name in --export --report --gauge SUNTALLY_LPT1 NO_COLOR ESCDELAY ADVANCED.DOC; do
+for name in --export --report --curve --gauge SUNTALLY_LPT1 NO_COLOR ESCDELAY ADVANCED.DOC; do
     grep -qF -- "$name" <<<"$rendered" || fail "the manual page does not mention $name"
 done
 
