@@ -36,44 +36,59 @@ std::size_t translatedSlots(const ModuleCurve& curve) {
     return curve.amps.size();
 }
 
+// The formulas of one translation; the parts that are the same for every
+// point are worked out once, in double as the formulas have them.
 class Translation {
 public:
     Translation(const ModuleCurve& file, float t2, float g2, TranslationProcedure procedure,
                 const TranslationParameters& p)
-        : file_(file), t2_(t2), g2_(g2), procedure_(procedure), p_(p),
+        : procedure_(procedure), p_(p), dt_(static_cast<double>(t2) - file.temperature),
           voc1_(openCircuitVoltage(file)),
           alpha_(static_cast<float>(p.alphaPercent / 100.0 * file.shortCircuitCurrent)),
-          beta_(static_cast<float>(p.betaPercent / 100.0 * voc1_)) {}
+          beta_(static_cast<float>(p.betaPercent / 100.0 * voc1_)),
+          currentFactor_(1 + p.alphaPercent / 100.0 * dt_),
+          g2_(g2), g1_(file.irradiance),
+          currentStep_(file.shortCircuitCurrent * (static_cast<double>(g2) / file.irradiance - 1)),
+          voltageShift_(p.betaPercent / 100.0 * dt_ +
+                        p.irradianceCorrection * std::log(static_cast<double>(g2) / file.irradiance)) {}
 
     float current(float i1) const {
-        const double dt = static_cast<double>(t2_) - file_.temperature;
         if (procedure_ == TranslationProcedure::two) {
-            return static_cast<float>(i1 * (1 + p_.alphaPercent / 100.0 * dt) * g2_ / file_.irradiance);
+            return static_cast<float>(i1 * currentFactor_ * g2_ / g1_);
         }
-        return static_cast<float>(i1 + file_.shortCircuitCurrent * (static_cast<double>(g2_) / file_.irradiance - 1) +
-                                  alpha_ * dt);
+        return static_cast<float>(i1 + currentStep_ + alpha_ * dt_);
+    }
+
+    // The first slots points of file into out.
+    void points(const ModuleCurve& file, std::size_t slots, ModuleCurve& out) const {
+        for (std::size_t k = 0; k < slots; ++k) {
+            const float i2 = current(file.amps[k]);
+            out.amps[k] = i2;
+            out.volts[k] = voltage(file.volts[k], file.amps[k], i2);
+        }
     }
 
     float voltage(float v1, float i1, float i2) const {
-        const double dt = static_cast<double>(t2_) - file_.temperature;
         const double di = static_cast<double>(i2) - i1;
         if (procedure_ == TranslationProcedure::two) {
-            const double shift =
-                p_.betaPercent / 100.0 * dt + p_.irradianceCorrection * std::log(static_cast<double>(g2_) / file_.irradiance);
-            return static_cast<float>(v1 + voc1_ * shift - p_.seriesResistance * di - p_.curveCorrection * i2 * dt);
+            return static_cast<float>(v1 + voc1_ * voltageShift_ - p_.seriesResistance * di -
+                                      p_.curveCorrection * i2 * dt_);
         }
-        return static_cast<float>(v1 - p_.seriesResistance * di - p_.curveCorrection * i2 * dt + beta_ * dt);
+        return static_cast<float>(v1 - p_.seriesResistance * di - p_.curveCorrection * i2 * dt_ + beta_ * dt_);
     }
 
 private:
-    const ModuleCurve& file_;
-    float t2_;
-    float g2_;
     TranslationProcedure procedure_;
     const TranslationParameters& p_;
+    double dt_;             // T2 - T1
     float voc1_;
-    float alpha_;  // A per degree C (procedure 1)
-    float beta_;   // V per degree C (procedure 1)
+    float alpha_;           // A per degree C (procedure 1)
+    float beta_;            // V per degree C (procedure 1)
+    double currentFactor_;  // 1 + alpha_rel x (T2 - T1)
+    double g2_;
+    double g1_;
+    double currentStep_;    // Isc1 x (G2 / G1 - 1)
+    double voltageShift_;   // beta_rel x (T2 - T1) + a x ln(G2 / G1)
 };
 
 }  // namespace
@@ -120,33 +135,30 @@ ModuleCurve translateCurve(const ModuleCurve& file, float t2, float g2, Translat
     out.irradiance = g2;
     out.shortCircuitCurrent = translation.current(file.shortCircuitCurrent);
 
+    // Every point first, in place; then the ends are cut where the curve
+    // leaves 0 V and 0 A. Points only ever move towards slot 0.
     const std::size_t slots = translatedSlots(file);
+    translation.points(file, slots, out);
+    const auto at = [&out](std::size_t k) { return Point{out.volts[k], out.amps[k]}; };
+    std::size_t first = 0;
+    while (first < slots && out.volts[first] < 0) ++first;
     std::size_t written = 0;
-    const auto put = [&out, &written](Point p) {
+    Point previous{};
+    const auto put = [&out, &written, &previous](Point p) {
         out.volts[written] = p.volts;
         out.amps[written] = p.amps;
         ++written;
+        previous = p;
     };
-    bool started = false;  // a point at 0 V or above has been written
-    Point previous{};
-    for (std::size_t k = 0; k < slots; ++k) {
-        const float i2 = translation.current(file.amps[k]);
-        const Point p{translation.voltage(file.volts[k], file.amps[k], i2), i2};
-        if (!started) {
-            if (p.volts < 0) {
-                previous = p;
-                continue;
-            }
-            started = true;
-            // The short-circuit end lies below 0 V: the curve starts where
-            // it crosses 0 V.
-            if (k > 0 && p.volts > 0) {
-                const Point start = voltageCrossing(previous, p);
-                if (start.amps < 0) break;
-                put(start);
-                previous = start;
-            }
-        }
+    if (first > 0 && first < slots && out.volts[first] > 0) {
+        // The short-circuit end lies below 0 V: the curve starts where it
+        // crosses 0 V.
+        const Point start = voltageCrossing(at(first - 1), at(first));
+        if (start.amps < 0) first = slots;  // it crosses 0 A before it reaches 0 V
+        else put(start);
+    }
+    for (std::size_t k = first; k < slots; ++k) {
+        const Point p = at(k);
         if (p.amps < 0) {
             if (written > 0) put(currentCrossing(previous, p));
             break;
@@ -156,7 +168,11 @@ ModuleCurve translateCurve(const ModuleCurve& file, float t2, float g2, Translat
             break;
         }
         put(p);
-        previous = p;
+        if (!(p.amps > 0)) break;  // the open-circuit point
+    }
+    for (std::size_t k = written; k < slots; ++k) {
+        out.volts[k] = 0;
+        out.amps[k] = 0;
     }
     return out;
 }
