@@ -123,6 +123,15 @@ const char* conditionsProblem(const CurveConditions& c) {
     return nullptr;
 }
 
+const char* translationProblem(const ModuleCurve& file, const CurveConditions& conditions) {
+    if (const char* problem = conditionsProblem(conditions)) return problem;
+    if (conditions.fileOwn || (cellTemperatureOf(conditions) == file.temperature &&
+                               conditions.irradiance == file.irradiance))
+        return nullptr;
+    if (!(file.irradiance > 0) || !std::isfinite(file.irradiance)) return "a module file measured at no irradiance";
+    return nullptr;
+}
+
 float openCircuitVoltage(const ModuleCurve& curve) { return curve.volts[translatedSlots(curve) - 1]; }
 
 ModuleCurve translateCurve(const ModuleCurve& file, float t2, float g2, TranslationProcedure procedure,

@@ -56,6 +56,10 @@ float cellTemperatureOf(const CurveConditions& conditions);
 // nullptr when they can be used. The file's own conditions are always fine.
 const char* conditionsProblem(const CurveConditions& conditions);
 
+// conditionsProblem, or, for a module file measured at no irradiance, that
+// its curve cannot be translated to other conditions.
+const char* translationProblem(const ModuleCurve& file, const CurveConditions& conditions);
+
 // The curve's open-circuit voltage as the file gives it: the voltage of its
 // first point whose current is not above 0, or of its last slot when every
 // slot carries current.
@@ -68,7 +72,7 @@ float openCircuitVoltage(const ModuleCurve& curve);
 // crossing of 0 V when points come out at negative voltage, and the curve
 // ends at the interpolated crossing of 0 A (or 0 V) at the first point that
 // comes out at negative current (or voltage). Slots behind the last point
-// are cleared. The file's irradiance must be above 0.
+// are cleared. translationProblem must have found nothing wrong.
 ModuleCurve translateCurve(const ModuleCurve& file, float t2, float g2, TranslationProcedure procedure,
                            const TranslationParameters& parameters);
 

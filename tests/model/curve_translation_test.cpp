@@ -276,6 +276,18 @@ TEST(CurveConditions, Bounds) {
     conditions.fileOwn = false;
     conditions.parameters.betaPercent = nan;
     EXPECT_NE(conditionsProblem(conditions), nullptr);
+
+    // A file measured at no light cannot be translated, only used as it is.
+    conditions = CurveConditions{};
+    ModuleCurve dark = smallCurve();
+    dark.irradiance = 0;
+    EXPECT_EQ(translationProblem(dark, conditions), nullptr);
+    conditions.fileOwn = false;
+    conditions.irradiance = 0;
+    EXPECT_STREQ(translationProblem(dark, conditions), "an irradiance not above 0 W/m2");
+    conditions.irradiance = 800;
+    EXPECT_STREQ(translationProblem(dark, conditions), "a module file measured at no irradiance");
+    EXPECT_EQ(translationProblem(smallCurve(), conditions), nullptr);
 }
 
 }  // namespace
