@@ -85,4 +85,64 @@ PlaneIrradiance planeOfArrayIrradiance(const HourIrradiance& hour, double sunZen
     return plane;
 }
 
+SolarTime middleOfHour(const WeatherHour& hour, double timeZone) {
+    SolarTime time;
+    time.year = hour.year;
+    time.month = hour.month;
+    time.day = hour.day;
+    time.hour = hour.hour - 1;
+    time.minute = 30;
+    time.timeZone = timeZone;
+    return time;
+}
+
+SolarSite solarSite(const WeatherYear& year) {
+    SolarSite site;
+    site.latitude = year.site.latitude;
+    site.longitude = year.site.longitude;
+    site.elevation = year.site.elevation;
+    site.pressure = 1013.25 * std::pow(1.0 - 2.25577e-5 * year.site.elevation, 5.25588);
+    if (!year.hours.empty()) {
+        double sum = 0.0;
+        for (const WeatherHour& hour : year.hours) sum += hour.dryBulb;
+        site.temperature = sum / static_cast<double>(year.hours.size());
+    }
+    return site;
+}
+
+std::vector<SunHour> sunOfYear(const WeatherYear& year) {
+    const SolarSite site = solarSite(year);
+    std::vector<SunHour> sun;
+    sun.reserve(year.hours.size());
+    for (const WeatherHour& hour : year.hours) {
+        const SolarPosition position = solarPosition(middleOfHour(hour, year.site.timeZone), site);
+        sun.push_back({position.zenith, position.azimuth});
+    }
+    return sun;
+}
+
+std::vector<ArrayHour> arrayYear(const WeatherYear& year, const std::vector<SunHour>& sun,
+                                 const ArrayOrientation& array, SkyDiffuseModel model) {
+    std::vector<ArrayHour> hours;
+    const std::size_t count = std::min(year.hours.size(), sun.size());
+    hours.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const WeatherHour& hour = year.hours[i];
+        ArrayHour out;
+        out.sunZenith = sun[i].zenith;
+        out.sunAzimuth = sun[i].azimuth;
+        out.ambient = hour.dryBulb;
+        out.plane = planeOfArrayIrradiance({hour.ghi, hour.dni, hour.dhi}, sun[i].zenith,
+                                           sun[i].azimuth, dayOfYear(hour.month, hour.day), array,
+                                           model);
+        hours.push_back(out);
+    }
+    return hours;
+}
+
+std::vector<ArrayHour> arrayYear(const WeatherYear& year, const ArrayOrientation& array,
+                                 SkyDiffuseModel model) {
+    return arrayYear(year, sunOfYear(year), array, model);
+}
+
 }  // namespace suntally

@@ -4,7 +4,10 @@
 // incidence, the sky's diffuse by the Perez (1990) model or the isotropic
 // one, and the ground's reflection by its albedo. All in double, W/m2 and
 // degrees; nothing here is stored in a record.
+#include <vector>
+
 #include "model/solar_position.h"
+#include "model/weather_file.h"
 
 namespace suntally {
 
@@ -49,5 +52,37 @@ double perezSkyDiffuse(const HourIrradiance& hour, double zenith, double aoi,
 PlaneIrradiance planeOfArrayIrradiance(const HourIrradiance& hour, double sunZenith,
                                        double sunAzimuth, int dayOfYear,
                                        const ArrayOrientation& array, SkyDiffuseModel model);
+
+// The sun of a weather hour: the values are for the hour that ends at the
+// stamp, so the sun is placed at its middle (stamp 13:00: 12:30 local
+// standard time). The site's pressure comes from its elevation by the
+// standard atmosphere, its temperature is the year's mean dry-bulb, and
+// terrestrial time runs 67 s ahead of universal time.
+SolarTime middleOfHour(const WeatherHour& hour, double timeZone);
+SolarSite solarSite(const WeatherYear& year);
+
+// The sun of every hour of a weather year, at the middle of the hour. It
+// depends on the file only (its site and stamps), not on the array: work
+// it out once per weather file.
+struct SunHour {
+    double zenith = 0.0;   // apparent, degrees
+    double azimuth = 0.0;  // from north eastward, degrees
+};
+std::vector<SunHour> sunOfYear(const WeatherYear& year);
+
+// One hour of the year on the array.
+struct ArrayHour {
+    double sunZenith = 0.0;   // apparent, at the middle of the hour, degrees
+    double sunAzimuth = 0.0;  // from north eastward, degrees
+    PlaneIrradiance plane;    // nothing while the sun is below the horizon
+    double ambient = 0.0;     // the hour's dry-bulb temperature, C
+};
+
+// Every hour of a weather year on an array, from the year's sun (one
+// SunHour per hour of the year) or working the sun out first.
+std::vector<ArrayHour> arrayYear(const WeatherYear& year, const std::vector<SunHour>& sun,
+                                 const ArrayOrientation& array, SkyDiffuseModel model);
+std::vector<ArrayHour> arrayYear(const WeatherYear& year, const ArrayOrientation& array,
+                                 SkyDiffuseModel model);
 
 }  // namespace suntally

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "model/cell_temperature.h"
 
 namespace suntally {
@@ -106,6 +112,88 @@ TEST(CellTemperature, FromAmbientByNoct) {
     // 5 C ambient, NOCT 47, 600 W/m2: 5 + 27 / 800 x 600 = 25.25.
     EXPECT_DOUBLE_EQ(cellTemperatureFromAmbient(5.0, 47.0, 600.0), 25.25);
     EXPECT_DOUBLE_EQ(cellTemperatureFromAmbient(-3.0, 45.0, 0.0), -3.0);
+}
+
+}  // namespace
+}  // namespace suntally
+
+namespace suntally {
+namespace {
+
+WeatherYear shippedYear() {
+    std::string folder = SUNTALLY_EXAMPLES_DIR;
+    if (const char* examples = std::getenv("SUNTALLY_EXAMPLES")) folder = examples;
+    std::ifstream in(folder + "/703165TY.CSV", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    WeatherYear year;
+    EXPECT_TRUE(parseWeatherFile(bytes, year).ok);
+    return year;
+}
+
+TEST(ArrayYear, TheSunAtTheMiddleOfEachHour) {
+    WeatherHour hour;
+    hour.year = 1991;
+    hour.month = 7;
+    hour.day = 3;
+    hour.hour = 13;
+    const SolarTime noon = middleOfHour(hour, -9.0);
+    EXPECT_EQ(noon.hour, 12);
+    EXPECT_EQ(noon.minute, 30);
+    EXPECT_EQ(noon.timeZone, -9.0);
+    hour.hour = 24;  // the last hour of a day: 23:30 of the same day
+    const SolarTime late = middleOfHour(hour, -9.0);
+    EXPECT_EQ(late.day, 3);
+    EXPECT_EQ(late.hour, 23);
+    EXPECT_EQ(late.minute, 30);
+}
+
+TEST(ArrayYear, FlatArrayGivesBackTheFilesGlobalIrradiance) {
+    // The file's global horizontal irradiance is its beam DNI cos Z plus its
+    // diffuse, with the sun at the middle of the hour: a flat array must get
+    // it back hour by hour where the sun is well up. A sun at the stamp (half
+    // an hour late) or a time zone of the wrong sign would not.
+    const WeatherYear year = shippedYear();
+    ASSERT_EQ(year.hours.size(), hoursPerYear);
+    const std::vector<ArrayHour> flat =
+        arrayYear(year, ArrayOrientation{0.0, 180.0, 0.2}, SkyDiffuseModel::perez);
+    ASSERT_EQ(flat.size(), hoursPerYear);
+    double fileGlobal = 0.0;
+    double arrayGlobal = 0.0;
+    int nightHoursWithLight = 0;
+    for (std::size_t i = 0; i < flat.size(); ++i) {
+        if (flat[i].sunZenith >= 90.0) {
+            EXPECT_EQ(flat[i].plane.total(), 0.0) << i;
+            if (year.hours[i].ghi > 0.0) ++nightHoursWithLight;
+            continue;
+        }
+        if (flat[i].sunZenith < 80.0) {
+            fileGlobal += year.hours[i].ghi;
+            arrayGlobal += flat[i].plane.total();
+        }
+        EXPECT_EQ(flat[i].ambient, year.hours[i].dryBulb);
+    }
+    EXPECT_NEAR(arrayGlobal / fileGlobal, 1.0, 0.01) << arrayGlobal << " " << fileGlobal;
+    // Hours whose light comes before sunrise or after sunset give nothing.
+    EXPECT_GT(nightHoursWithLight, 0);
+}
+
+TEST(ArrayYear, TiltedTowardsTheEquatorGetsMoreThanFlat) {
+    const WeatherYear year = shippedYear();
+    auto sum = [&](const ArrayOrientation& array, SkyDiffuseModel model) {
+        double total = 0.0;
+        for (const ArrayHour& hour : arrayYear(year, array, model)) total += hour.plane.total();
+        return total / 1000.0;
+    };
+    const double flat = sum({0.0, 180.0, 0.2}, SkyDiffuseModel::perez);
+    const double south = sum({45.0, 180.0, 0.2}, SkyDiffuseModel::perez);
+    const double north = sum({45.0, 0.0, 0.2}, SkyDiffuseModel::perez);
+    const double southIsotropic = sum({45.0, 180.0, 0.2}, SkyDiffuseModel::isotropic);
+    EXPECT_GT(south, flat);
+    EXPECT_LT(north, flat);
+    // Perez gives the circumsolar brightening the isotropic sky leaves out.
+    EXPECT_GT(south, southIsotropic);
+    std::printf("kWh/m2: flat %.1f, 45 south %.1f (isotropic %.1f), 45 north %.1f\n", flat, south,
+                southIsotropic, north);
 }
 
 }  // namespace
