@@ -74,6 +74,26 @@ std::optional<int> readInt(std::string_view text) {
     return value;
 }
 
+std::vector<std::string_view> splitAt(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// Only digits, from fewest to most of them.
+bool digits(std::string_view text, std::size_t fewest, std::size_t most) {
+    if (text.size() < fewest || text.size() > most) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
 std::string stampText(int month, int day, int hour) {
     return std::to_string(month) + "/" + std::to_string(day) + " " + (hour < 10 ? "0" : "") +
            std::to_string(hour) + ":00";
@@ -231,15 +251,20 @@ bool readTmy3(const std::vector<std::string_view>& lines, WeatherYear& year, Rea
         const std::string& date = fields[at[0]];
         const std::string& time = fields[at[1]];
         std::optional<int> month, day, yearNumber, hourNumber;
-        if (date.size() == 10 && date[2] == '/' && date[5] == '/') {
-            month = readInt(std::string_view(date).substr(0, 2));
-            day = readInt(std::string_view(date).substr(3, 2));
-            yearNumber = readInt(std::string_view(date).substr(6, 4));
+        // MM/DD/YYYY and HH:MM as written; a spreadsheet that saved the file
+        // again may have dropped the leading zeros (1/5/1997, 1:00).
+        const std::vector<std::string_view> dateParts = splitAt(date, '/');
+        if (dateParts.size() == 3 && digits(dateParts[0], 1, 2) && digits(dateParts[1], 1, 2) &&
+            digits(dateParts[2], 4, 4)) {
+            month = readInt(dateParts[0]);
+            day = readInt(dateParts[1]);
+            yearNumber = readInt(dateParts[2]);
         }
         if (!month || !day || !yearNumber || !validDate(*month, *day))
             return reader.refuse(i, "the date \"" + date + "\" is not a date MM/DD/YYYY");
-        if (time.size() == 5 && time[2] == ':' && time.substr(3) == "00")
-            hourNumber = readInt(std::string_view(time).substr(0, 2));
+        const std::vector<std::string_view> timeParts = splitAt(time, ':');
+        if (timeParts.size() == 2 && digits(timeParts[0], 1, 2) && timeParts[1] == "00")
+            hourNumber = readInt(timeParts[0]);
         if (!hourNumber || *hourNumber < 1 || *hourNumber > 24)
             return reader.refuse(i, "the time \"" + time + "\" is not an hour 01:00 to 24:00");
         hour.year = *yearNumber;

@@ -125,6 +125,21 @@ TEST(WeatherFile, ReadsAnEpwYearAndLeavesOutTheLeapDay) {
     }
 }
 
+TEST(WeatherFile, Tmy3DatesWithoutLeadingZeros) {
+    // As a spreadsheet saves the file again: 1/5/1997 and 1:00.
+    std::vector<std::string> rows = tmy3Rows();
+    for (std::string& row : rows) {
+        if (row[0] == '0') row.erase(0, 1);
+        if (row.find("/0") != std::string::npos && row.find("/0") < 5) row.erase(row.find("/0") + 1, 1);
+        if (row[row.find(',') + 1] == '0') row.erase(row.find(',') + 1, 1);
+    }
+    ASSERT_EQ(rows[100].substr(0, 15), "1/5/1997,5:00,0");
+    WeatherYear year;
+    const WeatherReadResult result = parseWeatherFile(join(tmy3Header, rows), year);
+    ASSERT_TRUE(result.ok) << result.reason;
+    expectMadeUpYear(year);
+}
+
 TEST(WeatherFile, LineEndsAndTrailingBlankLines) {
     // LF alone, no line end after the last row, blank lines at the end.
     std::string bytes = join(tmy3Header, tmy3Rows());
@@ -189,6 +204,12 @@ std::vector<Broken> brokenFiles() {
     cases.push_back({"bad date",
                      tmy3([&](auto&, auto& rows) { replace(rows[30], "01/02/1997", "13/02/1997"); }), 33,
                      "line 33: the date \"13/02/1997\" is not a date MM/DD/YYYY"});
+    cases.push_back({"date without a year",
+                     tmy3([&](auto&, auto& rows) { replace(rows[30], "01/02/1997", "01/02/97"); }), 33,
+                     "line 33: the date \"01/02/97\" is not a date MM/DD/YYYY"});
+    cases.push_back({"31 April",
+                     tmy3([&](auto&, auto& rows) { replace(rows[24 * 119], "04/30/1997", "04/31/1997"); }),
+                     24 * 119 + 3, "line 2859: the date \"04/31/1997\" is not a date MM/DD/YYYY"});
     cases.push_back({"half hour",
                      tmy3([&](auto&, auto& rows) { replace(rows[0], "01:00", "01:30"); }), 3,
                      "line 3: the time \"01:30\" is not an hour 01:00 to 24:00"});
