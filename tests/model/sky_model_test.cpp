@@ -52,6 +52,14 @@ TEST(SkyModel, PerezHandWorkedHour) {
     EXPECT_NEAR(plane.total(), 775.243, 2e-3);
 }
 
+TEST(SkyModel, AngleOfIncidenceAtThePublishedSunPosition) {
+    // The solar position publication's example surface: slope 30 degrees,
+    // turned 10 degrees east of south (azimuth 170 from north), with the
+    // sun at zenith 50.11162, azimuth 194.34024: incidence 25.18700.
+    EXPECT_NEAR(angleOfIncidence(50.11162, 194.34024, ArrayOrientation{30.0, 170.0, 0.2}), 25.18700,
+                5e-5);
+}
+
 TEST(SkyModel, IsotropicHandWorkedHour) {
     // The same hour: sky diffuse 150 x (1 + cos 30) / 2 = 139.952, beam and
     // ground as above.
