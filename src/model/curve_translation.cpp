@@ -1,4 +1,5 @@
 #include "model/curve_translation.h"
+#include "model/cell_temperature.h"
 
 #include <cmath>
 #include <cstddef>
@@ -94,7 +95,7 @@ private:
 }  // namespace
 
 float noctCellTemperature(float ambient, float noct, float irradiance) {
-    return static_cast<float>(ambient + (static_cast<double>(noct) - 20) / 800 * irradiance);
+    return static_cast<float>(cellTemperatureFromAmbient(ambient, noct, irradiance));
 }
 
 float cellTemperatureOf(const CurveConditions& conditions) {

@@ -46,7 +46,8 @@ struct CurveConditions {
     TranslationParameters parameters;
 };
 
-// Tcell = Tamb + (NOCT - 20) / 800 x G.
+// cellTemperatureFromAmbient (model/cell_temperature.h) for the float
+// values of a conditions record.
 float noctCellTemperature(float ambient, float noct, float irradiance);
 
 // The cell temperature the conditions stand for (not used when fileOwn).
