@@ -231,18 +231,10 @@ public:
     State proceed(int sliceMs) override {
         const long long until = nowMs() + sliceMs;
         while (state_ == State::sending) {
-            while (done_ < bytes_.size()) {
-                ssize_t n = writeQuietly(fd_, bytes_.data() + done_, bytes_.size() - done_);
-                if (n > 0) {
-                    done_ += static_cast<std::size_t>(n);
-                    progressed();
-                    continue;
-                }
-                if (n < 0 && errno == EINTR) return state_;
-                if (n < 0 && errno == EAGAIN) break;
-                if (n < 0 && errno == EPIPE) return finish("nothing reads from it any more");
-                return finish(reasonOf(n < 0 ? errno : EIO));
-            }
+            const int error = sendPending(fd_, bytes_, done_);
+            if (error == EINTR) return state_;
+            if (error == EPIPE) return finish("nothing reads from it any more");
+            if (error != 0) return finish(reasonOf(error));
             if (done_ == bytes_.size()) return finish("");
             if (stalled()) return finish("nothing was taken for " + secondsText(stallLimitMs()));
             long long wait = std::min<long long>(until - nowMs(), stallLimitMs() - idleMs());
@@ -345,17 +337,9 @@ public:
         const long long until = nowMs() + sliceMs;
         while (state_ == State::sending) {
             if (in_ >= 0) {
-                while (done_ < bytes_.size()) {
-                    ssize_t n = writeQuietly(in_, bytes_.data() + done_, bytes_.size() - done_);
-                    if (n > 0) {
-                        done_ += static_cast<std::size_t>(n);
-                        progressed();
-                        continue;
-                    }
-                    if (n < 0 && errno == EINTR) return state_;
-                    if (n < 0 && errno == EAGAIN) break;
-                    done_ = bytes_.size();  // it stopped reading; its exit tells the rest
-                }
+                const int error = sendPending(in_, bytes_, done_);
+                if (error == EINTR) return state_;
+                if (error != 0) done_ = bytes_.size();  // it stopped reading; its exit tells the rest
                 if (done_ == bytes_.size()) closeInput();
             }
             if (!drainOutput()) return state_;
@@ -481,6 +465,20 @@ int PrintJob::runningMs() const {
 }
 
 void PrintJob::progressed() { lastProgressMs_ = nowMs(); }
+
+int PrintJob::sendPending(int fd, const std::string& bytes, std::size_t& done) {
+    while (done < bytes.size()) {
+        const ssize_t n = writeQuietly(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            progressed();
+            continue;
+        }
+        if (n < 0 && errno == EAGAIN) return 0;
+        return n < 0 ? errno : EIO;
+    }
+    return 0;
+}
 
 PrintJob::State PrintJob::fail(std::string reason) {
     reason_ = std::move(reason);
