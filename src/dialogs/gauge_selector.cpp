@@ -7,8 +7,6 @@ namespace suntally {
 namespace {
 
 constexpr int listItem = 11;
-// Typing a character moves the bar to the next entry that begins with it.
-constexpr int listFlags = 10;
 
 std::string instructionText() {
     return std::string("  SELECT A WIRE GAUGE~   Use  ") + '\x1E' + "  " + '\x1F' +
@@ -31,16 +29,23 @@ void changeGauge(Program& program) {
     for (int row = 0; row < wire.rowCount && row < gaugeSlots; ++row)
         labels.push_back(wire.rows[static_cast<std::size_t>(row)].gauge);
     kit.beginItems(window, 1, listItem);
-    kit.defineListBox(listItem, 7, 0, 8, 7, program.results.optimumGauge, labels, 3, 240, 15,
-                      listFlags);
+    kit.defineListBox(listItem,
+                      {.column = 7, .row = 0, .width = 8, .visibleRows = 7,
+                       .firstSelected = program.results.optimumGauge,
+                       .boxColour = Attr::of(Colour::cyan, Colour::black),
+                       .scrollBarColour = Attr::of(Colour::black, Colour::white),
+                       .textColour = Attr::of(Colour::white, Colour::black),
+                       .jumpToLetter = true},
+                      labels);
 
     ItemsReport report;
     do {
         report = kit.runItems();
-    } while (report.done == 0);
+    } while (report.outcome == ItemsOutcome::key);
     // A kit failure leaves the displayed gauge as it was.
-    if (report.done == 1 && report.key >= 1 && report.key <= static_cast<int>(labels.size()))
-        program.results.displayedGauge = report.key - 1;
+    const bool chosen = report.outcome == ItemsOutcome::completed;
+    if (chosen && report.chosen >= 1 && report.chosen <= static_cast<int>(labels.size()))
+        program.results.displayedGauge = report.chosen - 1;
 }
 
 }  // namespace suntally

@@ -12,8 +12,12 @@ namespace {
 
 constexpr int window = mainWindow::tips;
 constexpr int checkBoxItem = 1, efficiencyItem = 2, okItem = 3;
-constexpr int brightAttr = 15;
-constexpr int helpAttr = 7;
+constexpr Attr brightAttr = Attr::of(Colour::white, Colour::black);
+constexpr Attr helpAttr = Attr::of(Colour::lightGrey, Colour::black);
+constexpr Attr titleColour = Attr::of(Colour::white, Colour::lightRed);
+constexpr Attr textColour = Attr::of(Colour::lightRed, Colour::black);
+constexpr Attr buttonFrameColour = Attr::of(Colour::white, Colour::blue);
+constexpr Attr buttonTextColour = Attr::of(Colour::lightGrey, Colour::blue);
 
 const std::string switchFields =
     std::string(1, static_cast<char>(30)) + " or " + std::string(1, static_cast<char>(31)) +
@@ -52,7 +56,7 @@ void showHelp(Kit& kit, int focus) {
 }
 
 bool isKey(const ItemsReport& report, char lower) {
-    return report.done == 0 && (report.key == lower || report.key == lower - 'a' + 'A');
+    return report.outcome == ItemsOutcome::key && (report.key == lower || report.key == lower - 'a' + 'A');
 }
 
 }  // namespace
@@ -64,19 +68,26 @@ void runMptOptions(Program& program) {
     kit.setNavigationKey(navigation::secondNext, keys::down);
     kit.setNavigationKey(navigation::secondPrevious, keys::up);
     kit.clearWindow(window);
-    kit.setWindowTitle(window, 0, 207, "MPT OPTIONS");
+    kit.setWindowTitle(window, 0, titleColour, "MPT OPTIONS");
     kit.beginItems(window, 3, checkBoxItem);
 
     std::string efficiency = efficiencyText(system.mptEfficiency);
     kit.setWindowColour(window, brightAttr);
-    kit.defineTextEntry(efficiencyItem, 2, 4, "", brightAttr, efficiency, entryFlag::digitsOnly,
-                        frame::single, brightAttr);
-    kit.setWindowColour(window, 12);
+    kit.defineTextEntry(efficiencyItem,
+                        {.column = 2, .row = 4, .labelColour = brightAttr,
+                         .flags = entryFlag::digitsOnly, .frameStyle = frame::single,
+                         .frameColour = brightAttr},
+                        efficiency);
+    kit.setWindowColour(window, textColour);
     kit.printAt(window, 7, 4, brightAttr, "% MPT efficiency");
-    kit.defineCheckBox(checkBoxItem, 4, 2, 7, 0, "   MPT in system", brightAttr,
+    kit.defineCheckBox(checkBoxItem,
+                       {.column = 4, .row = 2, .markColour = helpAttr, .text = "   MPT in system",
+                        .textColour = brightAttr},
                        system.mptInSystem);
     showState(kit, system.mptInSystem);
-    kit.defineButton(okItem, 8, 6, frame::doubleLine, 31, 23, 0, "  ok  ");
+    kit.defineButton(okItem, {.column = 8, .row = 6, .frameStyle = frame::doubleLine,
+                              .frameColour = buttonFrameColour, .textColour = buttonTextColour,
+                              .text = "  ok  "});
 
     int previousFocus = 0;
     for (;;) {
@@ -86,17 +97,17 @@ void runMptOptions(Program& program) {
         previousFocus = focus;
 
         bool close = false;
-        if (report.done == 0 && report.key == keys::escape) {
+        if (report.outcome == ItemsOutcome::key && report.key == keys::escape) {
             close = true;
         } else if (focus == checkBoxItem && isKey(report, 'y')) {
             system.mptInSystem = 1;
         } else if (focus == checkBoxItem && isKey(report, 'n')) {
             system.mptInSystem = 0;
-        } else if (focus == checkBoxItem && report.done == 1) {
-            system.mptInSystem = report.key;
-        } else if (report.done == 0 && report.key == keys::enter) {
+        } else if (focus == checkBoxItem && report.outcome == ItemsOutcome::completed) {
+            system.mptInSystem = report.chosen;
+        } else if (report.outcome == ItemsOutcome::key && report.key == keys::enter) {
             kit.setCurrentItem(focus % 3 + 1);
-        } else if (report.done == 1 && focus == okItem) {
+        } else if (report.outcome == ItemsOutcome::completed && focus == okItem) {
             close = true;
         }
         // A focus move may redraw the check box over the state shown beside

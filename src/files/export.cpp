@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/file_messages.h"
+#include "platform/key_codes.h"
 #include "files/file_name_dialog.h"
 #include "rules/data_items.h"
 #include "rules/number_text.h"
@@ -18,9 +19,9 @@ namespace suntally {
 namespace {
 
 // Every box and window of the export shares these.
-constexpr int boxFrame = 56;
-constexpr int boxColour = 31;
-constexpr int buttonColour = 23;
+constexpr int boxFrame = frame::doubleTop + frame::shadow + frame::seeThroughShadow;
+constexpr Attr boxColour = Attr::of(Colour::white, Colour::blue);
+constexpr Attr buttonColour = Attr::of(Colour::lightGrey, Colour::blue);
 
 constexpr int portWindow = 29;
 constexpr int noteWindow = 30;
@@ -64,21 +65,26 @@ void choosePort(Program& program) {
     kit.beginItems(portWindow, 5, 1);
     const char* labels[3] = {"lpt 1", "lpt 2", "lpt 3"};
     for (int port = 1; port <= 3; ++port) {
-        kit.defineRadioButton(port, 4 + 12 * (port - 1), 1, boxColour, 0, labels[port - 1],
-                              buttonColour, 1, program.printerPort == port);
+        kit.defineRadioButton(port, {.column = 4 + 12 * (port - 1), .row = 1,
+                                     .markColour = boxColour, .text = labels[port - 1],
+                                     .textColour = buttonColour, .group = 1,
+                                     .marked = program.printerPort == port});
     }
-    kit.defineButton(4, 11, 5, frame::doubleLine, boxColour, buttonColour, 0, "  ok  ");
-    kit.defineButton(5, 22, 5, frame::doubleLine, boxColour, buttonColour, 0, " cancel ");
+    kit.defineButton(4, {.column = 11, .row = 5, .frameStyle = frame::doubleLine,
+                         .frameColour = boxColour, .textColour = buttonColour, .text = "  ok  "});
+    kit.defineButton(5, {.column = 22, .row = 5, .frameStyle = frame::doubleLine,
+                         .frameColour = boxColour, .textColour = buttonColour, .text = " cancel "});
     kit.printCentred(portWindow, 3, boxColour, "Use the SPACEBAR to mark your choice");
 
     int choice = program.printerPort;
     for (;;) {
         ItemsReport report = kit.runItems();
-        if (report.done < 0) break;
-        bool chosen = report.done == 1 || report.key == 13;
+        if (report.outcome == ItemsOutcome::failed) break;
+        const bool completed = report.outcome == ItemsOutcome::completed;
+        bool chosen = completed || report.key == keys::enter;
         if (!chosen) continue;
         if (report.item >= 1 && report.item <= 3) {
-            if (report.done == 1) choice = report.item;
+            if (completed) choice = report.item;
         } else if (report.item == 4) {
             program.printerPort = choice;
             break;
@@ -183,7 +189,7 @@ void saveTextFile(Program& program) {
     dialog.title = "SAVE ALL DATA";
     dialog.heading = "CHOOSE A FILE NAME:";
     dialog.extension = ".TXT";
-    dialog.labelColour = 127;
+    dialog.labelColour = Attr::of(Colour::white, Colour::lightGrey);
     dialog.fieldFrameColour = buttonColour;
     dialog.buttonBoxColour = boxColour;
     dialog.captionColour = buttonColour;

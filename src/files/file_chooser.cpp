@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/file_messages.h"
+#include "platform/key_codes.h"
 #include "platform/dos_files.h"
 #include "rules/text_ops.h"
 
@@ -25,8 +26,12 @@ const std::string cutMark = "\xAF";
 // Item numbers of the dialog.
 constexpr int nameItem = 1, fileItem = 2, dirItem = 3, okItem = 4, cancelItem = 5;
 
-constexpr int altN = 12544, altF = 8448, altD = 8192;
-constexpr int enterKey = 13;
+// The dialog's colours, all on light grey.
+constexpr Attr accentAttr = Attr::of(Colour::red, Colour::lightGrey);    // frame, labels, button texts
+constexpr Attr fieldAttr = Attr::of(Colour::blue, Colour::lightGrey);    // the name and its frames
+constexpr Attr listAttr = Attr::of(Colour::magenta, Colour::lightGrey);  // list frames, scroll bars
+constexpr Attr textAttr = Attr::of(Colour::brown, Colour::lightGrey);    // texts and list entries
+
 
 bool isWildcard(const std::string& mask) {
     return mask.find('*') != std::string::npos || mask.find('?') != std::string::npos;
@@ -251,14 +256,25 @@ struct Chooser {
     void defineNameField() {
         field = padRight(DosFiles::shownName(place.mask), nameWidth).substr(0, nameWidth);
         fieldSet = field;
-        kit.setWindowColour(chooserWindow, 113);
-        kit.defineTextEntry(nameItem, 13, 4, "", 116, field, 0, frame::single, 113);
+        kit.setWindowColour(chooserWindow, fieldAttr);
+        kit.defineTextEntry(nameItem,
+                            {.column = 13, .row = 4, .labelColour = accentAttr,
+                             .frameStyle = frame::single, .frameColour = fieldAttr},
+                            field);
     }
 
     void defineLists() {
         showLists();
-        kit.defineColumnList(fileItem, 2, 8, 3, fileColumnWidth, 6, 0, shownFiles, 117, 117, 118, 1);
-        kit.defineListBox(dirItem, 45, 8, static_cast<int>(dirListWidth), 6, 0, shownDirs, 117, 117, 118, 1);
+        kit.defineColumnList(fileItem,
+                             {.column = 2, .row = 8, .columns = 3, .columnWidth = fileColumnWidth,
+                              .visibleRows = 6, .boxColour = listAttr, .scrollBarColour = listAttr,
+                              .textColour = textAttr},
+                             shownFiles);
+        kit.defineListBox(dirItem,
+                          {.column = 45, .row = 8, .width = static_cast<int>(dirListWidth),
+                           .visibleRows = 6, .boxColour = listAttr, .scrollBarColour = listAttr,
+                           .textColour = textAttr},
+                          shownDirs);
     }
 
     void redefineLists() {
@@ -270,10 +286,10 @@ struct Chooser {
     // Row 6: drive and directory, the tail of a path too long for the row.
     void showPlace() {
         const int width = kit.insideWidth(chooserWindow) - 3;
-        kit.printAt(chooserWindow, 2, 6, 118, std::string(static_cast<std::size_t>(width), ' '));
+        kit.printAt(chooserWindow, 2, 6, textAttr, std::string(static_cast<std::size_t>(width), ' '));
         std::string shown = DosFiles::shownName(place.drive + place.directory);
         if (static_cast<int>(shown.size()) > width) shown = "..." + shown.substr(shown.size() - static_cast<std::size_t>(width - 3));
-        kit.printAt(chooserWindow, 2, 6, 118, literalText(shown));
+        kit.printAt(chooserWindow, 2, 6, textAttr, literalText(shown));
     }
 
     // The ok button: a name comes back; a wildcard mask becomes the pattern
@@ -304,13 +320,13 @@ struct Chooser {
     }
 
     std::string run(std::string& startDirectory, const std::string& title, std::string& lastFile) {
-        kit.openWindow(10, 1, 72, 23, frame::solid + frame::shadow + frame::seeThroughShadow, 116, title,
+        kit.openWindow(10, 1, 72, 23, frame::solid + frame::shadow + frame::seeThroughShadow, accentAttr, title,
                        chooserWindow);
-        kit.setWindowColour(chooserWindow, 118);
+        kit.setWindowColour(chooserWindow, textAttr);
         if (lastFile.empty()) lastFile = "no user file";
-        kit.printCentred(chooserWindow, 1, 118, literalText(DosFiles::shownName(lastFile)) + " currently in use");
-        kit.printFormatted(chooserWindow, 2, 4, 118, "File \\s7EN\\qame:");
-        kit.printFormatted(chooserWindow, 17, 7, 118,
+        kit.printCentred(chooserWindow, 1, textAttr, literalText(DosFiles::shownName(lastFile)) + " currently in use");
+        kit.printFormatted(chooserWindow, 2, 4, textAttr, "File \\s7EN\\qame:");
+        kit.printFormatted(chooserWindow, 17, 7, textAttr,
                            " \\s7EF\\qiles                        \\s7ED\\qirs/Drives");
 
         Place start;
@@ -333,24 +349,27 @@ struct Chooser {
 
         kit.beginItems(chooserWindow, 5, nameItem);
         defineNameField();
-        kit.setWindowColour(chooserWindow, 118);
+        kit.setWindowColour(chooserWindow, textAttr);
         defineLists();
-        kit.defineButton(okItem, 19, 17, frame::doubleLine, 113, 116, 0, "  ok  ");
-        kit.defineButton(cancelItem, 31, 17, frame::single, 113, 116, 0, "  cancel  ");
+        kit.defineButton(okItem, {.column = 19, .row = 17, .frameStyle = frame::doubleLine,
+                                  .frameColour = fieldAttr, .textColour = accentAttr, .text = "  ok  "});
+        kit.defineButton(cancelItem, {.column = 31, .row = 17, .frameStyle = frame::single,
+                                      .frameColour = fieldAttr, .textColour = accentAttr,
+                                      .text = "  cancel  "});
         showPlace();
 
         std::string result;
         for (;;) {
             const ItemsReport report = kit.runItems();
-            if (report.done < 0) {
+            if (report.outcome == ItemsOutcome::failed) {
                 result.clear();
                 break;
             }
-            if (report.done == 0) {
-                if (report.key == altN) kit.setCurrentItem(nameItem);
-                else if (report.key == altF) kit.setCurrentItem(fileItem);
-                else if (report.key == altD) kit.setCurrentItem(dirItem);
-                else if (report.key == enterKey && report.item == nameItem && takeField(result)) break;
+            if (report.outcome == ItemsOutcome::key) {
+                if (report.key == keys::altLetter('N')) kit.setCurrentItem(nameItem);
+                else if (report.key == keys::altLetter('F')) kit.setCurrentItem(fileItem);
+                else if (report.key == keys::altLetter('D')) kit.setCurrentItem(dirItem);
+                else if (report.key == keys::enter && report.item == nameItem && takeField(result)) break;
                 continue;
             }
             if (report.item == nameItem) {
@@ -358,7 +377,7 @@ struct Chooser {
                 continue;
             }
             if (report.item == fileItem) {
-                const int entry = report.key;
+                const int entry = report.chosen;
                 if (entry < 1 || entry > static_cast<int>(files.size())) continue;
                 const std::string& name = files[static_cast<std::size_t>(entry - 1)];
                 if (name == noFiles && files.size() == 1) continue;
@@ -370,7 +389,7 @@ struct Chooser {
                 place.mask = name;
                 defineNameField();
             } else if (report.item == dirItem) {
-                const int entry = report.key;
+                const int entry = report.chosen;
                 if (entry < 1 || entry > static_cast<int>(dirs.size())) continue;
                 const std::string name = dirs[static_cast<std::size_t>(entry - 1)];
                 lastChosen = 0;

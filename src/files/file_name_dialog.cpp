@@ -10,6 +10,9 @@
 namespace suntally {
 namespace {
 
+// The heading and the folder line.
+constexpr Attr headingAttr = Attr::of(Colour::white, Colour::blue);
+
 const std::string emptyName(8, ' ');
 
 class NameDialog {
@@ -25,8 +28,8 @@ public:
         draw();
         for (;;) {
             const ItemsReport report = kit_.runItems();
-            if (report.done < 0) return {};
-            if (report.done == 0) {
+            if (report.outcome == ItemsOutcome::failed) return {};
+            if (report.outcome == ItemsOutcome::key) {
                 if (report.key == keys::enter && report.item == 1) kit_.setCurrentItem(2);
                 continue;
             }
@@ -93,7 +96,7 @@ private:
     // chooser cuts a long folder.
     void drawFolder() {
         const int tips = mainWindow::tips;
-        kit_.printAt(tips, 0, folderRow, 31, "Saved in the folder:");
+        kit_.printAt(tips, 0, folderRow, headingAttr, "Saved in the folder:");
         std::string folder = DosFiles::shownName(shownFolder());
         if (static_cast<int>(folder.size()) > insideWidth)
             folder = "..." + folder.substr(folder.size() - (insideWidth - 3));
@@ -111,19 +114,23 @@ private:
         kit_.beginItems(tips, 3, focus_);
         kit_.clearWindow(tips);
         kit_.setWindowTitle(tips, 0, program_.attrs.titleAttr, dialog_.title);
-        kit_.printCentred(tips, 1, 31, dialog_.heading);
+        kit_.printCentred(tips, 1, headingAttr, dialog_.heading);
         if (dialog_.fieldWindowColour != 0) kit_.setWindowColour(tips, dialog_.fieldWindowColour);
         const double length = static_cast<double>(field_.size());
         const int column = static_cast<int>(std::max(wholePart((24.0 - length) / 2), 0LL));
-        kit_.defineTextEntry(1, column, 3, "", dialog_.labelColour, field_, 0, frame::single,
-                             dialog_.fieldFrameColour);
+        kit_.defineTextEntry(1,
+                             {.column = column, .row = 3, .labelColour = dialog_.labelColour,
+                              .frameStyle = frame::single, .frameColour = dialog_.fieldFrameColour},
+                             field_);
         if (dialog_.afterFieldWindowColour != 0) {
             kit_.setWindowColour(tips, dialog_.afterFieldWindowColour);
         }
-        kit_.defineButton(2, 0, 6, frame::doubleLine, dialog_.buttonBoxColour,
-                          dialog_.captionColour, 0, left_);
-        kit_.defineButton(3, 12, 6, frame::doubleLine, dialog_.buttonBoxColour,
-                          dialog_.captionColour, 0, right_);
+        kit_.defineButton(2, {.column = 0, .row = 6, .frameStyle = frame::doubleLine,
+                              .frameColour = dialog_.buttonBoxColour,
+                              .textColour = dialog_.captionColour, .text = left_});
+        kit_.defineButton(3, {.column = 12, .row = 6, .frameStyle = frame::doubleLine,
+                              .frameColour = dialog_.buttonBoxColour,
+                              .textColour = dialog_.captionColour, .text = right_});
         drawFolder();
     }
 

@@ -13,16 +13,16 @@ namespace suntally {
 // What tells the two dialogs apart.
 struct FileNameDialog {
     std::string title;      // window title
-    std::string heading;    // row 1, colour 31
+    std::string heading;    // row 1, white on blue
     std::string extension;  // appended to the typed name, a doubled one cut back
     // The window's colour is switched around the name field (the field's
     // text takes it): before and after; 0 leaves the window's colour alone.
-    int fieldWindowColour = 0;
-    int afterFieldWindowColour = 0;
-    int labelColour = 0;
-    int fieldFrameColour = 0;
-    int buttonBoxColour = 0;
-    int captionColour = 0;
+    Attr fieldWindowColour = Attr(0);
+    Attr afterFieldWindowColour = Attr(0);
+    Attr labelColour = Attr(0);
+    Attr fieldFrameColour = Attr(0);
+    Attr buttonBoxColour = Attr(0);
+    Attr captionColour = Attr(0);
     // The bytes of the file, asked for when it is written.
     std::function<std::string()> contents;
 };

@@ -63,12 +63,12 @@ void saveUserFile(Program& program) {
     dialog.title = "SAVE USER FILE";
     dialog.heading = "SAVE USER INPUT AS:";
     dialog.extension = ".USR";
-    dialog.fieldWindowColour = 112;
-    dialog.afterFieldWindowColour = 12;
-    dialog.labelColour = 23;
-    dialog.fieldFrameColour = 31;
-    dialog.buttonBoxColour = 23;
-    dialog.captionColour = 31;
+    dialog.fieldWindowColour = Attr::of(Colour::black, Colour::lightGrey);
+    dialog.afterFieldWindowColour = Attr::of(Colour::lightRed, Colour::black);
+    dialog.labelColour = Attr::of(Colour::lightGrey, Colour::blue);
+    dialog.fieldFrameColour = Attr::of(Colour::white, Colour::blue);
+    dialog.buttonBoxColour = Attr::of(Colour::lightGrey, Colour::blue);
+    dialog.captionColour = Attr::of(Colour::white, Colour::blue);
     dialog.contents = [&program] { return userFileLine(program.system); };
     // The start-up file is never offered, so that F3 does not overwrite it
     // by default. The field edits userFileName in place, which outlives the

@@ -207,40 +207,38 @@ void KitState::editClick(Item& item, int column) {
     item.cursor = std::min(k, std::max(n - 1, 0));
 }
 
-int Kit::definePictureField(int item, int column, int row, int options, const std::string& picture,
-                            std::string& text, int fieldColour, int fixedColour, int highlightColour,
-                            char fill) {
-    if (int failed = state_->checkDefinition(item, column, row)) return failed;
+int Kit::definePictureField(int item, const PictureField& definition, std::string& text) {
+    if (int failed = state_->checkDefinition(item, definition.column, definition.row)) return failed;
     Item field;
     field.kind = ItemKind::editField;
-    field.column = column;
-    field.row = row;
-    field.options = options;
+    field.column = definition.column;
+    field.row = definition.row;
+    field.options = definition.options;
     field.edited = &text;
-    field.fieldColour = fieldColour;
-    field.fixedColour = fixedColour;
-    field.highlightColour = highlightColour;
-    field.fill = fill;
-    state_->prepareEditField(field, picture, (options & pictureOption::keepText) != 0);
+    field.fieldColour = definition.fieldColour;
+    field.fixedColour = definition.fixedColour;
+    field.highlightColour = definition.highlightColour;
+    field.fill = definition.fill;
+    state_->prepareEditField(field, definition.picture,
+                             (definition.options & pictureOption::keepText) != 0);
     state_->place(item, std::move(field));
     return 0;
 }
 
-int Kit::defineTextEntry(int item, int column, int row, const std::string& label, int labelColour,
-                         std::string& text, int flags, int frameStyle, int frameColour) {
-    if (int failed = state_->checkDefinition(item, column, row)) return failed;
+int Kit::defineTextEntry(int item, const TextEntry& definition, std::string& text) {
+    if (int failed = state_->checkDefinition(item, definition.column, definition.row)) return failed;
     Window* w = state_->window(state_->set.window);
     Item entry;
     entry.kind = ItemKind::editField;
     entry.entry = true;
-    entry.column = column;
-    entry.row = row;
-    entry.text = label;
-    entry.labelColour = labelColour;
-    entry.options = flags;
+    entry.column = definition.column;
+    entry.row = definition.row;
+    entry.text = definition.label;
+    entry.labelColour = definition.labelColour;
+    entry.options = definition.flags;
     entry.edited = &text;
-    entry.frameStyle = frameTypeOf(frameStyle);
-    entry.frameColour = frameColour;
+    entry.frameStyle = frameTypeOf(definition.frameStyle);
+    entry.frameColour = definition.frameColour;
     entry.fieldColour = w->colour;
     entry.fixedColour = w->colour;
     entry.highlightColour = swappedColour(w->colour);

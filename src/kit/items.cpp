@@ -189,51 +189,48 @@ void KitState::place(int number, Item item) {
     drawItem(stored, current);
 }
 
-int Kit::defineButton(int item, int column, int row, int frameStyle, int frameColour,
-                      int textColour, int hotKey, const std::string& text) {
-    if (int failed = state_->checkDefinition(item, column, row)) return failed;
+int Kit::defineButton(int item, const Button& button) {
+    if (int failed = state_->checkDefinition(item, button.column, button.row)) return failed;
     Item b;
     b.kind = ItemKind::button;
-    b.column = column;
-    b.row = row;
-    b.frameStyle = frameTypeOf(frameStyle);
-    b.frameColour = frameColour;
-    b.textColour = textColour;
-    b.hotKey = hotKey;
-    b.text = text;
+    b.column = button.column;
+    b.row = button.row;
+    b.frameStyle = frameTypeOf(button.frameStyle);
+    b.frameColour = button.frameColour;
+    b.textColour = button.textColour;
+    b.hotKey = button.hotKey;
+    b.text = button.text;
     state_->place(item, std::move(b));
     return 0;
 }
 
-int Kit::defineCheckBox(int item, int column, int row, int markColour, int hotKey,
-                        const std::string& text, int textColour, int& state) {
-    if (int failed = state_->checkDefinition(item, column, row)) return failed;
+int Kit::defineCheckBox(int item, const CheckBox& box, int& state) {
+    if (int failed = state_->checkDefinition(item, box.column, box.row)) return failed;
     Item c;
     c.kind = ItemKind::checkBox;
-    c.column = column;
-    c.row = row;
-    c.markColour = markColour;
-    c.hotKey = hotKey;
-    c.text = text;
-    c.textColour = textColour;
+    c.column = box.column;
+    c.row = box.row;
+    c.markColour = box.markColour;
+    c.hotKey = box.hotKey;
+    c.text = box.text;
+    c.textColour = box.textColour;
     c.state = &state;
     state_->place(item, std::move(c));
     return 0;
 }
 
-int Kit::defineRadioButton(int item, int column, int row, int markColour, int hotKey,
-                           const std::string& text, int textColour, int group, bool marked) {
-    if (int failed = state_->checkDefinition(item, column, row)) return failed;
+int Kit::defineRadioButton(int item, const RadioButton& button) {
+    if (int failed = state_->checkDefinition(item, button.column, button.row)) return failed;
     Item r;
     r.kind = ItemKind::radioButton;
-    r.column = column;
-    r.row = row;
-    r.markColour = markColour;
-    r.hotKey = hotKey;
-    r.text = text;
-    r.textColour = textColour;
-    r.group = group;
-    r.marked = marked;
+    r.column = button.column;
+    r.row = button.row;
+    r.markColour = button.markColour;
+    r.hotKey = button.hotKey;
+    r.text = button.text;
+    r.textColour = button.textColour;
+    r.group = button.group;
+    r.marked = button.marked;
     state_->place(item, std::move(r));
     return 0;
 }
@@ -285,12 +282,22 @@ void mark(KitState& s, int number, Item& item) {
 }
 
 // A button pressed, a mark set or toggled: what runItems reports.
+ItemsReport completed(int number, int key, int chosen) {
+    return {.outcome = ItemsOutcome::completed, .item = number, .key = key, .chosen = chosen};
+}
+
+ItemsReport keyReport(int number, int key = 0) { return {.item = number, .key = key}; }
+
+ItemsReport failure(int number, KitError error) {
+    return {.outcome = ItemsOutcome::failed, .item = number, .error = error};
+}
+
 ItemsReport act(KitState& s, int number, Item& item, int key) {
     switch (item.kind) {
-        case ItemKind::button: return {number, 1, key};
-        case ItemKind::checkBox: toggle(s, item); return {number, 1, item.state ? *item.state : 0};
-        case ItemKind::radioButton: mark(s, number, item); return {number, 1, 1};
-        default: return {number, 0, 0};
+        case ItemKind::button: return completed(number, key, 0);
+        case ItemKind::checkBox: toggle(s, item); return completed(number, key, item.state ? *item.state : 0);
+        case ItemKind::radioButton: mark(s, number, item); return completed(number, key, 1);
+        default: return keyReport(number);
     }
 }
 
@@ -307,9 +314,9 @@ bool isActionKey(const Item& item, int key) {
 
 ItemsReport Kit::runItems() {
     KitState& s = *state_;
-    if (!s.set.active) return {0, -kitNoItemSet, 0};
+    if (!s.set.active) return failure(0, kitNoItemSet);
     Window* w = s.window(s.set.window);
-    if (!w) return {s.set.current, -kitNoSuchWindow, 0};
+    if (!w) return failure(s.set.current, kitNoSuchWindow);
     for (auto& [number, item] : s.set.items) {
         const bool focused = number == s.set.current;
         if (!item.drawn || item.drawnFocused != focused) s.drawItem(item, focused);
@@ -323,7 +330,7 @@ ItemsReport Kit::runItems() {
         if (event.kind == InputEvent::Kind::mouse) {
             // Only left presses on an item are the items'; the caller sees
             // every other press through mouseButtonPress.
-            if (event.button != 0) return {s.set.current, 0, 0};
+            if (event.button != 0) return keyReport(s.set.current);
             const int column = event.column - w->insideLeft(), row = event.row - w->insideTop();
             auto hit = s.set.items.end();
             for (auto it = s.set.items.begin(); it != s.set.items.end(); ++it)
@@ -333,7 +340,7 @@ ItemsReport Kit::runItems() {
                 platform_.consumePress(0);
                 continue;
             }
-            if (none) return {s.set.current, 0, 0};
+            if (none) return keyReport(s.set.current);
             const int number = hit->first;
             Item& item = hit->second;
             s.rememberPress(event, number, item.stamp);
@@ -346,16 +353,16 @@ ItemsReport Kit::runItems() {
                 // lie on form fields.
                 s.editClick(item, column);
                 s.drawItem(item, true);
-                return {number, 0, 0};
+                return keyReport(number);
             }
             platform_.consumePress(0);
             if (item.kind == ItemKind::list) {
                 if (s.listClick(item, column, row) == KitState::Outcome::completed)
-                    return {number, 1, item.selected + 1};
+                    return completed(number, 0, item.selected + 1);
             } else {
                 return act(s, number, item, 0);
             }
-            if (moved) return {number, 0, 0};
+            if (moved) return keyReport(number);
             continue;
         }
 
@@ -371,7 +378,7 @@ ItemsReport Kit::runItems() {
                 // A key the field leaves to others still ends its highlight.
                 if (outcome == KitState::Outcome::notMine && highlighted) s.drawItem(item, true);
             }
-            if (outcome == KitState::Outcome::completed) return {current->first, 1, item.selected + 1};
+            if (outcome == KitState::Outcome::completed) return completed(current->first, key, item.selected + 1);
             if (outcome == KitState::Outcome::handled) {
                 s.drawItem(item, true);
                 continue;
@@ -384,7 +391,7 @@ ItemsReport Kit::runItems() {
                 if (item.kind == ItemKind::button || item.kind == ItemKind::checkBox ||
                     item.kind == ItemKind::radioButton)
                     return act(s, number, item, key);
-                return {number, 0, 0};
+                return keyReport(number);
             }
             const int* nav = s.navigationKeys;
             int direction = 0;
@@ -393,10 +400,10 @@ ItemsReport Kit::runItems() {
             if (direction != 0) {
                 const int next = s.nextItem(s.set.current, direction);
                 s.setFocus(next);
-                return {next, 0, 0};
+                return keyReport(next);
             }
         }
-        return {s.set.current, 0, key};
+        return keyReport(s.set.current, key);
     }
 }
 

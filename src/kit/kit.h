@@ -13,7 +13,7 @@
 // - Texts are code page 437 byte strings.
 // - Operations that can fail return 0 or the negated error number (KitError);
 //   this stands for the error number stored in the window-number or
-//   item-number argument.
+//   item-number argument. runItems reports a failure in its ItemsReport.
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,12 +59,20 @@ namespace navigation {
 constexpr int next = 1, previous = 2, secondNext = 3, secondPrevious = 4;
 }
 
+// Why runItems returned.
+enum class ItemsOutcome {
+    key,        // a key for the caller (or nothing: a focus move, a click the items did not take)
+    completed,  // a button pressed, a mark set or toggled, a list entry chosen
+    failed,     // no item set or no window for it
+};
+
 // What runItems reports.
 struct ItemsReport {
-    int item = 0;   // the current item when runItems returned
-    int done = 0;   // status word: 1 an item completed, 0 a key to handle, negative a kit failure
-    int key = 0;    // done 0: the key code (0 after a focus move or a click the items did not take);
-                    // done 1: a check box's or radio button's new state, or the chosen entry (from 1)
+    ItemsOutcome outcome = ItemsOutcome::key;
+    int item = 0;    // the current item when runItems returned
+    int key = 0;     // the key that ended the run; 0 after a click or a focus move
+    int chosen = 0;  // completed: a check box's or radio button's new state, or the entry (from 1)
+    KitError error = KitError{};  // failed: why
 };
 
 // A kept item set (saveItemSet / restoreItemSet): the items, their values'
@@ -94,6 +102,88 @@ std::string literalText(const std::string& text);
 // The number of cells a text takes on one line: its length without the
 // quoting marks of literalText.
 int shownLength(const std::string& text);
+
+// The sixteen colours of the text screen. Blinking is off, so the bright
+// ones (from darkGrey) also serve as backgrounds.
+enum class Colour {
+    black, blue, green, cyan, red, magenta, brown, lightGrey,
+    darkGrey, lightBlue, lightGreen, lightCyan, lightRed, lightMagenta, yellow, white,
+};
+
+// A text attribute byte: foreground + 16 x background. It stands wherever the
+// kit takes a colour.
+struct Attr {
+    int byte = 7;
+    constexpr Attr() = default;
+    constexpr explicit Attr(int value) : byte(value) {}
+    static constexpr Attr of(Colour foreground, Colour background) {
+        return Attr(static_cast<int>(foreground) + 16 * static_cast<int>(background));
+    }
+    constexpr operator int() const { return byte; }
+};
+
+// Item definitions: the inside position of the item's top-left cell, its
+// colours and texts. The value an item edits is passed beside it.
+struct Button {
+    int column = 0, row = 0;
+    int frameStyle = 0;
+    Attr frameColour{}, textColour{};
+    int hotKey = 0;
+    std::string text{};
+};
+
+struct CheckBox {
+    int column = 0, row = 0;
+    Attr markColour{};
+    int hotKey = 0;
+    std::string text{};
+    Attr textColour{};
+};
+
+struct RadioButton {
+    int column = 0, row = 0;
+    Attr markColour{};
+    int hotKey = 0;
+    std::string text{};
+    Attr textColour{};
+    int group = 0;
+    bool marked = false;  // the mark it starts with
+};
+
+struct ListBox {
+    int column = 0, row = 0;
+    int width = 1, visibleRows = 1;
+    int firstSelected = 0;  // from 0
+    Attr boxColour{}, scrollBarColour{}, textColour{};
+    // Typing a character moves the bar to the next entry that begins with it
+    // (letters without regard to case).
+    bool jumpToLetter = false;
+};
+
+struct ColumnList {
+    int column = 0, row = 0;
+    int columns = 1, columnWidth = 1, visibleRows = 1;
+    int firstSelected = 0;  // from 0
+    Attr boxColour{}, scrollBarColour{}, textColour{};
+    bool jumpToLetter = false;  // as in ListBox
+};
+
+struct TextEntry {
+    int column = 0, row = 0;
+    std::string label{};
+    Attr labelColour{};
+    int flags = 0;  // entryFlag
+    int frameStyle = 0;
+    Attr frameColour{};
+};
+
+struct PictureField {
+    int column = 0, row = 0;
+    int options = 0;  // pictureOption, combined by adding
+    std::string picture{};
+    Attr fieldColour{}, fixedColour{}, highlightColour{};
+    char fill = ' ';
+};
 
 struct KitState;
 
@@ -162,57 +252,43 @@ public:
     int beginItems(int window, int count, int firstCurrent);
     // A button in a box of frameStyle (0 none, 1 single, 2 double): the box's
     // top-left corner at column, row; the text on the row below, one column in.
-    // ENTER, SPACE or a click presses it (done 1). hotKey 0 for none.
-    int defineButton(int item, int column, int row, int frameStyle, int frameColour,
-                     int textColour, int hotKey, const std::string& text);
+    // ENTER, SPACE or a click presses it (completed). hotKey 0 for none.
+    int defineButton(int item, const Button& button);
     // A check box: the mark (option 10 or 11) at column, the text from column+1.
-    // SPACE or a click toggles the state (done 1, key = the new state).
-    int defineCheckBox(int item, int column, int row, int markColour, int hotKey,
-                       const std::string& text, int textColour, int& state);
+    // SPACE or a click toggles state (completed, chosen = the new state).
+    int defineCheckBox(int item, const CheckBox& box, int& state);
     // A radio button: the mark (code 9 unchosen, code 7 chosen) at column, a
     // blank, the text from column+2; the text is bright (textColour) while it
     // has the focus and in markColour otherwise. SPACE or a click marks it and
-    // unmarks the others of its group (done 1, key 1). marked starts the mark.
-    int defineRadioButton(int item, int column, int row, int markColour, int hotKey,
-                          const std::string& text, int textColour, int group, bool marked);
+    // unmarks the others of its group (completed, chosen 1).
+    int defineRadioButton(int item, const RadioButton& button);
     // A list box framed by option 4's frame: the frame's top-left corner at
     // column, row; width characters and visibleRows entries inside; a scroll
-    // bar on the right frame when there are more entries than rows. The bar
-    // starts on firstSelected (0-based). Up, Down, PgUp, PgDn, Home, End move
-    // the bar; ENTER or a click on an entry chooses it (done 1, key = entry
-    // number from 1). flags & 8: typing a character jumps to the next entry
-    // that begins with it (letters without regard to case).
-    int defineListBox(int item, int column, int row, int width, int visibleRows,
-                      int firstSelected, const std::vector<std::string>& entries,
-                      int boxColour, int scrollBarColour, int textColour, int flags);
+    // bar on the right frame when there are more entries than rows. Up, Down,
+    // PgUp, PgDn, Home, End move the bar; ENTER or a click on an entry chooses
+    // it (completed, chosen = entry number from 1).
+    int defineListBox(int item, const ListBox& list, const std::vector<std::string>& entries);
     // A list shown in columns: entries fill row by row (left to right, then
     // the next row); framed like a list box; Left and Right move by one entry,
     // Up and Down by one row; otherwise as defineListBox.
-    int defineColumnList(int item, int column, int row, int columns, int columnWidth,
-                         int visibleRows, int firstSelected,
-                         const std::vector<std::string>& entries, int boxColour,
-                         int scrollBarColour, int textColour, int flags);
+    int defineColumnList(int item, const ColumnList& list,
+                         const std::vector<std::string>& entries);
     // A text entry that edits text in place, as wide as the text: the label at
     // column, row; the frame's left edge right after it; the text one column
     // further; the frame runs one row above and below (frameStyle 0: no
     // frame). The text is shown in the window's colour at definition time.
-    int defineTextEntry(int item, int column, int row, const std::string& label,
-                        int labelColour, std::string& text, int flags, int frameStyle,
-                        int frameColour);
-    // A picture field that edits text (as long as the picture) in place at
-    // column, row. "#" takes digits (and - + . E e with option 64), "}" takes
-    // any character and upper-cases letters; other picture characters are
-    // fixed and copied into the text when the field is defined. fieldColour
-    // and fixedColour show editable and fixed positions; highlightColour shows
-    // the editable positions from the moment the field gets the focus until
-    // the first key, taken or not; fill is shown for a blank editable
-    // position. The first accepted character after the focus came (by key,
-    // setCurrentItem or a click) clears the editable positions and goes into
-    // the first one; cursor keys before it leave that so, Del and Backspace
-    // edit the old value instead. The same holds for text entries.
-    int definePictureField(int item, int column, int row, int options,
-                           const std::string& picture, std::string& text, int fieldColour,
-                           int fixedColour, int highlightColour, char fill);
+    int defineTextEntry(int item, const TextEntry& entry, std::string& text);
+    // A picture field that edits text (as long as the picture) in place.
+    // "#" takes digits (and - + . E e with pictureOption::numberSigns), "}"
+    // takes any character and upper-cases letters; other picture characters
+    // are fixed and copied into the text when the field is defined. The
+    // highlight shows the editable positions from the moment the field gets
+    // the focus until the first key, taken or not; fill is shown for a blank
+    // editable position. The first accepted character after the focus came
+    // (by key, setCurrentItem or a click) clears the editable positions and
+    // goes into the first one; cursor keys before it leave that so, Del and
+    // Backspace edit the old value instead. The same holds for text entries.
+    int definePictureField(int item, const PictureField& field, std::string& text);
     // Runs the current item set until something must be reported.
     ItemsReport runItems();
     int setCurrentItem(int item);

@@ -10,6 +10,10 @@ namespace suntally {
 
 namespace {
 
+// The item's flag word keeps the kit's list flags; this one jumps to the
+// entry that begins with a typed character.
+constexpr int jumpToLetterFlag = 8;
+
 int rowCount(const Item& list) {
     const int n = static_cast<int>(list.entries.size());
     return (n + list.columns - 1) / list.columns;
@@ -139,7 +143,7 @@ KitState::Outcome KitState::listKey(Item& list, int key) {
         case keys::end: bar = n - 1; break;
         case keys::enter: return Outcome::completed;
         default: {
-            if ((list.flags & 8) == 0 || key <= 32 || key > 255) return Outcome::notMine;
+            if ((list.flags & jumpToLetterFlag) == 0 || key <= 32 || key > 255) return Outcome::notMine;
             const int found = entryStartingWith(list, static_cast<char>(key));
             if (found >= 0) bar = found;
             break;
@@ -174,19 +178,16 @@ KitState::Outcome KitState::listClick(Item& list, int column, int row) {
     return Outcome::handled;
 }
 
-int Kit::defineListBox(int item, int column, int row, int width, int visibleRows,
-                       int firstSelected, const std::vector<std::string>& entries, int boxColour,
-                       int scrollBarColour, int textColour, int flags) {
-    return defineList(*state_, false, item, column, row, 1, width, visibleRows, firstSelected, entries,
-                      boxColour, scrollBarColour, textColour, flags);
+int Kit::defineListBox(int item, const ListBox& list, const std::vector<std::string>& entries) {
+    return defineList(*state_, false, item, list.column, list.row, 1, list.width, list.visibleRows,
+                      list.firstSelected, entries, list.boxColour, list.scrollBarColour,
+                      list.textColour, list.jumpToLetter ? jumpToLetterFlag : 0);
 }
 
-int Kit::defineColumnList(int item, int column, int row, int columns, int columnWidth,
-                          int visibleRows, int firstSelected,
-                          const std::vector<std::string>& entries, int boxColour,
-                          int scrollBarColour, int textColour, int flags) {
-    return defineList(*state_, true, item, column, row, columns, columnWidth, visibleRows, firstSelected,
-                      entries, boxColour, scrollBarColour, textColour, flags);
+int Kit::defineColumnList(int item, const ColumnList& list, const std::vector<std::string>& entries) {
+    return defineList(*state_, true, item, list.column, list.row, list.columns, list.columnWidth,
+                      list.visibleRows, list.firstSelected, entries, list.boxColour,
+                      list.scrollBarColour, list.textColour, list.jumpToLetter ? jumpToLetterFlag : 0);
 }
 
 }  // namespace suntally

@@ -160,18 +160,9 @@ bool applyDefaultMptEfficiency(SystemDescription& system) {
 
 void runMptPass(SystemDescription& system, const ModuleCurve& curve, const WireTable& wire,
                 ResultTable& results) {
-    // Maximum power point of one module; the first of equal best points wins.
-    float bestPower = 0;
-    float pointCurrent = 0;
-    float pointVoltage = 0;
-    for (std::size_t j = 0; j < curve.amps.size() && curve.amps[j] > 0; ++j) {
-        const double power = d(curve.volts[j]) * d(curve.amps[j]);
-        if (power > d(bestPower)) {
-            bestPower = f(power);
-            pointCurrent = curve.amps[j];
-            pointVoltage = curve.volts[j];
-        }
-    }
+    const ModulePoint best = maximumPowerPoint(curve);
+    const float pointCurrent = best.amps;
+    const float pointVoltage = best.volts;
     for (int k = 0; k <= results.minimumGauge && k < gaugeSlots; ++k) {
         const std::size_t s = static_cast<std::size_t>(k);
         GaugeResult& row = results.rows[s];
@@ -187,6 +178,28 @@ void runMptPass(SystemDescription& system, const ModuleCurve& curve, const WireT
         row.useableWatts = f((d(row.arrayWatts) - d(row.moduleCurrent) * d(row.totalDrop) * d(system.parallelModules)) *
                              d(system.mptEfficiency) / 100);
     }
+}
+
+ModulePoint maximumPowerPoint(const ModuleCurve& curve) {
+    float bestPower = 0;
+    ModulePoint best;
+    for (std::size_t j = 0; j < curve.amps.size() && curve.amps[j] > 0; ++j) {
+        const double power = d(curve.volts[j]) * d(curve.amps[j]);
+        if (power > d(bestPower)) {
+            bestPower = f(power);
+            best.amps = curve.amps[j];
+            best.volts = curve.volts[j];
+        }
+    }
+    return best;
+}
+
+float arrayVolts(const SystemDescription& system, const GaugeResult& row) {
+    return f(d(row.moduleVoltage) * d(system.seriesModules));
+}
+
+float arrayAmps(const SystemDescription& system, const GaugeResult& row) {
+    return f(d(row.moduleCurrent) * d(system.parallelModules));
 }
 
 void priceGauges(const SystemDescription& system, ResultTable& results) {

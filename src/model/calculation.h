@@ -44,6 +44,19 @@ void runMptPass(SystemDescription& system, const ModuleCurve& curve, const WireT
                 ResultTable& results);
 void priceGauges(const SystemDescription& system, ResultTable& results);
 
+// The point of one module's curve with the most power; the first of equal
+// best points wins. Zero volts and amps for a curve without a point in use.
+struct ModulePoint {
+    float volts = 0;
+    float amps = 0;
+};
+ModulePoint maximumPowerPoint(const ModuleCurve& curve);
+
+// Where the whole array works for a gauge: the module's volts times the
+// series modules, its amps times the parallel strings.
+float arrayVolts(const SystemDescription& system, const GaugeResult& row);
+float arrayAmps(const SystemDescription& system, const GaugeResult& row);
+
 // The displayed-gauge rules, applied before the results window draws.
 enum class DisplayDecision {
     show,             // draw displayedGauge

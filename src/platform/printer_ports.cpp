@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <vector>
 
 #include "platform/dos_files.h"
@@ -141,24 +140,6 @@ ssize_t writeQuietly(int fd, const char* data, std::size_t size) {
     return n;
 }
 
-// Writes the rest of bytes, from done on, while fd takes them; progressed
-// follows each write that took some. 0 when all went or fd is full for now
-// (EAGAIN); else the error of the write that failed (EINTR among them), EIO
-// for one that took nothing.
-int sendRest(int fd, const std::string& bytes, std::size_t& done, const std::function<void()>& progressed) {
-    while (done < bytes.size()) {
-        const ssize_t n = writeQuietly(fd, bytes.data() + done, bytes.size() - done);
-        if (n > 0) {
-            done += static_cast<std::size_t>(n);
-            progressed();
-            continue;
-        }
-        if (n < 0 && errno == EAGAIN) return 0;
-        return n < 0 ? errno : EIO;
-    }
-    return 0;
-}
-
 // Status lines as the parallel port shows them: busy and error are active
 // low. Empty when the printer is ready.
 std::string printerLines(int lines) {
@@ -246,11 +227,10 @@ public:
     State proceed(int sliceMs) override {
         const long long until = nowMs() + sliceMs;
         while (state_ == State::sending) {
-            if (const int error = sendRest(fd_, bytes_, done_, [this] { progressed(); }); error != 0) {
-                if (error == EINTR) return state_;
-                if (error == EPIPE) return finish("nothing reads from it any more");
-                return finish(shownReason(error));
-            }
+            const int error = sendPending(fd_, bytes_, done_);
+            if (error == EINTR) return state_;
+            if (error == EPIPE) return finish("nothing reads from it any more");
+            if (error != 0) return finish(shownReason(error));
             if (done_ == bytes_.size()) return finish("");
             if (stalled()) return finish("nothing was taken for " + secondsText(stallLimitMs()));
             long long wait = std::min<long long>(until - nowMs(), stallLimitMs() - idleMs());
@@ -353,10 +333,9 @@ public:
         const long long until = nowMs() + sliceMs;
         while (state_ == State::sending) {
             if (in_ >= 0) {
-                if (const int error = sendRest(in_, bytes_, done_, [this] { progressed(); }); error != 0) {
-                    if (error == EINTR) return state_;
-                    done_ = bytes_.size();  // it stopped reading; its exit tells the rest
-                }
+                const int error = sendPending(in_, bytes_, done_);
+                if (error == EINTR) return state_;
+                if (error != 0) done_ = bytes_.size();  // it stopped reading; its exit tells the rest
                 if (done_ == bytes_.size()) closeInput();
             }
             if (!drainOutput()) return state_;
@@ -482,6 +461,20 @@ int PrintJob::runningMs() const {
 }
 
 void PrintJob::progressed() { lastProgressMs_ = nowMs(); }
+
+int PrintJob::sendPending(int fd, const std::string& bytes, std::size_t& done) {
+    while (done < bytes.size()) {
+        const ssize_t n = writeQuietly(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            progressed();
+            continue;
+        }
+        if (n < 0 && errno == EAGAIN) return 0;
+        return n < 0 ? errno : EIO;
+    }
+    return 0;
+}
 
 PrintJob::State PrintJob::fail(std::string reason) {
     reason_ = std::move(reason);

@@ -35,15 +35,27 @@ ScriptedPlatform& ScriptedPlatform::click(int column, int row, int button) {
 
 ScriptedPlatform& ScriptedPlatform::doubleClick(int column, int row, int button) {
     click(column, row, button);
-    InputEvent second = script_.back();
+    InputEvent second = script_.back().event;
     push(second, 150);
     return *this;
+}
+
+ScriptedPlatform& ScriptedPlatform::checkpoint(std::function<void()> look) {
+    script_.push_back(Entry{InputEvent{}, std::move(look)});
+    return *this;
+}
+
+std::size_t ScriptedPlatform::pendingInput() const {
+    std::size_t count = 0;
+    for (const Entry& entry : script_)
+        if (!entry.look) ++count;
+    return count;
 }
 
 void ScriptedPlatform::push(InputEvent event, long long afterMs) {
     scriptClockMs_ += afterMs;
     event.timeMs = scriptClockMs_;
-    script_.push_back(event);
+    script_.push_back(Entry{event, {}});
 }
 
 std::string ScriptedPlatform::dump() const {
@@ -68,8 +80,15 @@ bool ScriptedPlatform::readInput(bool wait, InputEvent& event) {
     // Pending input is only handed out to a waiting reader, so a mouse query
     // never pulls later parts of the script forward.
     if (!wait) return false;
+    while (!script_.empty() && script_.front().look) {
+        // Taken off the script before it runs, so a look that adds to the
+        // script or throws leaves the rest in order.
+        std::function<void()> look = std::move(script_.front().look);
+        script_.pop_front();
+        look();
+    }
     if (script_.empty()) throw ScriptEnded();
-    event = script_.front();
+    event = script_.front().event;
     script_.pop_front();
     return true;
 }

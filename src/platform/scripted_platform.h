@@ -2,11 +2,13 @@
 // A platform for tests: input comes from a script of keys and mouse presses,
 // the screen stays in memory, files live in a folder of the test's own, and
 // the printer ports point at files the test names. When the script is used
-// up and the program waits for input, ScriptEnded is thrown.
+// up and the program waits for input, ScriptEnded is thrown. A checkpoint in
+// the script lets a test look at the screen at that moment of the run.
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -28,7 +30,12 @@ public:
     ScriptedPlatform& click(int column, int row, int button = 0);
     // Two presses at one cell 150 ms apart.
     ScriptedPlatform& doubleClick(int column, int row, int button = 0);
-    std::size_t pendingInput() const { return script_.size(); }
+    // A look at the program between two inputs: look runs when the program
+    // waits for its next input after every earlier entry of the script was
+    // handed out, so the screen is the one the user would see then.
+    ScriptedPlatform& checkpoint(std::function<void()> look);
+    // Keys and presses not yet handed out (checkpoints not counted).
+    std::size_t pendingInput() const;
 
     // --- what the test can look at ---------------------------------------
     int beeps() const { return beeps_; }
@@ -79,7 +86,12 @@ protected:
 private:
     // Scripted events are a second apart unless a helper says otherwise.
     void push(InputEvent event, long long afterMs = 1000);
-    std::deque<InputEvent> script_;
+    // One entry of the script: an input, or a checkpoint when look is set.
+    struct Entry {
+        InputEvent event;
+        std::function<void()> look;
+    };
+    std::deque<Entry> script_;
     long long scriptClockMs_ = 0;
     DosFiles files_;
     PrinterPorts printers_;

@@ -3,13 +3,15 @@
 #include <cmath>
 #include <random>
 
+#include "platform/key_codes.h"
+
 namespace suntally {
 
 namespace {
 
 constexpr int window = 1;
-constexpr int bright = 31;  // bright white on blue
-constexpr int plain = 23;   // white on blue
+constexpr Attr bright = Attr::of(Colour::white, Colour::blue);
+constexpr Attr plain = Attr::of(Colour::lightGrey, Colour::blue);
 
 struct Topic {
     int column, row;
@@ -65,16 +67,17 @@ void showClosingScreen(Program& program) {
 
     kit.beginItems(window, topicCount, firstTopic(program.platform.secondsSinceMidnight()));
     for (int i = 0; i < topicCount; ++i)
-        kit.defineRadioButton(i + 1, topics[i].column, topics[i].row, plain, 0, topics[i].text,
-                              bright, 1, false);
+        kit.defineRadioButton(i + 1, {.column = topics[i].column, .row = topics[i].row,
+                                      .markColour = plain, .text = topics[i].text,
+                                      .textColour = bright, .group = 1});
     // No way out of the menu but through a topic.
     for (;;) {
         const ItemsReport report = kit.runItems();
-        if (report.key == 13 || report.done == 1) break;
+        if (report.key == keys::enter || report.outcome == ItemsOutcome::completed) break;
     }
     // Every topic leads to the same page.
     nextVersionPage(kit);
-    while (kit.readKey() != 27) {
+    while (kit.readKey() != keys::escape) {
     }
     kit.resetWindows();
 }

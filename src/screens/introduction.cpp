@@ -5,16 +5,18 @@ namespace suntally {
 namespace {
 
 constexpr int window = 10;
-constexpr int colour = 31;  // bright white on blue, window and every text
+constexpr Attr colour = Attr::of(Colour::white, Colour::blue);  // window and every text
 
 // Waits for the page's button; every other key leaves it shown.
 void waitForButton(Kit& kit, int row) {
     kit.beginItems(window, 1, 1);
-    kit.defineButton(1, 27, row, frame::single, colour, colour, 0, "Press ENTER to continue");
+    kit.defineButton(1, {.column = 27, .row = row, .frameStyle = frame::single,
+                         .frameColour = colour, .textColour = colour,
+                         .text = "Press ENTER to continue"});
     ItemsReport report;
     do {
         report = kit.runItems();
-    } while (report.done == 0);
+    } while (report.outcome == ItemsOutcome::key);
 }
 
 void introductionPage(Kit& kit) {

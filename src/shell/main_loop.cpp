@@ -199,8 +199,8 @@ Next mainLoopPass(Program& program) {
     if (next != Next::nextPass) return next;
 
     kit.setCurrentItem(program.currentField);
-    // The form editor reports its own failures as a status word.
-    if (report.done != 0) return Next::quit;
+    // A failure of the form editor ends the program.
+    if (report.outcome != ItemsOutcome::key) return Next::quit;
     return Next::nextPass;
 }
 

@@ -177,7 +177,8 @@ void defineFormTexts(Program& program) {
     kit.printAt(mainWindow::form, 1, 11, a.formHeadingAttr, "(not for modules/wire)");
     kit.printAt(mainWindow::form, 1, 13, a.formHeadingAttr, "OTHER Voltage Drops");
     // The same attribute in colour and monochrome.
-    kit.printAt(mainWindow::form, 1, 20, 95, "ESC to Update Results");
+    constexpr Attr updateHintAttr = Attr::of(Colour::white, Colour::magenta);
+    kit.printAt(mainWindow::form, 1, 20, updateHintAttr, "ESC to Update Results");
     kit.beginItems(mainWindow::form, fieldCount, 1);
 }
 
@@ -194,8 +195,11 @@ void defineFormFields(Program& program) {
         const bool selector = field >= 9;
         const int* pair = selector ? a.selectorFieldColours : a.fieldColours;
         const int highlight = selector ? a.selectorHighlightAttr : a.fieldHighlightAttr;
-        kit.definePictureField(field, 1, fieldRow[field], pictureFieldOptions, picture, text,
-                               pair[0], pair[1], highlight, ' ');
+        kit.definePictureField(field,
+                               {.column = 1, .row = fieldRow[field], .options = pictureFieldOptions,
+                                .picture = picture, .fieldColour = Attr(pair[0]),
+                                .fixedColour = Attr(pair[1]), .highlightColour = Attr(highlight)},
+                               text);
     }
     kit.printAt(mainWindow::form, 22, 15, a.ohmAttr, ohmSign);
 }

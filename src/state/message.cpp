@@ -9,7 +9,8 @@ void showMessage(Program& program, const std::string& text) {
     }
     // Half blocks top and bottom, full blocks at the sides; 9 lines of 36
     // characters make the 38 x 15 box.
-    program.kit.messageBox1(" press ENTER to continue ", frame::halfBlocks, 207, text, 9, 36, 207);
+    constexpr Attr colour = Attr::of(Colour::white, Colour::lightRed);
+    program.kit.messageBox1(" press ENTER to continue ", frame::halfBlocks, colour, text, 9, 36, colour);
 }
 
 void showFieldHelp(Program& program, bool withTitle) {

@@ -15,7 +15,10 @@ struct ListRun : KitRun {
         define({"a", "b", "c", "d"});
     }
     void define(const std::vector<std::string>& entries) {
-        kit.defineListBox(11, 7, 0, 8, 7, 0, entries, 3, 240, 15, 0);
+        kit.defineListBox(11,
+                          {.column = 7, .row = 0, .width = 8, .visibleRows = 7, .boxColour = Attr(3),
+                           .scrollBarColour = Attr(240), .textColour = Attr(15)},
+                          entries);
     }
 };
 
@@ -23,11 +26,11 @@ TEST(KitDoubleClick, SecondPressOnARedefinedListIsDropped) {
     ListRun run;
     run.platform.doubleClick(63, 6).key(keys::f1);
     const ItemsReport first = run.run();
-    EXPECT_EQ(first.done, 1);
-    EXPECT_EQ(first.key, 3);
+    EXPECT_EQ(first.outcome, ItemsOutcome::completed);
+    EXPECT_EQ(first.chosen, 3);
     run.define({"x", "y", "z", "w"});  // the caller shows a new list
     const ItemsReport next = run.run();
-    EXPECT_EQ(next.done, 0);
+    EXPECT_EQ(next.outcome, ItemsOutcome::key);
     EXPECT_EQ(next.key, keys::f1);
     EXPECT_EQ(run.kit.mouseButtonPress(0).count, 0);
 }
@@ -37,19 +40,19 @@ TEST(KitDoubleClick, SecondPressOnTheSameListActsAgain) {
     run.platform.doubleClick(63, 6);
     for (int press = 0; press < 2; ++press) {
         const ItemsReport report = run.run();
-        EXPECT_EQ(report.done, 1) << "press " << press;
-        EXPECT_EQ(report.key, 3) << "press " << press;
+        EXPECT_EQ(report.outcome, ItemsOutcome::completed) << "press " << press;
+        EXPECT_EQ(report.chosen, 3) << "press " << press;
     }
 }
 
 TEST(KitDoubleClick, PressesASecondApartBothAct) {
     ListRun run;
     run.platform.click(63, 6).click(63, 6);
-    EXPECT_EQ(run.run().key, 3);
+    EXPECT_EQ(run.run().chosen, 3);
     run.define({"x", "y", "z", "w"});
     const ItemsReport second = run.run();
-    EXPECT_EQ(second.done, 1);
-    EXPECT_EQ(second.key, 3);
+    EXPECT_EQ(second.outcome, ItemsOutcome::completed);
+    EXPECT_EQ(second.chosen, 3);
 }
 
 // A box of one line, 20 wide: columns 30-51, rows 10-16; " ok " on screen
@@ -59,8 +62,8 @@ struct BoxRun : KitRun {
     int state = 0;
     BoxRun() {
         kit.beginItems(0, 2, 1);
-        kit.defineCheckBox(1, 1, 1, 7, 0, "check", 7, state);
-        kit.defineButton(2, 37, 11, frame::single, 7, 7, 0, " go ");
+        kit.defineCheckBox(1, {.column = 1, .row = 1, .text = "check"}, state);
+        kit.defineButton(2, {.column = 37, .row = 11, .frameStyle = frame::single, .text = " go "});
     }
     int box() {
         int chosen = 0;
@@ -75,7 +78,7 @@ TEST(KitDoubleClick, SecondPressOnAMessageBoxButtonStaysOffTheItemsBehind) {
     EXPECT_EQ(run.box(), 1);
     const ItemsReport report = run.run();
     EXPECT_EQ(report.item, 1);
-    EXPECT_EQ(report.done, 0);
+    EXPECT_EQ(report.outcome, ItemsOutcome::key);
     EXPECT_EQ(report.key, keys::f1);
     EXPECT_EQ(run.kit.currentItem(), 1);
     EXPECT_EQ(run.kit.mouseButtonPress(0).count, 0);
@@ -87,7 +90,7 @@ TEST(KitDoubleClick, PressASecondAfterAMessageBoxActsBehindIt) {
     EXPECT_EQ(run.box(), 1);
     const ItemsReport report = run.run();
     EXPECT_EQ(report.item, 2);
-    EXPECT_EQ(report.done, 1);
+    EXPECT_EQ(report.outcome, ItemsOutcome::completed);
 }
 
 TEST(KitDoubleClick, MessageBoxUnderASecondPressIgnoresIt) {

@@ -15,8 +15,13 @@ struct FieldRun : KitRun {
     FieldRun(const std::string& picture, const std::string& start, int options = 69) : text(start) {
         kit.openWindowNoSave(28, 2, 53, 24, frame::doubleTop, 80, "", 2);
         kit.beginItems(2, 2, 1);
-        kit.definePictureField(1, 1, 0, options, picture, text, 87, 86, 91, '.');
-        kit.definePictureField(2, 1, 2, 69, "}}}}}", other, 87, 86, 91, ' ');
+        kit.definePictureField(1, field(0, options, picture, '.'), text);
+        kit.definePictureField(2, field(2, 69, "}}}}}", ' '), other);
+    }
+    static PictureField field(int row, int options, const std::string& picture, char fill) {
+        return {.column = 1, .row = row, .options = options, .picture = picture,
+                .fieldColour = Attr(87), .fixedColour = Attr(86), .highlightColour = Attr(91),
+                .fill = fill};
     }
     // Feeds the keys, then TAB; runs until the focus left the field.
     void edit(const std::vector<int>& keys) {
@@ -24,7 +29,7 @@ struct FieldRun : KitRun {
         platform.key(keys::tab);
         const ItemsReport report = run();
         EXPECT_EQ(report.item, 2);
-        EXPECT_EQ(report.done, 0);
+        EXPECT_EQ(report.outcome, ItemsOutcome::key);
     }
     std::string shown(int n) const { return KitRun::text(30, 3, n); }
 };
@@ -46,7 +51,7 @@ TEST(KitPictureField, DefinitionCopiesFixedTextAndShowsColours) {
     kept.platform.key(keys::home).key(keys::f1);
     const ItemsReport report = kept.run();
     EXPECT_EQ(report.key, keys::f1);
-    EXPECT_EQ(report.done, 0);
+    EXPECT_EQ(report.outcome, ItemsOutcome::key);
     EXPECT_EQ(kept.attr(45, 3), 87);
     // The cursor shows at the edit position.
     EXPECT_TRUE(kept.platform.cursorVisible());
@@ -171,9 +176,16 @@ TEST(KitTextEntry, LayoutAndEditing) {
     std::string number = " 80";
     run.kit.beginItems(3, 2, 1);
     run.kit.setWindowColour(3, 112);
-    run.kit.defineTextEntry(1, 3, 3, "Nm", 23, name, 0, frame::single, 31);
+    run.kit.defineTextEntry(1,
+                            {.column = 3, .row = 3, .label = "Nm", .labelColour = Attr(23),
+                             .frameStyle = frame::single, .frameColour = Attr(31)},
+                            name);
     run.kit.setWindowColour(3, 15);
-    run.kit.defineTextEntry(2, 2, 7, "", 23, number, entryFlag::digitsOnly, frame::single, 31);
+    run.kit.defineTextEntry(2,
+                            {.column = 2, .row = 7, .labelColour = Attr(23),
+                             .flags = entryFlag::digitsOnly, .frameStyle = frame::single,
+                             .frameColour = Attr(31)},
+                            number);
     // Inside column c, row r: screen column 55 + c, row 3 + r.
     EXPECT_EQ(run.text(58, 6, 2), "Nm");
     EXPECT_EQ(run.attr(58, 6), 23);
@@ -188,7 +200,7 @@ TEST(KitTextEntry, LayoutAndEditing) {
     run.platform.type("a.Usr").key(keys::enter);
     const ItemsReport report = run.run();
     EXPECT_EQ(report.key, keys::enter);
-    EXPECT_EQ(report.done, 0);
+    EXPECT_EQ(report.outcome, ItemsOutcome::key);
     EXPECT_EQ(name, "a.Usr   ");  // any character, case kept
     EXPECT_EQ(run.attr(61, 6), 112);
 

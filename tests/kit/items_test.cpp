@@ -17,20 +17,35 @@ struct ItemsRun : KitRun {
     // Three items: a check box, a radio pair of one group and two buttons.
     void defineDialog(int first = 1) {
         kit.beginItems(3, 5, first);
-        kit.defineCheckBox(1, 2, 1, 0x1F, 0, "check", 0x1E, state);
-        kit.defineRadioButton(2, 2, 3, 0x17, 0, "one", 0x1F, 1, true);
-        kit.defineRadioButton(3, 12, 3, 0x17, 0, "two", 0x1F, 1, false);
-        kit.defineButton(4, 2, 5, frame::doubleLine, 0x13, 0x1E, 0, " ok ");
-        kit.defineButton(5, 10, 5, frame::single, 0x13, 0x1E, 0, " no ");
+        kit.defineCheckBox(1,
+                           {.column = 2, .row = 1, .markColour = Attr(0x1F), .text = "check",
+                            .textColour = Attr(0x1E)},
+                           state);
+        kit.defineRadioButton(2, {.column = 2, .row = 3, .markColour = Attr(0x17), .text = "one",
+                                  .textColour = Attr(0x1F), .group = 1, .marked = true});
+        kit.defineRadioButton(3, {.column = 12, .row = 3, .markColour = Attr(0x17), .text = "two",
+                                  .textColour = Attr(0x1F), .group = 1});
+        kit.defineButton(4, {.column = 2, .row = 5, .frameStyle = frame::doubleLine,
+                             .frameColour = Attr(0x13), .textColour = Attr(0x1E), .text = " ok "});
+        kit.defineButton(5, {.column = 10, .row = 5, .frameStyle = frame::single,
+                             .frameColour = Attr(0x13), .textColour = Attr(0x1E), .text = " no "});
     }
     std::string inside(int column, int row, int n) const { return text(11 + column, 3 + row, n); }
     int insideAttr(int column, int row) const { return attr(11 + column, 3 + row); }
 };
 
-void expectReport(const ItemsReport& report, int item, int done, int key) {
+// A key (or nothing) for the caller.
+void expectKey(const ItemsReport& report, int item, int key) {
     EXPECT_EQ(report.item, item);
-    EXPECT_EQ(report.done, done);
+    EXPECT_EQ(report.outcome, ItemsOutcome::key);
     EXPECT_EQ(report.key, key);
+}
+
+// An item completed with the state or entry chosen.
+void expectCompleted(const ItemsReport& report, int item, int chosen) {
+    EXPECT_EQ(report.item, item);
+    EXPECT_EQ(report.outcome, ItemsOutcome::completed);
+    EXPECT_EQ(report.chosen, chosen);
 }
 
 TEST(KitItems, WhatEachKindDraws) {
@@ -58,8 +73,8 @@ TEST(KitItems, WhatEachKindDraws) {
 
     run.platform.key(keys::shiftTab);
     run.platform.key(keys::shiftTab);
-    expectReport(run.run(), 3, 0, 0);
-    expectReport(run.run(), 2, 0, 0);
+    expectKey(run.run(), 3, 0);
+    expectKey(run.run(), 2, 0);
     EXPECT_EQ(run.insideAttr(3, 6), 0x1E);
     EXPECT_EQ(run.insideAttr(4, 3), 0x1F);  // focused radio text in its text colour
     EXPECT_EQ(run.insideAttr(2, 3), 0x17);
@@ -74,14 +89,14 @@ TEST(KitItems, NavigationWrapsAndReportsEveryMove) {
                  {keys::tab, 1}, {keys::shiftTab, 5}, {keys::up, 4}};
     for (const auto& step : steps) {
         run.platform.key(step.key);
-        expectReport(run.run(), step.item, 0, 0);
+        expectKey(run.run(), step.item, 0);
         EXPECT_EQ(run.kit.currentItem(), step.item);
     }
     // Keys that no item takes come back with the current item.
     for (int key : {keys::escape, keys::f1, keys::ctrlX, static_cast<int>('q'), keys::enter}) {
         run.kit.setCurrentItem(2);
         run.platform.key(key);
-        expectReport(run.run(), 2, 0, key);
+        expectKey(run.run(), 2, key);
     }
 }
 
@@ -90,25 +105,25 @@ TEST(KitItems, CompletingKeys) {
     run.defineDialog();
     // Check box: SPACE toggles the caller's state; 'y' and ENTER are left.
     run.platform.keys({'y', keys::space, keys::space});
-    expectReport(run.run(), 1, 0, 'y');
-    expectReport(run.run(), 1, 1, 1);
+    expectKey(run.run(), 1, 'y');
+    expectCompleted(run.run(), 1, 1);
     EXPECT_EQ(run.state, 1);
-    expectReport(run.run(), 1, 1, 0);
+    expectCompleted(run.run(), 1, 0);
     EXPECT_EQ(run.state, 0);
 
     // Radio: SPACE marks it and unmarks the other of the group.
     run.kit.setCurrentItem(3);
     run.platform.key(keys::space);
-    expectReport(run.run(), 3, 1, 1);
+    expectCompleted(run.run(), 3, 1);
     EXPECT_EQ(run.platform.charAt(11 + 12, 6), 7);
     EXPECT_EQ(run.platform.charAt(11 + 2, 6), 9);
 
     // Buttons: ENTER and SPACE press them.
     run.kit.setCurrentItem(4);
     run.platform.keys({keys::enter, keys::space});
-    EXPECT_EQ(run.run().done, 1);
+    EXPECT_EQ(run.run().outcome, ItemsOutcome::completed);
     const ItemsReport pressed = run.run();
-    EXPECT_EQ(pressed.done, 1);
+    EXPECT_EQ(pressed.outcome, ItemsOutcome::completed);
     EXPECT_EQ(pressed.item, 4);
 }
 
@@ -119,24 +134,24 @@ TEST(KitItems, ClicksActAndAreConsumed) {
     run.platform.click(11 + 12, 3 + 7);
     const ItemsReport pressed = run.run();
     EXPECT_EQ(pressed.item, 5);
-    EXPECT_EQ(pressed.done, 1);
+    EXPECT_EQ(pressed.outcome, ItemsOutcome::completed);
     EXPECT_EQ(run.kit.mouseButtonPress(0).count, 0);
     // A click on the check box text toggles it.
     run.platform.click(11 + 5, 3 + 1);
-    expectReport(run.run(), 1, 1, 1);
+    expectCompleted(run.run(), 1, 1);
     // A click on the unmarked radio button marks it.
     run.platform.click(11 + 15, 3 + 3);
-    expectReport(run.run(), 3, 1, 1);
+    expectCompleted(run.run(), 3, 1);
 
     // Elsewhere, or with the right button, the press stays for the caller.
     run.platform.click(70, 1);
-    expectReport(run.run(), 3, 0, 0);
+    expectKey(run.run(), 3, 0);
     const MousePress press = run.kit.mouseButtonPress(0);
     EXPECT_EQ(press.count, 1);
     EXPECT_EQ(press.x, 8 * 69);
     EXPECT_EQ(press.y, 0);
     run.platform.click(11 + 3, 3 + 6, 1);
-    expectReport(run.run(), 3, 0, 0);
+    expectKey(run.run(), 3, 0);
     EXPECT_EQ(run.kit.mouseButtonPress(1).count, 1);
     EXPECT_EQ(run.kit.currentItem(), 3);
 }
@@ -151,16 +166,19 @@ TEST(KitItems, KeptSetComesBackWithItsCurrentItem) {
     // A dialog of its own in the meantime.
     run.kit.openWindow(20, 5, 50, 12, frame::doubleLine, 0x70, "", 29);
     run.kit.beginItems(29, 1, 1);
-    run.kit.defineButton(1, 1, 1, frame::single, 0x70, 0x70, 0, "x");
+    run.kit.defineButton(1, {.column = 1, .row = 1, .frameStyle = frame::single,
+                             .frameColour = Attr(0x70), .textColour = Attr(0x70), .text = "x"});
     run.platform.key(keys::enter);
-    expectReport(run.run(), 1, 1, keys::enter);
+    const ItemsReport pressedByEnter = run.run();
+    expectCompleted(pressedByEnter, 1, 0);
+    EXPECT_EQ(pressedByEnter.key, keys::enter);
     run.kit.closeWindow(29);
 
     run.kit.restoreItemSet(store);
     EXPECT_EQ(run.kit.currentItem(), 3);
     run.platform.keys({keys::tab, keys::space});
-    expectReport(run.run(), 4, 0, 0);
-    EXPECT_EQ(run.run().done, 1);
+    expectKey(run.run(), 4, 0);
+    EXPECT_EQ(run.run().outcome, ItemsOutcome::completed);
     // The check box still edits the caller's value.
     run.kit.setCurrentItem(1);
     run.platform.key(keys::space);
@@ -171,14 +189,16 @@ TEST(KitItems, KeptSetComesBackWithItsCurrentItem) {
 TEST(KitItems, Failures) {
     KitRun run;
     int state = 0;
-    EXPECT_EQ(run.kit.runItems().done, -kitNoItemSet);
-    EXPECT_EQ(run.kit.defineCheckBox(1, 0, 0, 7, 0, "x", 7, state), -kitNoItemSet);
+    const ItemsReport unset = run.kit.runItems();
+    EXPECT_EQ(unset.outcome, ItemsOutcome::failed);
+    EXPECT_EQ(unset.error, kitNoItemSet);
+    EXPECT_EQ(run.kit.defineCheckBox(1, {.text = "x"}, state), -kitNoItemSet);
     run.kit.beginItems(0, 2, 1);
-    EXPECT_EQ(run.kit.defineButton(0, 0, 0, 1, 7, 7, 0, "x"), -kitNoSuchItem);
-    EXPECT_EQ(run.kit.defineButton(1, -1, 0, 1, 7, 7, 0, "x"), -kitBadPosition);
+    EXPECT_EQ(run.kit.defineButton(0, {.frameStyle = frame::single, .text = "x"}), -kitNoSuchItem);
+    EXPECT_EQ(run.kit.defineButton(1, {.column = -1, .frameStyle = frame::single, .text = "x"}), -kitBadPosition);
     EXPECT_EQ(run.kit.setCurrentItem(2), -kitNoSuchItem);
     EXPECT_EQ(run.kit.sendItemCommand(2, 3), -kitNoSuchItem);
-    run.kit.defineButton(1, 0, 0, 1, 7, 7, 0, "x");
+    run.kit.defineButton(1, {.frameStyle = frame::single, .text = "x"});
     EXPECT_EQ(run.kit.sendItemCommand(1, 4), -kitBadArgument);
 }
 

@@ -13,12 +13,15 @@ const std::vector<std::string> gauges = {" 4/0", " 2/0", " 1/0", "   2", "   4",
 // A list of 8 columns and 7 rows at inside column 7 of window 3: its frame
 // covers screen columns 62-71, rows 3-11; entries from column 63, row 4.
 struct ListRun : KitRun {
-    ListRun(int count, int first, int flags = 10) {
+    ListRun(int count, int first, bool jumpToLetter = true) {
         kit.openWindowNoSave(54, 2, 80, 24, frame::doubleTop, 12, "", 3);
         kit.beginItems(3, 1, 11);
-        kit.defineListBox(11, 7, 0, 8, 7, first,
-                          std::vector<std::string>(gauges.begin(), gauges.begin() + count), 3, 240,
-                          15, flags);
+        kit.defineListBox(11,
+                          {.column = 7, .row = 0, .width = 8, .visibleRows = 7,
+                           .firstSelected = first, .boxColour = Attr(3),
+                           .scrollBarColour = Attr(240), .textColour = Attr(15),
+                           .jumpToLetter = jumpToLetter},
+                          std::vector<std::string>(gauges.begin(), gauges.begin() + count));
     }
     std::string entryRow(int r) const { return text(63, 4 + r, 8); }
     std::string scrollBar() const {
@@ -30,9 +33,9 @@ struct ListRun : KitRun {
         for (int key : keys) platform.key(key);
         platform.key(keys::enter);
         ItemsReport report;
-        do report = run(); while (report.done == 0 && platform.pendingInput() > 0);
-        EXPECT_EQ(report.done, 1);
-        return report.key;
+        do report = run(); while (report.outcome == ItemsOutcome::key && platform.pendingInput() > 0);
+        EXPECT_EQ(report.outcome, ItemsOutcome::completed);
+        return report.chosen;
     }
 };
 
@@ -97,7 +100,7 @@ TEST(KitList, TypedCharacterJumpsToTheNextEntryStartingWithIt) {
     EXPECT_EQ(ListRun(12, 11).chosen({'4'}), 1);         // round to " 4/0"
     EXPECT_EQ(ListRun(12, 3).chosen({'x'}), 4);          // nothing starts with it
     // Without flag 8 the character is the caller's.
-    ListRun plain(12, 0, 1);
+    ListRun plain(12, 0, false);
     plain.platform.key('1');
     EXPECT_EQ(plain.run().key, '1');
 }
@@ -106,14 +109,19 @@ TEST(KitList, ClicksChooseEntriesAndScroll) {
     ListRun run(12, 0);
     run.platform.click(65, 6);
     ItemsReport report = run.run();
-    EXPECT_EQ(report.done, 1);
-    EXPECT_EQ(report.key, 3);
+    EXPECT_EQ(report.outcome, ItemsOutcome::completed);
+    EXPECT_EQ(report.chosen, 3);
     // The down arrow of the scroll bar moves the bar one entry.
     run.platform.click(71, 10).key(keys::enter);
     report = run.run();
-    EXPECT_EQ(report.key, 4);
+    EXPECT_EQ(report.chosen, 4);
     EXPECT_EQ(run.kit.mouseButtonPress(0).count, 0);
 }
+
+// The chooser's file list: 3 columns of 13 characters, 6 rows, at column 2, row 8.
+const ColumnList fileList = {.column = 2, .row = 8, .columns = 3, .columnWidth = 13,
+                             .visibleRows = 6, .boxColour = Attr(117),
+                             .scrollBarColour = Attr(117), .textColour = Attr(118)};
 
 TEST(KitColumnList, EntriesRowByRow) {
     KitRun run;
@@ -122,7 +130,7 @@ TEST(KitColumnList, EntriesRowByRow) {
     for (int i = 0; i < 20; ++i) names.push_back("file" + std::to_string(i) + ".mod");
     names.push_back("a-very-long-name.mod");
     run.kit.beginItems(10, 2, 2);
-    run.kit.defineColumnList(2, 2, 8, 3, 13, 6, 0, names, 117, 117, 118, 1);
+    run.kit.defineColumnList(2, fileList, names);
     // Inside at screen column 11, row 2: entries from column 14, row 11.
     EXPECT_EQ(run.text(14, 11, 39), "file0.mod    file1.mod    file2.mod    ");
     EXPECT_EQ(run.text(14, 12, 13), "file3.mod    ");
@@ -147,10 +155,10 @@ TEST(KitColumnList, EntriesRowByRow) {
         {{keys::right, keys::pageDown}, 20},
     };
     for (const auto& c : cases) {
-        run.kit.defineColumnList(2, 2, 8, 3, 13, 6, 0, names, 117, 117, 118, 1);
+        run.kit.defineColumnList(2, fileList, names);
         for (int key : c.keys) run.platform.key(key);
         run.platform.key(keys::enter);
-        EXPECT_EQ(run.run().key, c.entry);
+        EXPECT_EQ(run.run().chosen, c.entry);
     }
     // The last row shown after End; the long name cut to its column.
     EXPECT_EQ(run.text(14, 16, 39), "file18.mod   file19.mod   a-very-long-n");

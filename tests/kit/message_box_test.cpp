@@ -83,8 +83,8 @@ TEST(KitMessageBox, ScreenAndItemsStayAsTheyWere) {
     run.kit.openWindowNoSave(2, 2, 30, 10, frame::single, 0x17, "", 3);
     int state = 0;
     run.kit.beginItems(3, 2, 2);
-    run.kit.defineCheckBox(1, 1, 1, 7, 0, "a", 7, state);
-    run.kit.defineButton(2, 1, 3, frame::single, 7, 7, 0, "b");
+    run.kit.defineCheckBox(1, {.column = 1, .row = 1, .text = "a"}, state);
+    run.kit.defineButton(2, {.column = 1, .row = 3, .frameStyle = frame::single, .text = "b"});
     const ScreenBuffer before = run.platform.screen();
     run.platform.keys({keys::tab, keys::enter});
     int chosen = 0;
@@ -97,7 +97,7 @@ TEST(KitMessageBox, ScreenAndItemsStayAsTheyWere) {
     run.platform.key(keys::space);
     const ItemsReport report = run.run();
     EXPECT_EQ(report.item, 2);
-    EXPECT_EQ(report.done, 1);
+    EXPECT_EQ(report.outcome, ItemsOutcome::completed);
 }
 
 }  // namespace

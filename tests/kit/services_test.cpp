@@ -19,7 +19,7 @@ TEST(KitServices, OptionsHaveDefaultsAndKeepValues) {
     // List frames follow option 4.
     run.kit.setOption(option::listFrame, frame::single);
     run.kit.beginItems(0, 1, 1);
-    run.kit.defineListBox(1, 0, 0, 3, 1, 0, {"a"}, 7, 7, 7, 0);
+    run.kit.defineListBox(1, {.width = 3}, {"a"});
     EXPECT_EQ(run.platform.charAt(1, 1), 218);
     run.kit.initKit();
     EXPECT_EQ(run.kit.getOption(option::checkMarkOn), 'X');

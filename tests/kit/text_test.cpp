@@ -11,6 +11,24 @@ struct TextRun : KitRun {
     std::string inside(int row) const { return text(2, 2 + row, 10); }
 };
 
+TEST(KitAttr, ForegroundPlusSixteenTimesBackground) {
+    struct Case {
+        Colour foreground, background;
+        int byte;
+    };
+    for (const Case& c : {Case{Colour::lightGrey, Colour::black, 7},
+                          Case{Colour::white, Colour::blue, 31},
+                          Case{Colour::blue, Colour::lightGrey, 113},
+                          Case{Colour::brown, Colour::lightGrey, 118},
+                          Case{Colour::white, Colour::lightRed, 207},
+                          Case{Colour::black, Colour::white, 240}})
+        EXPECT_EQ(Attr::of(c.foreground, c.background).byte, c.byte) << c.byte;
+    // Where the kit takes a colour, it writes the byte.
+    TextRun run;
+    run.kit.printAt(4, 0, 0, Attr::of(Colour::yellow, Colour::magenta), "x");
+    EXPECT_EQ(run.attr(2, 2), 0x5E);
+}
+
 TEST(KitText, LineBreaksWrapAndScroll) {
     TextRun run;
     run.kit.printAt(4, 2, 0, 0, "ab~cd");

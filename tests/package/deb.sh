@@ -22,7 +22,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 depends_names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
 # Every shared library the binary loads comes from a declared package.
 for lib in $(readelf -d "$build_dir/suntally" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    path=$(ldconfig -p | awk -v l="$lib" '$1 == l { print $NF; exit }')
+    # awk reads to the end: leaving early would end ldconfig by SIGPIPE,
+    # which pipefail turns into a silent end of the script.
+    path=$(ldconfig -p | awk -v l="$lib" '$1 == l && !found { print $NF; found = 1 }')
     [[ -n $path ]] || fail "$lib is not known to ldconfig"
     owner=$(dpkg -S "$(realpath "$path")" 2>/dev/null || dpkg -S "$path" 2>/dev/null) ||
         fail "no package owns $path"
@@ -45,6 +47,10 @@ root=$e2e_work/root
 dpkg -x "$deb" "$root"
 [[ $("$root/usr/bin/suntally" --version) == "$("$build_dir/suntally" --version)" ]] ||
     fail "the unpacked program does not answer --version"
+
+# The packaged manual page names the package's own folders.
+grep -qF -- "/usr/share/suntally/examples" "$root/usr/share/man/man1/suntally.1" ||
+    fail "the packaged manual page does not name /usr/share/suntally/examples"
 
 prepare "$root/usr/share/suntally/examples"
 start "$root/usr/bin/suntally" 80 25

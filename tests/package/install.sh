@@ -43,7 +43,13 @@ for heading in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS FILES "DOS NAMES" PRINTING
 done
 version=$("$prefix/bin/suntally" --version)
 grep -qF -- "$version" <<<"$rendered" || fail "the manual page is not that of $version"
-for name in --export --report --gauge SUNTALLY_LPT1 NO_COLOR ESCDELAY ADVANCED.DOC; do
+# It sends the user to the folders of this prefix, not to those of another.
+grep -qF -- "$data" "$page" || fail "the manual page does not name $data"
+grep -qF -- "$docs/ADVANCED.DOC" "$page" || fail "the manual page does not name $docs/ADVANCED.DOC"
+if grep -n -- '/usr/share/suntally\|/usr/share/doc' "$page" >&2; then
+    fail "the manual page names folders of another prefix"
+fi
+for name in --export --report --curve --gauge SUNTALLY_LPT1 NO_COLOR ESCDELAY ADVANCED.DOC; do
     grep -qF -- "$name" <<<"$rendered" || fail "the manual page does not mention $name"
 done
 

@@ -126,23 +126,25 @@ TEST(Chooser, EmptyLastFileComesBackAsNoUserFile) {
 TEST(Chooser, WalksIntoAFolderAndBack) {
     {
         ChooserRun run;
-        run.platform.keys({keys::altLetter('D'), keys::enter});
-        EXPECT_FALSE(run.choose());
-        EXPECT_EQ(run.placeRow(), "C:\\PV\\") << run.platform.dump();
-        EXPECT_EQ(run.fileEntry(0), "arco.mod");
-        EXPECT_EQ(run.fileEntry(1), "solar.mod");
-        EXPECT_EQ(run.fileEntry(2), "");
-        EXPECT_EQ(run.dirEntry(0), "..");
-        EXPECT_EQ(run.dirEntry(1), "SUB");
-        EXPECT_EQ(run.dirEntry(2), "[-A-]");
-    }
-    {
+        int looks = 0;
+        run.platform.keys({keys::altLetter('D'), keys::enter}).checkpoint([&] {
+            ++looks;
+            EXPECT_EQ(run.placeRow(), "C:\\PV\\") << run.platform.dump();
+            EXPECT_EQ(run.fileEntry(0), "arco.mod");
+            EXPECT_EQ(run.fileEntry(1), "solar.mod");
+            EXPECT_EQ(run.fileEntry(2), "");
+            EXPECT_EQ(run.dirEntry(0), "..");
+            EXPECT_EQ(run.dirEntry(1), "SUB");
+            EXPECT_EQ(run.dirEntry(2), "[-A-]");
+        });
         // ".." from \PV\ leads back to the root, which has no "..".
-        ChooserRun run;
-        run.platform.keys({keys::altLetter('D'), keys::enter, keys::altLetter('D'), keys::enter});
+        run.platform.keys({keys::altLetter('D'), keys::enter}).checkpoint([&] {
+            ++looks;
+            EXPECT_EQ(run.placeRow(), "C:\\");
+            EXPECT_EQ(run.dirEntry(0), "PV");
+        });
         EXPECT_FALSE(run.choose());
-        EXPECT_EQ(run.placeRow(), "C:\\");
-        EXPECT_EQ(run.dirEntry(0), "PV");
+        EXPECT_EQ(looks, 2);
     }
     {
         // Two levels down and one up: \PV\SUB\ to \PV\.

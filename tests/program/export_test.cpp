@@ -17,6 +17,7 @@
 #include "files/export.h"
 #include "platform/key_codes.h"
 #include "program/program_fixture.h"
+#include "program/screen_expect.h"
 
 namespace suntally {
 namespace {
@@ -258,46 +259,34 @@ TEST(ExportDisk, CancelWritesNothing) {
 }
 
 TEST(ExportDisk, ExistingFileAsksRenameOrOverwriteAndKeepsItUntilOverwrite) {
-    // Each step replays the keys of the steps before it in a fresh run.
-    std::vector<int> script = {keys::tab, keys::enter, 'R', 'E', 'S', 'U', 'L', 'T', 'S',
-                               keys::enter, keys::enter};
-    auto replay = [&](ExportRun& run) {
-        run.folder.write("RESULTS.TXT", "old");
-        for (int key : script) run.platform.key(key);
-        return run.exportResults();
-    };
-    {
-        ExportRun run;
-        EXPECT_FALSE(replay(run));
+    ExportRun run;
+    run.folder.write("RESULTS.TXT", "old");
+    int looks = 0;
+    run.chooseDisk().platform.type("RESULTS").keys({keys::enter, keys::enter}).checkpoint([&] {
+        ++looks;
         EXPECT_TRUE(run.screenShows(" rename ")) << run.platform.dump();
         EXPECT_TRUE(run.screenShows(" overwrite "));
         EXPECT_EQ(run.folder.read("RESULTS.TXT"), "old");
-    }
+    });
     // rename (it has the focus) brings the field back holding the whole name
-    script.push_back(keys::enter);
-    {
-        ExportRun run;
-        EXPECT_FALSE(replay(run));
+    run.platform.key(keys::enter).checkpoint([&] {
+        ++looks;
         EXPECT_TRUE(run.screenShows("RESULTS.TXT")) << run.platform.dump();
         EXPECT_TRUE(run.screenShows(" cancel "));
         EXPECT_FALSE(run.screenShows(" overwrite "));
-    }
+    });
     // ok without editing asks again for the same file
-    script.push_back(keys::enter);
-    {
-        ExportRun run;
-        EXPECT_FALSE(replay(run));
+    run.platform.key(keys::enter).checkpoint([&] {
+        ++looks;
         EXPECT_TRUE(run.screenShows(" overwrite ")) << run.platform.dump();
         EXPECT_EQ(run.folder.read("RESULTS.TXT"), "old");
         EXPECT_EQ(run.files().size(), 1u);
-    }
-    script.insert(script.end(), {keys::tab, keys::enter});
-    {
-        ExportRun run;
-        ASSERT_TRUE(replay(run)) << run.platform.dump();
-        EXPECT_EQ(run.folder.read("RESULTS.TXT"), testData("results.txt"));
-        EXPECT_EQ(run.files().size(), 1u);
-    }
+    });
+    run.platform.keys({keys::tab, keys::enter});
+    ASSERT_TRUE(run.exportResults()) << run.platform.dump();
+    EXPECT_EQ(looks, 3);
+    EXPECT_EQ(run.folder.read("RESULTS.TXT"), testData("results.txt"));
+    EXPECT_EQ(run.files().size(), 1u);
 }
 
 TEST(ExportDisk, LinkThatLeadsNowhereIsAskedAboutThenWrittenWhereItPoints) {
@@ -488,8 +477,39 @@ TEST(ExportPaper, StalledPrinterShowsThatTheProgramWaitsUntilItTakesTheReport) {
     bool noteSeen = false;
     run.platform.onRefresh = [&] {
         if (!run.screenShows("Waiting for the printer on LPT 1")) return;
+        // The whole note but its row of the device path, which names the
+        // test's own folder.
+        suntally::testing::expectWindow(run.platform,
+                     {.column = 16,
+                      .row = 9,
+                      .text = {
+                          "╒════════════════════════════════════════════════╕ ",
+                          "│                                                │ ",
+                          "│        Waiting for the printer on LPT 1        │ ",
+                      },
+                      .attrs = {
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac",
+                      },
+                      .legend = {{'a', 0x1F}, {'b', 0x0C}, {'c', 0x08}}});
         EXPECT_TRUE(run.screenShows(path)) << run.platform.dump();
-        EXPECT_TRUE(run.screenShows("no answer for 0 s, gives up after 30 s"));
+        suntally::testing::expectWindow(run.platform,
+                     {.column = 16,
+                      .row = 13,
+                      .text = {
+                          "│     no answer for 0 s, gives up after 30 s     │ ",
+                          "│                                                │ ",
+                          "╘════════════════════════════════════════════════╛ ",
+                          "                                      │            ",
+                      },
+                      .attrs = {
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab",
+                          "cbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                      },
+                      .legend = {{'a', 0x1F}, {'b', 0x08}, {'c', 0x07}}});
         noteSeen = true;
         fifo.drain();  // the printer takes the text again
     };

@@ -39,7 +39,7 @@ struct FormRun : ScriptedRun {
         ASSERT_TRUE(until([&] {
             for (;;) {
                 const ItemsReport report = kit.runItems();
-                if (report.key == keys::escape || report.done != 0) return;
+                if (report.key == keys::escape || report.outcome != ItemsOutcome::key) return;
             }
         }));
     }

@@ -65,15 +65,17 @@ TEST(GaugeSelector, ArrowsMoveTheBar) {
 
 TEST(GaugeSelector, OnlyEnterEndsIt) {
     SelectorRun run(5, 1);
-    run.platform.keys({keys::escape, keys::tab, keys::shiftTab, keys::f1, keys::f10});
-    EXPECT_FALSE(run.choose());
-    EXPECT_EQ(run.program.results.displayedGauge, 0);
-    EXPECT_NE(run.row(2).find(" CHANGE GAUGE "), std::string::npos) << run.platform.dump();
-
-    SelectorRun after(5, 1);
-    after.platform.keys({keys::escape, keys::f2, keys::enter});
-    ASSERT_TRUE(after.choose());
-    EXPECT_EQ(after.program.results.displayedGauge, 1);
+    bool looked = false;
+    run.platform.keys({keys::escape, keys::tab, keys::shiftTab, keys::f1, keys::f10})
+        .checkpoint([&] {
+            looked = true;
+            EXPECT_EQ(run.program.results.displayedGauge, 0);
+            EXPECT_NE(run.row(2).find(" CHANGE GAUGE "), std::string::npos) << run.platform.dump();
+        });
+    run.platform.keys({keys::f2, keys::enter});
+    ASSERT_TRUE(run.choose());
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(run.program.results.displayedGauge, 1);
 }
 
 TEST(GaugeSelector, Layout) {

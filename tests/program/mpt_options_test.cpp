@@ -59,26 +59,28 @@ TEST(MptOptions, OpeningScreen) {
 
 TEST(MptOptions, HelpAreaFollowsTheFocus) {
     const std::string switchLine = "\x1E or \x1F to switch fields";
-    MptRun onBox;
-    onBox.platform.key('x');
-    EXPECT_FALSE(onBox.run());
-    EXPECT_EQ(onBox.inside(3, 10, 18), "SPACEBAR to toggle") << onBox.platform.dump();
-    EXPECT_EQ(onBox.insideAttr(3, 10), 7);
-    EXPECT_EQ(onBox.inside(1, 12, 23), switchLine);
-
-    MptRun onField;
-    onField.platform.key(keys::tab);
-    EXPECT_FALSE(onField.run());
-    EXPECT_EQ(onField.inside(0, 10, 25), padTo(" In-to-out efficiency of", 25))
-        << onField.platform.dump();
-    EXPECT_EQ(onField.inside(0, 11, 25), padTo(" the Maximum Power", 25));
-    EXPECT_EQ(onField.inside(1, 18, 23), switchLine);
-
+    MptRun run;
+    int looks = 0;
+    run.platform.key('x').checkpoint([&] {
+        ++looks;
+        EXPECT_EQ(run.inside(3, 10, 18), "SPACEBAR to toggle") << run.platform.dump();
+        EXPECT_EQ(run.insideAttr(3, 10), 7);
+        EXPECT_EQ(run.inside(1, 12, 23), switchLine);
+    });
+    run.platform.key(keys::tab).checkpoint([&] {
+        ++looks;
+        EXPECT_EQ(run.inside(0, 10, 25), padTo(" In-to-out efficiency of", 25))
+            << run.platform.dump();
+        EXPECT_EQ(run.inside(0, 11, 25), padTo(" the Maximum Power", 25));
+        EXPECT_EQ(run.inside(1, 18, 23), switchLine);
+    });
     // On the button the help stays as it was.
-    MptRun onButton;
-    onButton.platform.keys({keys::tab, keys::down});
-    EXPECT_FALSE(onButton.run());
-    EXPECT_EQ(onButton.inside(0, 10, 25), padTo(" In-to-out efficiency of", 25));
+    run.platform.key(keys::down).checkpoint([&] {
+        ++looks;
+        EXPECT_EQ(run.inside(0, 10, 25), padTo(" In-to-out efficiency of", 25));
+    });
+    EXPECT_FALSE(run.run());
+    EXPECT_EQ(looks, 3);
 }
 
 TEST(MptOptions, CheckBoxKeys) {

@@ -82,17 +82,19 @@ struct LargeDropRun : ScriptedRun {
 };
 
 TEST(ResultsWindow, TooLargeNumberShowsTheMessageAndTheWholeText) {
-    LargeDropRun waiting;
-    EXPECT_FALSE(waiting.until([&] { drawResults(waiting.program); }));
-    EXPECT_NE(waiting.platform.dump().find(" One or more results are"), std::string::npos)
-        << waiting.platform.dump();
-
-    LargeDropRun closed;
-    closed.platform.key(keys::enter);
-    EXPECT_TRUE(closed.until([&] { drawResults(closed.program); }));
+    LargeDropRun run;
+    bool looked = false;
+    run.platform.checkpoint([&] {
+        looked = true;
+        EXPECT_NE(run.platform.dump().find(" One or more results are"), std::string::npos)
+            << run.platform.dump();
+    });
+    run.platform.key(keys::enter);
+    EXPECT_TRUE(run.until([&] { drawResults(run.program); }));
+    EXPECT_TRUE(looked);
     // The whole number text from column 3, running past its five places.
-    EXPECT_EQ(closed.text(6, 11, 21), "123456.7 V Total Drop") << closed.platform.dump();
-    EXPECT_EQ(closed.text(3, 8, 8), "  100.00");
+    EXPECT_EQ(run.text(6, 11, 21), "123456.7 V Total Drop") << run.platform.dump();
+    EXPECT_EQ(run.text(3, 8, 8), "  100.00");
 }
 
 }  // namespace

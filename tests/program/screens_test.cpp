@@ -68,39 +68,42 @@ TEST(Screens, ClosingScreenMenuAndPage) {
     ScreensRun run;
     run.platform.clockSeconds = 45000;
     run.kit.clearScreen(7);
-    run.platform.keys({keys::escape, keys::f10});
-    EXPECT_FALSE(run.until([&] { showClosingScreen(run.program); }));
-    EXPECT_NE(run.row(1).find(" THANK YOU FOR TRYING SUNTALLY "), std::string::npos);
-    EXPECT_EQ(run.text(7, 5, 70),
-              "Please choose one of the following topics before you exit the program:");
-    EXPECT_EQ(run.platform.charAt(24, 9), 9);  // the unchosen radio mark
-    EXPECT_EQ(run.attr(24, 9), 23);
-    EXPECT_EQ(run.text(26, 9, 35), "A More Powerful Version of SUNTALLY");
-    EXPECT_EQ(run.attr(26, 9), 31);  // it has the focus
-    // The frame runs from column 2; column 1 stays as the shell left it.
-    for (int r = 1; r <= 25; ++r) {
-        EXPECT_EQ(run.platform.charAt(1, r), ' ');
-        EXPECT_EQ(run.attr(1, r), 7);
-    }
-    EXPECT_EQ(run.platform.charAt(10, 1), 205);
-    EXPECT_EQ(run.platform.charAt(2, 12), 179);
-    EXPECT_EQ(run.platform.charAt(80, 12), 179);
-
-    run.platform.keys({keys::enter, keys::enter, keys::space, keys::f1, 'x'});
-    EXPECT_FALSE(run.until([&] { showClosingScreen(run.program); }));
-    EXPECT_EQ(run.text(4, 2, 75),
-              "Please let me know what features you would like to see in the next version:");
-    EXPECT_EQ(run.text(5, 5, 73),
-              "voltmeters and ammeters in the picture, I-V curve graph with a moving dot");
-    EXPECT_EQ(run.text(28, 19, 28), "YOUR SUGGESTIONS ARE WELCOME");
-    EXPECT_EQ(run.text(11, 21, 61),
-              "Do YOU have I-V curve data to share?  Your help is important.");
-    EXPECT_EQ(run.text(29, 25, 24), " ESC to end the program ") << run.platform.dump();
-    EXPECT_EQ(run.attr(30, 25), 23);
-    EXPECT_EQ(run.attr(4, 2), 31);
-
+    int looks = 0;
+    run.platform.keys({keys::escape, keys::f10}).checkpoint([&] {
+        ++looks;
+        EXPECT_NE(run.row(1).find(" THANK YOU FOR TRYING SUNTALLY "), std::string::npos);
+        EXPECT_EQ(run.text(7, 5, 70),
+                  "Please choose one of the following topics before you exit the program:");
+        EXPECT_EQ(run.platform.charAt(24, 9), 9);  // the unchosen radio mark
+        EXPECT_EQ(run.attr(24, 9), 23);
+        EXPECT_EQ(run.text(26, 9, 35), "A More Powerful Version of SUNTALLY");
+        EXPECT_EQ(run.attr(26, 9), 31);  // it has the focus
+        // The frame runs from column 2; column 1 stays as the shell left it.
+        for (int r = 1; r <= 25; ++r) {
+            EXPECT_EQ(run.platform.charAt(1, r), ' ');
+            EXPECT_EQ(run.attr(1, r), 7);
+        }
+        EXPECT_EQ(run.platform.charAt(10, 1), 205);
+        EXPECT_EQ(run.platform.charAt(2, 12), 179);
+        EXPECT_EQ(run.platform.charAt(80, 12), 179);
+    });
+    // ENTER opens the page; there only ESC ends it.
+    run.platform.keys({keys::enter, keys::enter, keys::space, keys::f1, 'x'}).checkpoint([&] {
+        ++looks;
+        EXPECT_EQ(run.text(4, 2, 75),
+                  "Please let me know what features you would like to see in the next version:");
+        EXPECT_EQ(run.text(5, 5, 73),
+                  "voltmeters and ammeters in the picture, I-V curve graph with a moving dot");
+        EXPECT_EQ(run.text(28, 19, 28), "YOUR SUGGESTIONS ARE WELCOME");
+        EXPECT_EQ(run.text(11, 21, 61),
+                  "Do YOU have I-V curve data to share?  Your help is important.");
+        EXPECT_EQ(run.text(29, 25, 24), " ESC to end the program ") << run.platform.dump();
+        EXPECT_EQ(run.attr(30, 25), 23);
+        EXPECT_EQ(run.attr(4, 2), 31);
+    });
     run.platform.keys({keys::space, keys::escape});
     EXPECT_TRUE(run.until([&] { showClosingScreen(run.program); }));
+    EXPECT_EQ(looks, 2);
     // The kit's window table is empty again: window 1 is gone.
     EXPECT_EQ(run.kit.insideWidth(1), 0);
 }

@@ -67,26 +67,34 @@ TEST(ShellLoop, FieldHelpWrapsAtTheTipsWindowEdge) {
 TEST(ShellLoop, F1ShowsTheHelpPageAloneAndRestoresTheScreen) {
     ShellRun help;
     passIntroduction(help.platform);
-    help.platform.keys({keys::f8, keys::f1});
-    EXPECT_EQ(help.runWholeProgram(), -1);
-    EXPECT_EQ(help.text(7, 3, 26), "F1  calls this help screen") << help.platform.dump();
-    EXPECT_EQ(help.row(1).find("INTRODUCTION"), std::string::npos);
-    EXPECT_NE(help.row(1).find("SUNTALLY " SUNTALLY_VERSION), std::string::npos);
-    // The second part of the F5 line starts at column 0 of the next row.
-    EXPECT_EQ(help.text(2, 12, 55), "          or set the Maximum Power Tracker efficiency %");
-    EXPECT_EQ(help.text(30, 24, 23), "Press ENTER to continue");
-    EXPECT_EQ(help.attr(30, 24), 31);
-
+    ScreenBuffer before;
+    int looks = 0;
+    auto helpIsUp = [&] {
+        ++looks;
+        EXPECT_EQ(help.text(7, 3, 26), "F1  calls this help screen") << help.platform.dump();
+    };
+    help.platform.key(keys::f8).checkpoint([&] { before = help.platform.screen(); });
+    help.platform.key(keys::f1).checkpoint([&] {
+        helpIsUp();
+        EXPECT_EQ(help.row(1).find("INTRODUCTION"), std::string::npos);
+        EXPECT_NE(help.row(1).find("SUNTALLY " SUNTALLY_VERSION), std::string::npos);
+        // The second part of the F5 line starts at column 0 of the next row.
+        EXPECT_EQ(help.text(2, 12, 55), "          or set the Maximum Power Tracker efficiency %");
+        EXPECT_EQ(help.text(30, 24, 23), "Press ENTER to continue");
+        EXPECT_EQ(help.attr(30, 24), 31);
+    });
     // Keys other than ENTER and SPACE leave the page up.
-    ShellRun stays;
-    passIntroduction(stays.platform);
-    stays.platform.keys({keys::f8, keys::f1, keys::escape, keys::f10, keys::tab, 'x'});
-    EXPECT_EQ(stays.runWholeProgram(), -1);
-    EXPECT_EQ(stays.text(7, 3, 26), "F1  calls this help screen");
-
-    const ScreenBuffer before = screenAfter({keys::f8});
-    EXPECT_TRUE(screenAfter({keys::f8, keys::f1, keys::enter}) == before);
-    EXPECT_TRUE(screenAfter({keys::f8, keys::f1, keys::space}) == before);
+    help.platform.keys({keys::escape, keys::f10, keys::tab, 'x'}).checkpoint(helpIsUp);
+    // ENTER and SPACE close it and bring the screen back as it was.
+    for (int close : {static_cast<int>(keys::enter), static_cast<int>(keys::space)}) {
+        help.platform.key(close).checkpoint([&] {
+            ++looks;
+            EXPECT_TRUE(help.platform.screen() == before) << help.platform.dump();
+        });
+        help.platform.key(keys::f1).checkpoint(helpIsUp);
+    }
+    EXPECT_EQ(help.runWholeProgram(), -1);
+    EXPECT_EQ(looks, 6);
 }
 
 TEST(ShellLoop, FormEditsTheSameFieldAfterF1) {
@@ -99,23 +107,26 @@ TEST(ShellLoop, FormEditsTheSameFieldAfterF1) {
 }
 
 TEST(ShellLoop, F10LeadsThroughTheClosingScreen) {
-    // ESC on the menu does nothing.
-    ShellRun menu;
-    passIntroduction(menu.platform);
-    menu.platform.keys({keys::f10, keys::escape, keys::f1});
-    EXPECT_EQ(menu.runWholeProgram(), -1);
-    EXPECT_NE(menu.row(1).find("THANK YOU FOR TRYING SUNTALLY"), std::string::npos)
-        << menu.platform.dump();
-    EXPECT_EQ(menu.text(26, 9, 35), "A More Powerful Version of SUNTALLY");
-    EXPECT_EQ(menu.platform.videoModeSet(), -1);
-
     for (int open : {static_cast<int>(keys::enter), static_cast<int>(keys::space)}) {
-        ShellRun page;
-        passIntroduction(page.platform);
-        page.platform.keys({keys::f10, keys::escape, open, keys::enter, keys::space, keys::f10});
-        EXPECT_EQ(page.runWholeProgram(), -1);
-        EXPECT_EQ(page.text(4, 2, 20), "Please let me know w") << page.platform.dump();
-        EXPECT_EQ(page.platform.videoModeSet(), -1);
+        ShellRun run;
+        passIntroduction(run.platform);
+        int looks = 0;
+        // ESC and F1 on the menu do nothing.
+        run.platform.keys({keys::f10, keys::escape, keys::f1}).checkpoint([&] {
+            ++looks;
+            EXPECT_NE(run.row(1).find("THANK YOU FOR TRYING SUNTALLY"), std::string::npos)
+                << run.platform.dump();
+            EXPECT_EQ(run.text(26, 9, 35), "A More Powerful Version of SUNTALLY");
+            EXPECT_EQ(run.platform.videoModeSet(), -1);
+        });
+        // On the page only ESC ends the program.
+        run.platform.keys({open, keys::enter, keys::space, keys::f10}).checkpoint([&] {
+            ++looks;
+            EXPECT_EQ(run.text(4, 2, 20), "Please let me know w") << run.platform.dump();
+            EXPECT_EQ(run.platform.videoModeSet(), -1);
+        });
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        EXPECT_EQ(looks, 2);
     }
 
     ShellRun end;

@@ -285,30 +285,28 @@ TEST(SaveUserFile, ExistingFileAsksRenameOrOverwrite) {
     {
         SaveRun run;
         run.folder.write("MYSYS.USR", "old");
-        run.platform.type("MYSYS").keys({keys::enter, keys::enter});
-        EXPECT_FALSE(run.save());
-        EXPECT_EQ(run.inside(1, 7, 8), " rename ") << run.platform.dump();
-        EXPECT_EQ(run.inside(13, 7, 11), " overwrite ");
-        // The field now holds the 9 characters of MYSYS.USR.
-        EXPECT_EQ(run.inside(8, 3, 9), "MYSYS.USR");
-        EXPECT_EQ(run.folder.read("MYSYS.USR"), "old");
-    }
-    {
+        int looks = 0;
+        run.platform.type("MYSYS").keys({keys::enter, keys::enter}).checkpoint([&] {
+            ++looks;
+            EXPECT_EQ(run.inside(1, 7, 8), " rename ") << run.platform.dump();
+            EXPECT_EQ(run.inside(13, 7, 11), " overwrite ");
+            // The field now holds the 9 characters of MYSYS.USR.
+            EXPECT_EQ(run.inside(8, 3, 9), "MYSYS.USR");
+            EXPECT_EQ(run.folder.read("MYSYS.USR"), "old");
+        });
         // rename, then ok without editing: the same question again.
-        SaveRun run;
-        run.folder.write("MYSYS.USR", "old");
-        run.platform.type("MYSYS").keys({keys::enter, keys::enter, keys::enter});
+        run.platform.key(keys::enter).checkpoint([&] {
+            ++looks;
+            EXPECT_EQ(run.inside(1, 7, 4), " ok ") << run.platform.dump();
+            EXPECT_EQ(run.inside(8, 3, 9), "MYSYS.USR");
+        });
+        run.platform.key(keys::enter).checkpoint([&] {
+            ++looks;
+            EXPECT_EQ(run.inside(1, 7, 8), " rename ") << run.platform.dump();
+            EXPECT_EQ(run.folder.read("MYSYS.USR"), "old");
+        });
         EXPECT_FALSE(run.save());
-        EXPECT_EQ(run.inside(1, 7, 4), " ok ") << run.platform.dump();
-        EXPECT_EQ(run.inside(8, 3, 9), "MYSYS.USR");
-    }
-    {
-        SaveRun run;
-        run.folder.write("MYSYS.USR", "old");
-        run.platform.type("MYSYS").keys({keys::enter, keys::enter, keys::enter, keys::enter});
-        EXPECT_FALSE(run.save());
-        EXPECT_EQ(run.inside(1, 7, 8), " rename ") << run.platform.dump();
-        EXPECT_EQ(run.folder.read("MYSYS.USR"), "old");
+        EXPECT_EQ(looks, 3);
     }
     {
         // rename, typed a new name: saved under it, the old file untouched.
