@@ -61,11 +61,7 @@ long=$(awk 'length > 78 { print FNR }' "$docs/ADVANCED.DOC")
 # The installed program on a copy of the installed examples.
 prepare "$data"
 start "$prefix/bin/suntally" 80 25
-wait_for "INTRODUCTION TO SUNTALLY" || fail "no introduction"
-keys Enter
-wait_for "F1  calls this help screen" || fail "no help page"
-keys Enter
-wait_for "DESCRIBE SYSTEM" || fail "main screen not shown"
+to_main_screen
 keys Escape
 wait_for "Optimum Gauge" || fail "no results for the installed examples"
 keys C-x
