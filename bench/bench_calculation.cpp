@@ -1,6 +1,7 @@
 // One whole calculation (preparation, the pass of the mode, pricing) on a
 // full-size system: 30 gauges and a 201-point curve. The allocation counter
-// shows that the passes work in place.
+// shows that the passes work in place. Beside it, the curve translated to
+// 60 C and 800 W/m2 alone, and the translation with the calculation after it.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "model/calculation.h"
+#include "model/curve_translation.h"
 
 // The counting operator new hands out malloc memory and its operator delete
 // frees it; GCC, seeing only the inlined pair, takes that for a mismatch.
@@ -44,6 +46,8 @@ public:
 // A 3.2 A, 21 V module: 200 points up to open circuit, whose current is 0.
 ModuleCurve fullCurve() {
     ModuleCurve curve;
+    curve.temperature = 25;
+    curve.irradiance = 1000;
     curve.shortCircuitCurrent = 3.2f;
     for (int j = 0; j < curvePoints; ++j) {
         const double v = 21.0 * j / (curvePoints - 1);
@@ -92,8 +96,19 @@ SystemDescription system(int mpt) {
     return s;
 }
 
-void wholeCalculation(benchmark::State& state, int mpt, bool lastGaugeFails, int expectedMinimum) {
-    const ModuleCurve curve = fullCurve();
+CurveConditions hotAfternoon() {
+    CurveConditions conditions;
+    conditions.fileOwn = false;
+    conditions.cellTemperature = 60;
+    conditions.irradiance = 800;
+    return conditions;
+}
+
+void wholeCalculation(benchmark::State& state, int mpt, bool lastGaugeFails, int expectedMinimum,
+                      bool translated = false) {
+    const ModuleCurve file = fullCurve();
+    ModuleCurve curve = file;
+    const CurveConditions conditions = hotAfternoon();
     const WireTable wire = fullTable(lastGaugeFails);
     SystemDescription description = system(mpt);
     ResultTable results;
@@ -102,6 +117,7 @@ void wholeCalculation(benchmark::State& state, int mpt, bool lastGaugeFails, int
     long passAllocations = 0;
     for (auto _ : state) {
         before = allocations.load(std::memory_order_relaxed);
+        if (translated) curve = curveForConditions(file, conditions);
         prepareCalculation(description, curve, wire, results);
         if (mpt) {
             runMptPass(description, curve, wire, results);
@@ -127,9 +143,23 @@ void BM_MptCalculation(benchmark::State& state) { wholeCalculation(state, 1, fal
 // of 30 gauges and evaluates 29 gauges twice.
 void BM_BatteryLastGaugeFails(benchmark::State& state) { wholeCalculation(state, 0, true, 28); }
 
+void BM_Translation(benchmark::State& state) {
+    const ModuleCurve file = fullCurve();
+    const CurveConditions conditions = hotAfternoon();
+    for (auto _ : state) {
+        ModuleCurve curve = curveForConditions(file, conditions);
+        benchmark::DoNotOptimize(curve);
+    }
+}
+void BM_TranslatedBatteryCalculation(benchmark::State& state) { wholeCalculation(state, 0, false, 29, true); }
+void BM_TranslatedMptCalculation(benchmark::State& state) { wholeCalculation(state, 1, false, 29, true); }
+
 BENCHMARK(BM_BatteryCalculation);
 BENCHMARK(BM_MptCalculation);
 BENCHMARK(BM_BatteryLastGaugeFails);
+BENCHMARK(BM_Translation);
+BENCHMARK(BM_TranslatedBatteryCalculation);
+BENCHMARK(BM_TranslatedMptCalculation);
 
 }  // namespace
 }  // namespace suntally

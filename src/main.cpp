@@ -19,6 +19,7 @@ using suntally::CommandLine;
 int runWithoutTerminal(const CommandLine& line) {
     suntally::BatchRequest request;
     request.report = line.action == CommandLine::Action::report;
+    request.curve = line.action == CommandLine::Action::curve;
     request.userFile = line.userFile;
     request.gaugeGiven = line.gaugeGiven;
     request.gauge = line.gauge;
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
                 return suntally::exitStatus::refused;
             case CommandLine::Action::exportText:
             case CommandLine::Action::report:
+            case CommandLine::Action::curve:
                 return runWithoutTerminal(line);
             case CommandLine::Action::fullScreen:
                 break;

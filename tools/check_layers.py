@@ -28,6 +28,7 @@ import sys
 FOLDERS = {
     "src/rules": "rules",
     "src/model": "model",
+    "src/plot": "plot",
     "src/platform": "platform",
     "src/kit": "kit",
     "src/state": "state",
@@ -40,14 +41,15 @@ FOLDERS = {
 }
 
 # MAY_USE lists, for every layer, the layers its files may include (itself
-# included). rules < model; rules < platform < kit. The program's folders:
+# included). rules < model < plot; rules < platform < kit. The program's folders:
 # state (the run's records and the form) below the windows, dialogs, files
 # and screens, which do not include each other; the shell on top.
-_BELOW_PROGRAM = {"rules", "model", "platform", "kit"}
+_BELOW_PROGRAM = {"rules", "model", "plot", "platform", "kit"}
 _PROGRAM_PARTS = {"state", "results", "dialogs", "files", "screens", "shell"}
 MAY_USE = {
     "rules": {"rules"},
     "model": {"rules", "model"},
+    "plot": {"rules", "model", "plot"},
     "platform": {"rules", "platform"},
     "kit": {"rules", "platform", "kit"},
     "state": _BELOW_PROGRAM | {"state"},
@@ -66,6 +68,7 @@ MAY_USE = {
 TEST_FOLDERS = {
     "tests/rules": "rules",
     "tests/model": "model",
+    "tests/plot": "plot",
     "tests/platform": "platform",
     "tests/kit": "kit",
     "tests/program": "shell",

@@ -31,8 +31,31 @@ File layout (read as data items, one item or one "volts,amps" pair a line,
 CR LF line ends): quoted title, price in dollars, cell temperature in C,
 irradiance in W/m2, short-circuit current in A, then the points.
 
+At other conditions the same module follows the usual temperature and
+irradiance dependence of the single-diode parameters:
+
+    IL(T, G) = G / 1000 * (IL + MU_IL * (T - 25))
+        the light-generated current is proportional to the irradiance and
+        rises with temperature by the short-circuit current's coefficient
+        (MU_IL = 1.7 mA/C, 0.05 %/C of IL, the usual value for silicon);
+    I0(T) = I0 * (Tk / Tref)^3 * exp(EG / (n * k) * (1 / Tref - 1 / Tk))
+        the saturation current follows the square of the intrinsic carrier
+        density, T^3 exp(-EG / kT), with silicon's band gap EG = 1.12 eV,
+        the band-gap term taken with the diode's ideality factor as the
+        lumped module model does;
+    Vt(T) = k * Tk / q
+        the thermal voltage at the cell temperature Tk in kelvin;
+    Rs, Rsh and n stay as they are.
+
 Usage: make_module_curve.py [output file]   (default: examples/PV36.MOD
 next to this script's folder)
+       make_module_curve.py --conditions FOLDER
+writes into FOLDER the module at 25 C / 1000 W/m2, 45 C / 800, 60 C / 1000,
+25 C / 200 and 0 C / 1100 (T25G1000.MOD and so on), and PARAMS.DAT: the
+module's correction parameters taken from the same model, as data items
+alpha (%/C of Isc), beta (%/C of Voc), a: alpha and beta from Isc and Voc
+at 25 C and 60 C (1000 W/m2), a from Voc at 1000 and 200 W/m2 (25 C), so
+that Voc(200) = Voc(1000) * (1 + a * ln(200 / 1000)).
 """
 
 import math
@@ -51,43 +74,60 @@ IRRADIANCE = 1000.0
 TITLE = "Generic 36-cell 55 W"
 PRICE = 300
 
+MU_IL = 0.0017             # A/C, temperature coefficient of IL
+BAND_GAP_EV = 1.12         # silicon
 BOLTZMANN = 1.380649e-23   # J/K
 CHARGE = 1.602176634e-19   # C
-VT = BOLTZMANN * (CELL_TEMP_C + 273.15) / CHARGE
-A = N_IDEALITY * NS * VT   # modified ideality voltage of the module, V
+BOLTZMANN_EV = BOLTZMANN / CHARGE  # eV/K
+KELVIN = 273.15
 
 MAX_POINTS = 201
 
-
-def residual(v, i):
-    """Current balance of the single-diode model; zero on the curve."""
-    vd = v + i * RS
-    return IL - I0 * math.expm1(vd / A) - vd / RSH - i
+# The conditions of the translation fixtures: (cell temperature C, W/m2).
+CONDITIONS = [(25.0, 1000.0), (45.0, 800.0), (60.0, 1000.0), (25.0, 200.0), (0.0, 1100.0)]
 
 
-def current_at(v):
-    lo, hi = -IL, 2.0 * IL   # residual(lo) > 0 > residual(hi) on 0..Voc
-    for _ in range(200):
-        mid = 0.5 * (lo + hi)
-        if residual(v, mid) > 0.0:
-            lo = mid
-        else:
-            hi = mid
-    return 0.5 * (lo + hi)
+class Module:
+    """The single-diode parameters of the module at one condition."""
+
+    def __init__(self, cell_temp_c=CELL_TEMP_C, irradiance=IRRADIANCE):
+        self.cell_temp_c = cell_temp_c
+        self.irradiance = irradiance
+        tk = cell_temp_c + KELVIN
+        tref = CELL_TEMP_C + KELVIN
+        self.il = irradiance / IRRADIANCE * (IL + MU_IL * (cell_temp_c - CELL_TEMP_C))
+        self.i0 = I0 * (tk / tref) ** 3 * math.exp(
+            BAND_GAP_EV / (N_IDEALITY * BOLTZMANN_EV) * (1.0 / tref - 1.0 / tk))
+        vt = BOLTZMANN * tk / CHARGE
+        self.a = N_IDEALITY * NS * vt   # modified ideality voltage of the module, V
+
+    def residual(self, v, i):
+        """Current balance of the single-diode model; zero on the curve."""
+        vd = v + i * RS
+        return self.il - self.i0 * math.expm1(vd / self.a) - vd / RSH - i
+
+    def current_at(self, v):
+        lo, hi = -self.il, 2.0 * self.il   # residual(lo) > 0 > residual(hi) on 0..Voc
+        for _ in range(200):
+            mid = 0.5 * (lo + hi)
+            if self.residual(v, mid) > 0.0:
+                lo = mid
+            else:
+                hi = mid
+        return 0.5 * (lo + hi)
+
+    def open_circuit_voltage(self):
+        lo, hi = 0.0, 2.0 * self.a * math.log(self.il / self.i0)
+        for _ in range(200):
+            mid = 0.5 * (lo + hi)
+            if self.residual(mid, 0.0) > 0.0:
+                lo = mid
+            else:
+                hi = mid
+        return 0.5 * (lo + hi)
 
 
-def open_circuit_voltage():
-    lo, hi = 0.0, 2.0 * A * math.log(IL / I0)
-    for _ in range(200):
-        mid = 0.5 * (lo + hi)
-        if residual(mid, 0.0) > 0.0:
-            lo = mid
-        else:
-            hi = mid
-    return 0.5 * (lo + hi)
-
-
-def voltage_grid(voc):
+def voltage_grid(module, voc):
     """Grid voltages in tenths of millivolts, so the steps add up exactly."""
     steps = [(0, 100000, 5000), (100000, 195000, 1000), (195000, None, 2500)]
     end = int(voc * 10000)
@@ -97,7 +137,7 @@ def voltage_grid(voc):
         grid.extend(range(start, stop, step))
     # Drop a last grid point so close to Voc that its current would round
     # to 0 before the open-circuit point.
-    while grid and round(current_at(grid[-1] / 10000.0), 4) <= 0.0:
+    while grid and round(module.current_at(grid[-1] / 10000.0), 4) <= 0.0:
         grid.pop()
     return [g / 10000.0 for g in grid]
 
@@ -108,9 +148,10 @@ def number(x):
     return "0" if text in ("", "-0") else text
 
 
-def build_lines():
-    voc = open_circuit_voltage()
-    points = [(v, current_at(v)) for v in voltage_grid(voc)]
+def build_lines(module=None, title=TITLE):
+    module = module or Module()
+    voc = module.open_circuit_voltage()
+    points = [(v, module.current_at(v)) for v in voltage_grid(module, voc)]
     points.append((voc, 0.0))
     if not 100 <= len(points) <= MAX_POINTS:
         raise SystemExit(f"curve has {len(points)} points, want 100..{MAX_POINTS}")
@@ -118,7 +159,7 @@ def build_lines():
     if any(b >= a for a, b in zip(amps, amps[1:])) or amps[-2] <= 0.0:
         raise SystemExit("rounded currents must fall strictly and stay above 0 before Voc")
     isc = points[0][1]
-    lines = [f'"{TITLE}"', str(PRICE), number(CELL_TEMP_C), number(IRRADIANCE), number(isc)]
+    lines = [f'"{title}"', str(PRICE), number(module.cell_temp_c), number(module.irradiance), number(isc)]
     lines += [f"{number(v)},{number(i)}" for v, i in points]
     vmp, imp = max(points, key=lambda p: p[0] * p[1])
     summary = (f"{len(points)} points, Isc {isc:.4f} A, Voc {voc:.4f} V, "
@@ -126,12 +167,51 @@ def build_lines():
     return lines, summary
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "examples", "PV36.MOD")
-    lines, summary = build_lines()
+def write_lines(target, lines):
     with open(target, "wb") as out:
         out.write("".join(line + "\r\n" for line in lines).encode("ascii"))
+
+
+def fixture_name(cell_temp_c, irradiance):
+    return f"T{cell_temp_c:g}G{irradiance:g}.MOD"
+
+
+def correction_parameters():
+    """alpha and beta in %/C, and a, from the model's own Isc and Voc."""
+    def isc_voc(cell_temp_c, irradiance):
+        module = Module(cell_temp_c, irradiance)
+        return module.current_at(0.0), module.open_circuit_voltage()
+    isc25, voc25 = isc_voc(25.0, 1000.0)
+    isc60, voc60 = isc_voc(60.0, 1000.0)
+    _, voc200 = isc_voc(25.0, 200.0)
+    alpha = (isc60 / isc25 - 1.0) / 35.0 * 100.0
+    beta = (voc60 / voc25 - 1.0) / 35.0 * 100.0
+    a = (voc200 / voc25 - 1.0) / math.log(200.0 / 1000.0)
+    return alpha, beta, a
+
+
+def write_conditions(folder):
+    os.makedirs(folder, exist_ok=True)
+    for cell_temp_c, irradiance in CONDITIONS:
+        target = os.path.join(folder, fixture_name(cell_temp_c, irradiance))
+        title = f"{TITLE}, {cell_temp_c:g} C {irradiance:g} W/m2"
+        lines, summary = build_lines(Module(cell_temp_c, irradiance), title)
+        write_lines(target, lines)
+        print(f"{os.path.normpath(target)}: {summary}")
+    alpha, beta, a = correction_parameters()
+    target = os.path.join(folder, "PARAMS.DAT")
+    write_lines(target, [f"{alpha:.6g},{beta:.6g},{a:.6g}"])
+    print(f"{os.path.normpath(target)}: alpha {alpha:.6g} %/C, beta {beta:.6g} %/C, a {a:.6g}")
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    if len(sys.argv) == 3 and sys.argv[1] == "--conditions":
+        write_conditions(sys.argv[2])
+        return
+    target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "examples", "PV36.MOD")
+    lines, summary = build_lines()
+    write_lines(target, lines)
     print(f"{os.path.normpath(target)}: {summary}")
 
 

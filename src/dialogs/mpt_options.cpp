@@ -28,7 +28,7 @@ const std::string switchFields =
 std::string efficiencyText(float efficiency) {
     std::string text = numberText(efficiency);
     if (text.size() > 3) text.erase(0, text.size() - 3);
-    if (!(readNumber(text) > 0)) return " 80";
+    if (!(readNumber(text) > 0)) return numberText(defaultMptEfficiency);
     return std::string(3 - text.size(), ' ') + text;
 }
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "files/file_chooser.h"
+#include "files/file_loading.h"
 #include "files/file_messages.h"
 #include "model/data_files.h"
 #include "state/form.h"
@@ -25,41 +25,18 @@ struct DataFileKind {
 // cancels. The name in the system changes only with a successful load, so
 // a cancel keeps naming the data still in use. True when a file was loaded.
 // With namedOnly the chooser is never offered: a missing, refused or
-// unnamed file gives false.
+// unnamed file gives false. The name tried first is the one in the system;
+// an empty one (a user file that names no data file) is missing like any
+// other.
 bool selectDataFile(Program& program, DataFileKind kind, DataFileSource source) {
-    const bool mayChoose = source != DataFileSource::namedOnly;
-    bool choose = source == DataFileSource::chooser;
-    // The name last tried: the one in the system, then each one chosen. A
-    // name that failed is the chooser's "currently in use" text next time,
-    // not the file before it. An empty name (a user file that names no data
-    // file) is missing like any other.
-    std::string name = kind.fileName;
-    for (;;) {
-        if (choose) {
-            if (!mayChoose) return false;
-            if (!name.empty()) kind.lastFile = name;
-            std::string directory, pattern = kind.pattern;
-            name = chooseFile(program, directory, pattern, kind.title, kind.lastFile);
-            if (name.empty()) return false;
-        }
-        choose = true;
-        if (program.kit.fileExists(name) != 1) {
-            showMessage(program, missingFileMessage(name));
-            continue;
-        }
-        std::string bytes, reason;
-        if (!program.platform.files().readFile(name, bytes, reason)) {
-            showMessage(program, readFailedMessage(name, reason));
-            continue;
-        }
-        const LoadResult result = kind.load(bytes);
-        if (!result.ok) {
-            showMessage(program, refusedFileMessage(name, result.reason));
-            continue;
-        }
-        kind.fileName = name;
-        return true;
-    }
+    const std::optional<std::string> name =
+        openOrChoose(program, kind.fileName, source == DataFileSource::chooser,
+                     source != DataFileSource::namedOnly,
+                     FileChoice{kind.pattern, kind.title, kind.lastFile},
+                     [&](const std::string& tried) { return readAndTake(program, tried, kind.load); });
+    if (!name) return false;
+    kind.fileName = *name;
+    return true;
 }
 
 bool sameGaugeLabels(const WireTable& a, const WireTable& b) {

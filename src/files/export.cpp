@@ -41,8 +41,9 @@ int evaluatedRows(const Program& program) {
 }
 
 std::string gaugeLine(const Program& program, int row) {
-    const GaugeResult& r = program.results.rows[row];
-    std::string line = formatPictureText("& AWG", program.wire.rows[row].gauge);
+    const std::size_t slot = static_cast<std::size_t>(row);
+    const GaugeResult& r = program.results.rows[slot];
+    std::string line = formatPictureText("& AWG", program.wire.rows[slot].gauge);
     for (float dollars : {r.costPerUseableWatt, r.wireCost, r.totalCost}) {
         line += formatPicture("$$####.##", dollars);
     }
@@ -263,7 +264,7 @@ std::string resultsTextFile(const Program& program) {
         out.text(heading);
     }
     out.endLine();
-    for (int row = 0; row < evaluatedRows(program); ++row) {
+    for (std::size_t row = 0; row < static_cast<std::size_t>(evaluatedRows(program)); ++row) {
         const GaugeResult& r = program.results.rows[row];
         out.text(wire.rows[row].gauge);
         for (float value : {r.costPerUseableWatt, r.wireCost, r.totalCost, r.useableWatts,

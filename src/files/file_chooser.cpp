@@ -87,8 +87,8 @@ struct Chooser {
     std::size_t folderEntries = 0;    // entries of dirs before the drives
     int lastChosen = 0;               // file-list entry chosen last, from 1; 0 none
 
-    Chooser(Program& program, std::string& pattern)
-        : program(program), kit(program.kit), pattern(pattern) {}
+    Chooser(Program& run, std::string& chosenPattern)
+        : program(run), kit(run.kit), pattern(chosenPattern) {}
 
     // "\" for the root, else "\" + folders + "\".
     std::string currentDirectory(int driveNumber) {
@@ -176,14 +176,20 @@ struct Chooser {
         for (std::string& file : newFiles) file = caseFolded(file, lowerCase(file));
         if (newFiles.empty()) newFiles.push_back(noFiles);
         newFolderEntries = newDirs.size();
-        newDirs.push_back("[-A-]");
-        newDirs.push_back("[-B-]");
-        for (int drive = 3; drive <= 26 && drivePresent(drive); ++drive)
-            newDirs.push_back(std::string("[-") + static_cast<char>('A' + drive - 1) + "-]");
+        appendDrives(newDirs);
         std::stable_sort(newFiles.begin(), newFiles.end(), [](const std::string& a, const std::string& b) {
             return a.substr(0, 12) < b.substr(0, 12);
         });
         return true;
+    }
+
+    // The drives behind the folders: A: and B: always, then C: and each
+    // present drive after it.
+    void appendDrives(std::vector<std::string>& list) {
+        list.push_back("[-A-]");
+        list.push_back("[-B-]");
+        for (int drive = 3; drive <= 26 && drivePresent(drive); ++drive)
+            list.push_back(std::string("[-") + static_cast<char>('A' + drive - 1) + "-]");
     }
 
     // The lists' texts: each name with the nearest screen characters, one
@@ -282,12 +288,8 @@ struct Chooser {
         const int width = kit.insideWidth(chooserWindow) - 3;
         kit.printAt(chooserWindow, 2, 6, textAttr, std::string(static_cast<std::size_t>(width), ' '));
         std::string shown = DosFiles::shownName(place.drive + place.directory);
-        if (static_cast<int>(shown.size()) > width) shown = "..." + shown.substr(shown.size() - (width - 3));
+        if (static_cast<int>(shown.size()) > width) shown = "..." + shown.substr(shown.size() - static_cast<std::size_t>(width - 3));
         kit.printAt(chooserWindow, 2, 6, textAttr, literalText(shown));
-    }
-
-    void showMask() {
-        defineNameField();
     }
 
     // The ok button: a name comes back; a wildcard mask becomes the pattern
@@ -302,7 +304,7 @@ struct Chooser {
             redefineLists();
             showPlace();
         }
-        showMask();
+        defineNameField();
         kit.setCurrentItem(nameItem);
         return false;
     }
@@ -313,7 +315,7 @@ struct Chooser {
         if (lastChosen != 0 && field == fieldSet) return confirm(place, result);
         Place taken;
         if (takeText(field, place.directory, taken)) return confirm(taken, result);
-        showMask();
+        defineNameField();
         return false;
     }
 
@@ -342,9 +344,7 @@ struct Chooser {
             dirs.clear();
             if (place.directory != "\\") dirs.push_back("..");
             folderEntries = dirs.size();
-            dirs.insert(dirs.end(), {"[-A-]", "[-B-]"});
-            for (int drive = 3; drive <= 26 && drivePresent(drive); ++drive)
-                dirs.push_back(std::string("[-") + static_cast<char>('A' + drive - 1) + "-]");
+            appendDrives(dirs);
         }
 
         kit.beginItems(chooserWindow, 5, nameItem);
@@ -387,7 +387,7 @@ struct Chooser {
                 }
                 lastChosen = entry;
                 place.mask = name;
-                showMask();
+                defineNameField();
             } else if (report.item == dirItem) {
                 const int entry = report.chosen;
                 if (entry < 1 || entry > static_cast<int>(dirs.size())) continue;
@@ -395,7 +395,7 @@ struct Chooser {
                 lastChosen = 0;
                 if (place.mask != pattern) {
                     place.mask = pattern;
-                    showMask();
+                    defineNameField();
                 }
                 Place next = place;
                 // A drive by its place in the list: folder names may hold "[" too.

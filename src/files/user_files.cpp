@@ -1,7 +1,7 @@
 #include "files/user_files.h"
 
 #include "files/data_file_select.h"
-#include "files/file_chooser.h"
+#include "files/file_loading.h"
 #include "files/file_name_dialog.h"
 #include "files/file_messages.h"
 #include "model/data_files.h"
@@ -10,36 +10,24 @@
 namespace suntally {
 namespace {
 
-// Reads a user file into a copy of the system; the system changes only
-// when the whole file was taken. False with the message shown otherwise.
-bool loadUserFile(Program& program, const std::string& name) {
-    std::string bytes, reason;
-    if (!program.platform.files().readFile(name, bytes, reason)) {
-        showMessage(program, readFailedMessage(name, reason));
-        return false;
-    }
+// Parses a user file into a copy of the system; the system changes only
+// when the whole file was taken.
+LoadResult takeUserFile(Program& program, const std::string& bytes) {
     SystemDescription loaded = program.system;
     LoadResult result = parseUserFile(bytes, loaded);
     // Every number goes into a form field; one that the field cannot show
     // even as a whole number would be calculated and saved as another.
     if (const int field = fieldThatCannotHold(loaded); result.ok && field != 0)
         result = {false, unfitValueReason(fieldLabel(field), fieldNumber(loaded, field))};
-    if (!result.ok) {
-        showMessage(program, refusedFileMessage(name, result.reason));
-        return false;
-    }
-    program.system = loaded;
-    return true;
+    if (result.ok) program.system = loaded;
+    return result;
 }
 
 }  // namespace
 
 bool openUserFile(Program& program, const std::string& name) {
-    if (program.kit.fileExists(name) != 1) {
-        showMessage(program, missingFileMessage(name));
+    if (!readAndTake(program, name, [&program](const std::string& bytes) { return takeUserFile(program, bytes); }))
         return false;
-    }
-    if (!loadUserFile(program, name)) return false;
     program.userFileName = name;
     writeFormNumbers(program);
     rewriteFieldOneHelp(program);
@@ -52,18 +40,10 @@ bool selectUserFile(Program& program, const std::string& first) {
     // The chooser names the file last tried as currently in use: the one in
     // use, the first file (DEFAULT.USR at start-up), then each name chosen
     // that failed.
-    std::string name = first.empty() ? program.userFileName : first;
-    bool choose = first.empty();
-    for (;;) {
-        if (choose) {
-            if (!name.empty()) program.lastUserFile = name;
-            std::string directory, pattern = "*.usr";
-            name = chooseFile(program, directory, pattern, "SELECT USER FILE", program.lastUserFile);
-            if (name.empty()) return false;
-        }
-        choose = true;
-        if (openUserFile(program, name)) return true;
-    }
+    return openOrChoose(program, first.empty() ? program.userFileName : first, first.empty(), true,
+                        FileChoice{"*.usr", "SELECT USER FILE", program.lastUserFile},
+                        [&program](const std::string& tried) { return openUserFile(program, tried); })
+        .has_value();
 }
 
 LoadedFiles loadUserFileAndData(Program& program, const UserFileLoad& request) {

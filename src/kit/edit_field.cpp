@@ -5,12 +5,11 @@
 
 #include "kit/kit_state.h"
 #include "platform/key_codes.h"
+#include "rules/text_ops.h"
 
 namespace suntally {
 
 namespace {
-
-char upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
@@ -24,7 +23,7 @@ char accepted(Slot slot, char ch, int options) {
                 (ch == '-' || ch == '+' || ch == '.' || ch == 'E' || ch == 'e'))
                 return ch;
             return 0;
-        case Slot::any: return upper(ch);
+        case Slot::any: return upperAscii(ch);
         case Slot::entryAny: return ch;
         case Slot::entryDigit:
             return isDigit(ch) || ch == ' ' || ch == '-' || ch == '+' || ch == '.' ? ch : 0;
@@ -238,7 +237,7 @@ int Kit::defineTextEntry(int item, const TextEntry& definition, std::string& tex
     entry.labelColour = definition.labelColour;
     entry.options = definition.flags;
     entry.edited = &text;
-    entry.frameStyle = definition.frameStyle & 15;
+    entry.frameStyle = frameTypeOf(definition.frameStyle);
     entry.frameColour = definition.frameColour;
     entry.fieldColour = w->colour;
     entry.fixedColour = w->colour;

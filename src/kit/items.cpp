@@ -43,8 +43,7 @@ void KitState::drawRadioButton(Item& item, bool focused) {
                     static_cast<unsigned char>(item.text[i]), attr);
 }
 
-void KitState::drawItem(int number, Item& item, bool focused) {
-    (void)number;
+void KitState::drawItem(Item& item, bool focused) {
     switch (item.kind) {
         case ItemKind::button:
             // A lone button needs no focus mark: there is nothing else to choose.
@@ -122,7 +121,7 @@ void KitState::setFocus(int number) {
         auto previous = set.items.find(old);
         if (previous != set.items.end()) {
             previous->second.highlighted = previous->second.replacing = false;
-            drawItem(old, previous->second, false);
+            drawItem(previous->second, false);
         }
     }
     auto it = set.items.find(number);
@@ -134,7 +133,7 @@ void KitState::setFocus(int number) {
         focusCame(item);
         if (old != number) item.cursor = 0;
     }
-    drawItem(number, item, true);
+    drawItem(item, true);
 }
 
 int KitState::nextItem(int from, int direction) const {
@@ -169,7 +168,6 @@ int Kit::beginItems(int window, int count, int firstCurrent) {
     state_->nextStamp();
     state_->set.active = true;
     state_->set.window = window;
-    state_->set.count = count;
     state_->set.current = firstCurrent;
     return 0;
 }
@@ -188,7 +186,7 @@ void KitState::place(int number, Item item) {
     if (item.kind == ItemKind::editField && current) focusCame(item);
     item.stamp = nextStamp();
     Item& stored = set.items[number] = std::move(item);
-    drawItem(number, stored, current);
+    drawItem(stored, current);
 }
 
 int Kit::defineButton(int item, const Button& button) {
@@ -197,7 +195,7 @@ int Kit::defineButton(int item, const Button& button) {
     b.kind = ItemKind::button;
     b.column = button.column;
     b.row = button.row;
-    b.frameStyle = button.frameStyle & 15;
+    b.frameStyle = frameTypeOf(button.frameStyle);
     b.frameColour = button.frameColour;
     b.textColour = button.textColour;
     b.hotKey = button.hotKey;
@@ -251,7 +249,7 @@ int Kit::sendItemCommand(int item, int command) {
     auto it = state_->set.items.find(item);
     if (it == state_->set.items.end()) return -kitNoSuchItem;
     if (command != 3) return -kitBadArgument;
-    state_->drawItem(item, it->second, true);
+    state_->drawItem(it->second, true);
     return 0;
 }
 
@@ -276,11 +274,11 @@ void mark(KitState& s, int number, Item& item) {
         if (other == number || radio.kind != ItemKind::radioButton || radio.group != item.group) continue;
         if (radio.marked) {
             radio.marked = false;
-            s.drawItem(other, radio, other == s.set.current);
+            s.drawItem(radio, other == s.set.current);
         }
     }
     item.marked = true;
-    s.drawItem(number, item, number == s.set.current);
+    s.drawItem(item, number == s.set.current);
 }
 
 // A button pressed, a mark set or toggled: what runItems reports.
@@ -321,7 +319,7 @@ ItemsReport Kit::runItems() {
     if (!w) return failure(s.set.current, kitNoSuchWindow);
     for (auto& [number, item] : s.set.items) {
         const bool focused = number == s.set.current;
-        if (!item.drawn || item.drawnFocused != focused) s.drawItem(number, item, focused);
+        if (!item.drawn || item.drawnFocused != focused) s.drawItem(item, focused);
     }
     for (;;) {
         s.showCursor();
@@ -354,7 +352,7 @@ ItemsReport Kit::runItems() {
                 // press stays for the caller: the main screen's click regions
                 // lie on form fields.
                 s.editClick(item, column);
-                s.drawItem(number, item, true);
+                s.drawItem(item, true);
                 return keyReport(number);
             }
             platform_.consumePress(0);
@@ -378,11 +376,11 @@ ItemsReport Kit::runItems() {
                 const bool highlighted = item.highlighted;
                 outcome = s.editKey(item, key);
                 // A key the field leaves to others still ends its highlight.
-                if (outcome == KitState::Outcome::notMine && highlighted) s.drawItem(current->first, item, true);
+                if (outcome == KitState::Outcome::notMine && highlighted) s.drawItem(item, true);
             }
             if (outcome == KitState::Outcome::completed) return completed(current->first, key, item.selected + 1);
             if (outcome == KitState::Outcome::handled) {
-                s.drawItem(current->first, item, true);
+                s.drawItem(item, true);
                 continue;
             }
         }

@@ -317,7 +317,6 @@ public:
     MousePress mouseButtonPress(int button);
     // Waits for a key and returns its code; mouse presses are dropped.
     int readKey();
-    int printerStatus(int port);
     int fileExists(const std::string& name);
     // first true: start a search; false: the next entry. 0 when found.
     int findFile(const std::string& pattern, int attributes, bool first, int& attribute,

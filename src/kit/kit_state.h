@@ -13,6 +13,14 @@ namespace suntally {
 // showing a selection bar or a focused button.
 inline int swappedColour(int attr) { return ((attr & 0x0F) << 4) | ((attr >> 4) & 0x0F); }
 
+// The frame type held in the low four bits of a frame style, and whether the
+// kit can draw it (0 is no frame).
+inline int frameTypeOf(int style) { return style & 15; }
+inline bool knownFrameType(int type) {
+    return type == 0 || type == frame::single || type == frame::doubleLine || type == frame::solid ||
+           type == frame::doubleTop || type == frame::halfBlocks;
+}
+
 struct Window {
     // Outer rectangle, 0-based screen cells, frame included.
     int left = 0, top = 0, right = screenColumns - 1, bottom = screenRows - 1;
@@ -31,7 +39,7 @@ struct Window {
     // Where printAtCursor goes on, inside position.
     int cursorColumn = 0, cursorRow = 0;
 
-    int type() const { return style & 15; }
+    int type() const { return frameTypeOf(style); }
     int border() const { return type() == 0 ? 0 : 1; }
     int insideLeft() const { return left + border(); }
     int insideTop() const { return top + border(); }
@@ -86,7 +94,6 @@ struct Item {
 struct ItemSet {
     bool active = false;
     int window = 0;
-    int count = 0;
     int current = 0;
     std::map<int, Item> items;
 };
@@ -114,7 +121,6 @@ struct KitState {
 
     Platform& platform;
     std::map<int, Window> windows;
-    std::vector<int> order;  // open windows, the last opened last
     std::map<int, int> options;
     int navigationKeys[5] = {};
     ItemSet set;
@@ -150,14 +156,14 @@ struct KitState {
     void scrollUp(Window& w);
 
     // --- items (items.cpp and the item kinds' files) ---
-    // A cell of the item set's window, inside position; cells off the screen
-    // are dropped.
     // Common checks of every define operation; 0 when the item may be defined.
     int checkDefinition(int item, int column, int row);
     // Puts an item into the set and shows it.
     void place(int number, Item item);
+    // A cell of the item set's window, inside position; cells off the screen
+    // are dropped.
     void putItemCell(int column, int row, int ch, int attr);
-    void drawItem(int number, Item& item, bool focused);
+    void drawItem(Item& item, bool focused);
     void drawButton(Item& item, bool focused);
     void drawCheckBox(Item& item);
     void drawRadioButton(Item& item, bool focused);
@@ -177,7 +183,9 @@ struct KitState {
     bool staleSecondPress(const InputEvent& press, int item, long long stamp) const;
     void rememberPress(const InputEvent& press, int item, long long stamp);
 
-    // Key handling of the item kinds: true when the key was the item's.
+    // Key and click handling of the item kinds: notMine when the key or
+    // click is not the item's, completed when it chooses (ENTER, or a
+    // click on a list entry).
     enum class Outcome { notMine, handled, completed };
     Outcome listKey(Item& item, int key);
     Outcome listClick(Item& item, int column, int row);

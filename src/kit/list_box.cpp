@@ -4,6 +4,7 @@
 
 #include "kit/kit_state.h"
 #include "platform/key_codes.h"
+#include "rules/text_ops.h"
 
 namespace suntally {
 
@@ -25,8 +26,6 @@ void keepBarVisible(Item& list) {
     list.topRow = std::clamp(list.topRow, 0, std::max(0, rowCount(list) - list.visibleRows));
 }
 
-char upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
 // The next entry after the bar whose text (leading blanks aside) begins
 // with the character, going round; -1 when there is none.
 int entryStartingWith(const Item& list, char typed) {
@@ -35,7 +34,7 @@ int entryStartingWith(const Item& list, char typed) {
         const int index = (list.selected + step) % n;
         const std::string& entry = list.entries[static_cast<std::size_t>(index)];
         const std::size_t first = entry.find_first_not_of(' ');
-        if (first != std::string::npos && upper(entry[first]) == upper(typed)) return index;
+        if (first != std::string::npos && upperAscii(entry[first]) == upperAscii(typed)) return index;
     }
     return -1;
 }

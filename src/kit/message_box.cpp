@@ -8,10 +8,8 @@ namespace suntally {
 
 int KitState::messageBox(const std::vector<std::string>& buttons, int frameStyle, int colour,
                          const std::string& text, int lines, int width, int buttonColour) {
-    const int type = frameStyle & 15;
     if (lines < 0 || width < 1 || lines + 6 > screenRows || width + 2 > screenColumns ||
-        !(type == 0 || type == frame::single || type == frame::doubleLine || type == frame::solid ||
-          type == frame::doubleTop || type == frame::halfBlocks))
+        !knownFrameType(frameTypeOf(frameStyle)))
         return -kitBadArgument;
     Window box;
     box.left = (screenColumns - (width + 2)) / 2;

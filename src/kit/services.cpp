@@ -19,7 +19,6 @@ int Kit::readKey() {
     }
 }
 
-int Kit::printerStatus(int port) { return platform_.printers().printerStatus(port); }
 
 int Kit::fileExists(const std::string& name) { return platform_.files().fileExists(name); }
 

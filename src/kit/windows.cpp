@@ -42,7 +42,6 @@ void KitState::reset() {
 
 void KitState::resetWindows() {
     windows.clear();
-    order.clear();
     windows[0] = Window{};
     set = ItemSet{};
 }
@@ -176,11 +175,8 @@ void KitState::show(Window& w) {
 int KitState::open(int left, int top, int right, int bottom, int style, int colour,
                    const std::string& title, int number, bool saving) {
     if (number <= 0) return -kitNoSuchWindow;
-    const int type = style & 15;
-    const bool knownType = type == 0 || type == frame::single || type == frame::doubleLine ||
-                           type == frame::solid || type == frame::doubleTop ||
-                           type == frame::halfBlocks;
-    if (!knownType) return -kitBadArgument;
+    const int type = frameTypeOf(style);
+    if (!knownFrameType(type)) return -kitBadArgument;
     const int border = type == 0 ? 0 : 1;
     if (left < 1 || top < 1 || right > screenColumns || bottom > screenRows ||
         right - left + 1 < 2 * border + 1 || bottom - top + 1 < 2 * border + 1)
@@ -188,7 +184,6 @@ int KitState::open(int left, int top, int right, int bottom, int style, int colo
     if (Window* old = window(number)) {
         // A window opened again under its number gives back what it covered first.
         restoreBeneath(*old);
-        order.erase(std::remove(order.begin(), order.end(), number), order.end());
     }
     Window w;
     w.left = left - 1;
@@ -204,7 +199,6 @@ int KitState::open(int left, int top, int right, int bottom, int style, int colo
     if (saving) saveBeneath(w);
     show(w);
     windows[number] = std::move(w);
-    order.push_back(number);
     return 0;
 }
 
@@ -252,8 +246,6 @@ int Kit::closeWindow(int window) {
     Window* w = state_->window(window);
     if (!w) return -kitNoSuchWindow;
     state_->restoreBeneath(*w);
-    auto& order = state_->order;
-    order.erase(std::remove(order.begin(), order.end(), window), order.end());
     state_->windows.erase(window);
     return 0;
 }

@@ -32,6 +32,27 @@ const std::string& label(const WireTable& wire, int k) {
 constexpr float noExcess = 100000000.0f;
 constexpr float noCostYet = 1000000000.0f;  // dollars per watt
 
+// The per-gauge formulas both passes share, each from what the row already
+// holds.
+float pathResistance(const GaugeResult& row, const SystemDescription& system) {
+    return f(d(row.wireResistance) + d(system.resistiveDrop));
+}
+float pathDrop(const GaugeResult& row, const SystemDescription& system) {
+    return f(d(row.pathResistance) * d(row.moduleCurrent) * d(system.parallelModules));
+}
+float totalDrop(const GaugeResult& row, const SystemDescription& system) {
+    return f(d(row.pathDrop) + d(system.staticDrop));
+}
+float wireDrop(const GaugeResult& row, const SystemDescription& system) {
+    return f(d(row.moduleCurrent) * d(row.wireResistance) * d(system.parallelModules));
+}
+float wireCost(const WireRow& wireRow, const SystemDescription& system) {
+    return f(d(wireRow.pricePerFoot) * d(system.distance) * 2);
+}
+float arrayWatts(const GaugeResult& row, const SystemDescription& system) {
+    return f(d(row.moduleVoltage) * d(row.moduleCurrent) * d(system.parallelModules) * d(system.seriesModules));
+}
+
 }  // namespace
 
 void prepareCalculation(const SystemDescription& system, const ModuleCurve& curve,
@@ -85,7 +106,7 @@ void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
             const WireRow& wireRow = wire.rows[s];
             GaugeResult& row = results.rows[s];
             report.gaugeStarted(wireRow.gauge);
-            row.pathResistance = f(d(row.wireResistance) + d(system.resistiveDrop));
+            row.pathResistance = pathResistance(row, system);
 
             // The first point (in curve order) with the smallest excess that
             // is not negative: where the array voltage covers the battery
@@ -112,7 +133,7 @@ void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
                 report.focusField(2);
             }
 
-            row.pathDrop = f(d(row.pathResistance) * d(row.moduleCurrent) * d(system.parallelModules));
+            row.pathDrop = pathDrop(row, system);
 
             if (row.moduleVoltage == 0) {
                 restart = gaugeFails(k, calculationText::zeroVoltage);
@@ -120,13 +141,12 @@ void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
                 break;
             }
 
-            row.totalDrop = f(d(row.pathDrop) + d(system.staticDrop));
-            row.wireDrop = f(d(row.moduleCurrent) * d(row.wireResistance) * d(system.parallelModules));
-            row.wireCost = f(d(wireRow.pricePerFoot) * d(system.distance) * 2);
+            row.totalDrop = totalDrop(row, system);
+            row.wireDrop = wireDrop(row, system);
+            row.wireCost = wireCost(wireRow, system);
             // The voltage the battery side needs at the accepted current.
             row.moduleVoltage = f((d(row.totalDrop) + d(system.batteryVoltage)) / d(system.seriesModules));
-            row.arrayWatts = f(d(row.moduleVoltage) * d(row.moduleCurrent) * d(system.parallelModules) *
-                               d(system.seriesModules));
+            row.arrayWatts = arrayWatts(row, system);
             row.useableWatts = f(d(row.moduleCurrent) * d(system.batteryVoltage) * d(system.parallelModules));
         }
     }
@@ -134,40 +154,52 @@ void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
 
 bool applyDefaultMptEfficiency(SystemDescription& system) {
     if (system.mptEfficiency != 0) return false;
-    system.mptEfficiency = 80;  // percent, the tracker's usual figure
+    system.mptEfficiency = defaultMptEfficiency;
     return true;
 }
 
 void runMptPass(SystemDescription& system, const ModuleCurve& curve, const WireTable& wire,
                 ResultTable& results) {
-    // Maximum power point of one module; the first of equal best points wins.
-    float bestPower = 0;
-    float pointCurrent = 0;
-    float pointVoltage = 0;
-    for (std::size_t j = 0; j < curve.amps.size() && curve.amps[j] > 0; ++j) {
-        const double power = d(curve.volts[j]) * d(curve.amps[j]);
-        if (power > d(bestPower)) {
-            bestPower = f(power);
-            pointCurrent = curve.amps[j];
-            pointVoltage = curve.volts[j];
-        }
-    }
+    const ModulePoint best = maximumPowerPoint(curve);
+    const float pointCurrent = best.amps;
+    const float pointVoltage = best.volts;
     for (int k = 0; k <= results.minimumGauge && k < gaugeSlots; ++k) {
         const std::size_t s = static_cast<std::size_t>(k);
         GaugeResult& row = results.rows[s];
         row.moduleCurrent = pointCurrent;
         row.moduleVoltage = pointVoltage;
-        row.pathResistance = f(d(row.wireResistance) + d(system.resistiveDrop));
-        row.pathDrop = f(d(row.pathResistance) * d(row.moduleCurrent) * d(system.parallelModules));
-        row.wireCost = f(d(wire.rows[s].pricePerFoot) * d(system.distance) * 2);
-        row.arrayWatts = f(d(row.moduleVoltage) * d(row.moduleCurrent) * d(system.parallelModules) *
-                           d(system.seriesModules));
-        row.wireDrop = f(d(row.moduleCurrent) * d(row.wireResistance) * d(system.parallelModules));
-        row.totalDrop = f(d(row.pathDrop) + d(system.staticDrop));
+        row.pathResistance = pathResistance(row, system);
+        row.pathDrop = pathDrop(row, system);
+        row.wireCost = wireCost(wire.rows[s], system);
+        row.arrayWatts = arrayWatts(row, system);
+        row.wireDrop = wireDrop(row, system);
+        row.totalDrop = totalDrop(row, system);
         applyDefaultMptEfficiency(system);
         row.useableWatts = f((d(row.arrayWatts) - d(row.moduleCurrent) * d(row.totalDrop) * d(system.parallelModules)) *
                              d(system.mptEfficiency) / 100);
     }
+}
+
+ModulePoint maximumPowerPoint(const ModuleCurve& curve) {
+    float bestPower = 0;
+    ModulePoint best;
+    for (std::size_t j = 0; j < curve.amps.size() && curve.amps[j] > 0; ++j) {
+        const double power = d(curve.volts[j]) * d(curve.amps[j]);
+        if (power > d(bestPower)) {
+            bestPower = f(power);
+            best.amps = curve.amps[j];
+            best.volts = curve.volts[j];
+        }
+    }
+    return best;
+}
+
+float arrayVolts(const SystemDescription& system, const GaugeResult& row) {
+    return f(d(row.moduleVoltage) * d(system.seriesModules));
+}
+
+float arrayAmps(const SystemDescription& system, const GaugeResult& row) {
+    return f(d(row.moduleCurrent) * d(system.parallelModules));
 }
 
 void priceGauges(const SystemDescription& system, ResultTable& results) {

@@ -34,13 +34,28 @@ void prepareCalculation(const SystemDescription& system, const ModuleCurve& curv
                         const WireTable& wire, ResultTable& results);
 void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
                     const WireTable& wire, ResultTable& results, CalculationReport& report);
-// A tracker efficiency of exactly 0 stands for 80 percent, which the
+// The tracker's usual in-to-out efficiency, in percent.
+constexpr float defaultMptEfficiency = 80;
+// A tracker efficiency of exactly 0 stands for the default, which the
 // description keeps from then on. True when it was 0.
 bool applyDefaultMptEfficiency(SystemDescription& system);
 // May set mptEfficiency from 0 to 80 when a gauge is evaluated.
 void runMptPass(SystemDescription& system, const ModuleCurve& curve, const WireTable& wire,
                 ResultTable& results);
 void priceGauges(const SystemDescription& system, ResultTable& results);
+
+// The point of one module's curve with the most power; the first of equal
+// best points wins. Zero volts and amps for a curve without a point in use.
+struct ModulePoint {
+    float volts = 0;
+    float amps = 0;
+};
+ModulePoint maximumPowerPoint(const ModuleCurve& curve);
+
+// Where the whole array works for a gauge: the module's volts times the
+// series modules, its amps times the parallel strings.
+float arrayVolts(const SystemDescription& system, const GaugeResult& row);
+float arrayAmps(const SystemDescription& system, const GaugeResult& row);
 
 // The displayed-gauge rules, applied before the results window draws.
 enum class DisplayDecision {

@@ -19,7 +19,8 @@ LoadResult refuse(const char* reason) { return {false, reason}; }
 bool isTextFile(std::string_view bytes) {
     const std::size_t nul = bytes.find('\0');
     if (nul != std::string_view::npos && !DataItemReader(bytes.substr(nul)).atEnd()) return false;
-    for (unsigned char c : bytes) {
+    for (const char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c < 32 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 26 && c != 0)
             return false;
     }
@@ -108,11 +109,11 @@ LoadResult parseWireFile(std::string_view bytes, WireTable& table) {
     return {true, {}};
 }
 
-LoadResult parseUserFile(std::string_view bytes, SystemDescription& system) {
+namespace {
+
+LoadResult readUserItems(std::string_view bytes, DataItemReader& reader, SystemDescription& fresh) {
     if (!isTextFile(bytes)) return refuse(notText);
     if (emptyFile(bytes)) return refuse(isEmpty);
-    DataItemReader reader(bytes);
-    SystemDescription fresh;
     if (!reader.readInteger(fresh.mptInSystem) || !reader.readNumber(fresh.mptEfficiency) ||
         !reader.readNumber(fresh.batteryVoltage) || !reader.readNumber(fresh.seriesModules) ||
         !reader.readNumber(fresh.parallelModules) || !reader.readNumber(fresh.distance) ||
@@ -120,8 +121,60 @@ LoadResult parseUserFile(std::string_view bytes, SystemDescription& system) {
         !reader.readNumber(fresh.staticDrop) || !reader.readNumber(fresh.resistiveDrop) ||
         !reader.readText(fresh.moduleFileName) || !reader.readText(fresh.wireFileName))
         return refuse(reader, "holds fewer than twelve items");
+    return {true, {}};
+}
+
+const char* const conditionsTag = "CONDITIONS";
+
+LoadResult readConditions(DataItemReader& reader, CurveConditions& fresh) {
+    std::string tag;
+    reader.readText(tag);
+    if (tag != conditionsTag) return refuse(reader, "has a second line that is not a CONDITIONS line");
+    int procedure = 0;
+    int source = 0;
+    TranslationParameters& p = fresh.parameters;
+    if (!reader.readInteger(procedure) || !reader.readNumber(fresh.irradiance) || !reader.readInteger(source) ||
+        !reader.readNumber(fresh.cellTemperature) || !reader.readNumber(fresh.ambientTemperature) ||
+        !reader.readNumber(fresh.noct) || !reader.readNumber(p.alphaPercent) || !reader.readNumber(p.betaPercent) ||
+        !reader.readNumber(p.irradianceCorrection) || !reader.readNumber(p.seriesResistance) ||
+        !reader.readNumber(p.curveCorrection))
+        return refuse(reader, "has a CONDITIONS line with fewer than twelve items");
+    if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
+    if (procedure != 1 && procedure != 2) return refuse("has a CONDITIONS line with a procedure other than 1 or 2");
+    if (source != 0 && source != 1)
+        return refuse("has a CONDITIONS line with a temperature source other than 0 or 1");
+    if (!reader.atEnd()) return refuse("holds more items behind its CONDITIONS line");
+    fresh.fileOwn = false;
+    fresh.procedure = static_cast<TranslationProcedure>(procedure);
+    fresh.fromAmbient = source == 1;
+    if (const char* problem = conditionsProblem(fresh))
+        return {false, std::string("has a CONDITIONS line with ") + problem};
+    return {true, {}};
+}
+
+}  // namespace
+
+// Reads the twelve items and stops: whatever follows them is not read.
+LoadResult parseUserFile(std::string_view bytes, SystemDescription& system) {
+    DataItemReader reader(bytes);
+    SystemDescription fresh;
+    if (const LoadResult read = readUserItems(bytes, reader, fresh); !read.ok) return read;
     if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
     system = std::move(fresh);
+    return {true, {}};
+}
+
+LoadResult parseUserFile(std::string_view bytes, SystemDescription& system, CurveConditions& conditions) {
+    DataItemReader reader(bytes);
+    SystemDescription fresh;
+    if (const LoadResult read = readUserItems(bytes, reader, fresh); !read.ok) return read;
+    if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
+    CurveConditions freshConditions;
+    if (!reader.atEnd()) {
+        if (const LoadResult read = readConditions(reader, freshConditions); !read.ok) return read;
+    }
+    system = std::move(fresh);
+    conditions = freshConditions;
     return {true, {}};
 }
 
@@ -141,6 +194,27 @@ std::string userFileLine(const SystemDescription& system) {
         .text(system.wireFileName)
         .endLine();
     return writer.bytes();
+}
+
+std::string userFileBytes(const SystemDescription& system, const CurveConditions& conditions) {
+    std::string bytes = userFileLine(system);
+    if (conditions.fileOwn) return bytes;
+    const TranslationParameters& p = conditions.parameters;
+    DataItemWriter writer;
+    writer.text(conditionsTag)
+        .number(static_cast<float>(static_cast<int>(conditions.procedure)))
+        .number(conditions.irradiance)
+        .number(conditions.fromAmbient ? 1.0f : 0.0f)
+        .number(conditions.cellTemperature)
+        .number(conditions.ambientTemperature)
+        .number(conditions.noct)
+        .number(p.alphaPercent)
+        .number(p.betaPercent)
+        .number(p.irradianceCorrection)
+        .number(p.seriesResistance)
+        .number(p.curveCorrection)
+        .endLine();
+    return bytes + writer.bytes();
 }
 
 }  // namespace suntally

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/curve_translation.h"
 #include "model/records.h"
 
 namespace suntally {
@@ -15,9 +16,9 @@ struct LoadResult {
 };
 
 // Module file: title, price, temperature, irradiance, short-circuit current,
-// then voltage and current of each point (at most 201). previous is the curve
-// in use: slots behind the file's last point are cleared. price receives
-// the module price.
+// then voltage and current of each point (at most 201). Only a sound file
+// changes curve and price: curve becomes the file's curve (slots behind its
+// last point zero), price the module price.
 LoadResult parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& price);
 
 // Wire file: title, construction, lbs/cmf, ohms/cmf at 0 C, temperature
@@ -30,5 +31,18 @@ LoadResult parseWireFile(std::string_view bytes, WireTable& table);
 // resistance, module file name, wire file name).
 LoadResult parseUserFile(std::string_view bytes, SystemDescription& system);
 std::string userFileLine(const SystemDescription& system);
+
+// The user file with the conditions the results are for. Conditions other
+// than the module file's own follow the twelve items as a second line:
+// "CONDITIONS", procedure (1 or 2), irradiance, temperature source (0 the
+// cell temperature, 1 ambient and NOCT), cell temperature, ambient
+// temperature, NOCT, alpha %/C, beta %/C, a, series resistance, curve
+// correction. A reader of the twelve items alone never sees it. Without the
+// line the conditions are the file's own; a line that does not read as
+// such refuses the file, and neither record changes.
+LoadResult parseUserFile(std::string_view bytes, SystemDescription& system, CurveConditions& conditions);
+// One line when the conditions are the module file's own, byte for byte
+// what userFileLine writes; else that line and the CONDITIONS line.
+std::string userFileBytes(const SystemDescription& system, const CurveConditions& conditions);
 
 }  // namespace suntally

@@ -57,7 +57,7 @@ int unicodeToCp437(char32_t ch) {
     // Sorted once: Unicode character -> code.
     static const auto table = [] {
         std::array<std::pair<char32_t, int>, 256> t{};
-        for (int i = 0; i < 256; ++i) t[i] = {unicodeOf[i], i};
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = {unicodeOf[i], static_cast<int>(i)};
         std::sort(t.begin(), t.end());
         return t;
     }();

@@ -13,25 +13,17 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "rules/text_ops.h"
 
 namespace suntally {
 
 namespace {
-
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
     return true;
-}
-
-std::string reasonOf(int error) {
-    std::string text = std::strerror(error);
-    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' && !(text.size() > 1 && text[1] >= 'A' && text[1] <= 'Z'))
-        text[0] = lowerAscii(text[0]);
-    return text;
 }
 
 std::string withoutTrailingSlash(std::string path) {
@@ -342,6 +334,13 @@ bool writeNewFile(const std::string& path, const std::string& bytes, bool replac
 
 }  // namespace
 
+std::string reasonOf(int error) {
+    std::string text = std::strerror(error);
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' && !(text.size() > 1 && text[1] >= 'A' && text[1] <= 'Z'))
+        text[0] = lowerAscii(text[0]);
+    return text;
+}
+
 std::string DosFiles::dosPartOf(const std::string& hostName) {
     static const std::string acting = "\\/:*?\"";
     std::string out;
@@ -509,7 +508,12 @@ bool DosFiles::readFile(const std::string& dosName, std::string& bytes, std::str
         return false;
     }
     struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (fstat(fd, &info) != 0) {
+        reason = reasonOf(errno);
+        close(fd);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
         reason = S_ISDIR(info.st_mode) ? "is a directory" : "not a regular file";
         close(fd);
         return false;

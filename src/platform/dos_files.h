@@ -88,4 +88,9 @@ private:
     std::function<void()> listingCheck_;
 };
 
+// The system's text for an error number as a message box quotes it: a
+// capital that begins a word is lowered ("no such file or directory"), an
+// abbreviation keeps its capitals.
+std::string reasonOf(int error);
+
 }  // namespace suntally

@@ -1,10 +1,10 @@
 #include "platform/dos_wildcards.h"
 
+#include "rules/text_ops.h"
+
 namespace suntally {
 
 namespace {
-
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Walks name and mask once, remembering only the last "*" seen: when a later
 // part fails, that star takes one more character and the part is tried

@@ -1,5 +1,7 @@
 #include "platform/key_codes.h"
 
+#include "rules/text_ops.h"
+
 namespace suntally::keys {
 
 namespace {
@@ -9,16 +11,9 @@ constexpr int letterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 
 }
 
 int altLetter(char letter) {
-    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    letter = upperAscii(letter);
     if (letter < 'A' || letter > 'Z') return 0;
     return 256 * letterScan[letter - 'A'];
-}
-
-char letterOfAlt(int code) {
-    if (code % 256 != 0) return 0;
-    for (int i = 0; i < 26; ++i)
-        if (letterScan[i] * 256 == code) return static_cast<char>('A' + i);
-    return 0;
 }
 
 }  // namespace suntally::keys

@@ -16,7 +16,5 @@ constexpr int ctrlUp = 36096, ctrlDown = 37120;
 
 // Alt+letter is 256 x the letter's scan code (Alt+N 12544, Alt+F 8448, Alt+D 8192).
 int altLetter(char letter);  // 0 for a character that is not a letter
-// The letter of an Alt+letter code (upper case), or 0.
-char letterOfAlt(int code);
 
 }  // namespace suntally::keys

@@ -45,12 +45,8 @@ std::string screenText(const std::string& text) {
     return DosFiles::shownName(DosFiles::dosPartOf(line));
 }
 
-std::string reasonOf(int error) {
-    std::string text = screenText(std::strerror(error));
-    if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && !(text[1] >= 'A' && text[1] <= 'Z'))
-        text[0] = static_cast<char>(text[0] - 'A' + 'a');
-    return text;
-}
+// The system's reason as the screen can show it.
+std::string shownReason(int error) { return screenText(reasonOf(error)); }
 
 // "30 s", "1.5 s": no locale comes into it.
 std::string secondsText(int ms) {
@@ -171,24 +167,24 @@ PrinterCheck checkPath(const PrinterTarget& target) {
             std::size_t slash = path.rfind('/');
             std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
             if (stat(folder.c_str(), &st) != 0) {
-                check.reason = reasonOf(errno);
+                check.reason = shownReason(errno);
             } else if (!S_ISDIR(st.st_mode)) {
-                check.reason = reasonOf(ENOTDIR);
+                check.reason = shownReason(ENOTDIR);
             } else if (access(folder.c_str(), W_OK | X_OK) != 0) {
-                check.reason = reasonOf(errno);
+                check.reason = shownReason(errno);
             } else {
                 check.status = 0;
             }
         } else if (error == ENXIO && stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) {
             check.reason = "nothing reads from it";
         } else {
-            check.reason = reasonOf(error);
+            check.reason = shownReason(error);
         }
         return check;
     }
     struct stat st;
     if (fstat(fd, &st) != 0) {
-        check.reason = reasonOf(errno);
+        check.reason = shownReason(errno);
     } else if (S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode)) {
         check.status = 0;
     } else if (S_ISCHR(st.st_mode)) {
@@ -204,7 +200,7 @@ PrinterCheck checkPath(const PrinterTarget& target) {
             else
                 check.reason = "it does not answer as a printer";
         } else {
-            check.reason = reasonOf(errno);
+            check.reason = shownReason(errno);
         }
     } else {
         check.reason = "it is no device, FIFO or file";
@@ -231,18 +227,10 @@ public:
     State proceed(int sliceMs) override {
         const long long until = nowMs() + sliceMs;
         while (state_ == State::sending) {
-            while (done_ < bytes_.size()) {
-                ssize_t n = writeQuietly(fd_, bytes_.data() + done_, bytes_.size() - done_);
-                if (n > 0) {
-                    done_ += static_cast<std::size_t>(n);
-                    progressed();
-                    continue;
-                }
-                if (n < 0 && errno == EINTR) return state_;
-                if (n < 0 && errno == EAGAIN) break;
-                if (n < 0 && errno == EPIPE) return finish("nothing reads from it any more");
-                return finish(reasonOf(n < 0 ? errno : EIO));
-            }
+            const int error = sendPending(fd_, bytes_, done_);
+            if (error == EINTR) return state_;
+            if (error == EPIPE) return finish("nothing reads from it any more");
+            if (error != 0) return finish(shownReason(error));
             if (done_ == bytes_.size()) return finish("");
             if (stalled()) return finish("nothing was taken for " + secondsText(stallLimitMs()));
             long long wait = std::min<long long>(until - nowMs(), stallLimitMs() - idleMs());
@@ -250,7 +238,7 @@ public:
             pollfd p{fd_, POLLOUT, 0};
             if (poll(&p, 1, static_cast<int>(wait)) < 0) {
                 if (errno == EINTR) return state_;
-                return finish(reasonOf(errno));
+                return finish(shownReason(errno));
             }
         }
         return state_;
@@ -261,7 +249,7 @@ private:
         int closed = close(fd_);
         int error = errno;
         fd_ = -1;
-        if (why.empty() && closed != 0 && error != EINTR) why = reasonOf(error);
+        if (why.empty() && closed != 0 && error != EINTR) why = shownReason(error);
         if (!why.empty()) return fail(std::move(why));
         state_ = State::done;
         return state_;
@@ -282,11 +270,11 @@ public:
         : PrintJob(limit), bytes_(std::move(bytes)) {
         int in[2], out[2];
         if (pipe2(in, O_CLOEXEC) != 0) {
-            fail(reasonOf(errno));
+            fail(shownReason(errno));
             return;
         }
         if (pipe2(out, O_CLOEXEC) != 0) {
-            fail(reasonOf(errno));
+            fail(shownReason(errno));
             close(in[0]);
             close(in[1]);
             return;
@@ -326,7 +314,7 @@ public:
             pid_ = -1;
             close(in[1]);
             close(out[0]);
-            fail(reasonOf(spawned));
+            fail(shownReason(spawned));
             return;
         }
         in_ = in[1];
@@ -345,17 +333,9 @@ public:
         const long long until = nowMs() + sliceMs;
         while (state_ == State::sending) {
             if (in_ >= 0) {
-                while (done_ < bytes_.size()) {
-                    ssize_t n = writeQuietly(in_, bytes_.data() + done_, bytes_.size() - done_);
-                    if (n > 0) {
-                        done_ += static_cast<std::size_t>(n);
-                        progressed();
-                        continue;
-                    }
-                    if (n < 0 && errno == EINTR) return state_;
-                    if (n < 0 && errno == EAGAIN) break;
-                    done_ = bytes_.size();  // it stopped reading; its exit tells the rest
-                }
+                const int error = sendPending(in_, bytes_, done_);
+                if (error == EINTR) return state_;
+                if (error != 0) done_ = bytes_.size();  // it stopped reading; its exit tells the rest
                 if (done_ == bytes_.size()) closeInput();
             }
             if (!drainOutput()) return state_;
@@ -385,7 +365,7 @@ public:
             if (poll(p, count, static_cast<int>(wait)) < 0) {
                 if (errno == EINTR) return state_;
                 stop();
-                return fail(reasonOf(errno));
+                return fail(shownReason(errno));
             }
         }
         return state_;
@@ -482,6 +462,20 @@ int PrintJob::runningMs() const {
 
 void PrintJob::progressed() { lastProgressMs_ = nowMs(); }
 
+int PrintJob::sendPending(int fd, const std::string& bytes, std::size_t& done) {
+    while (done < bytes.size()) {
+        const ssize_t n = writeQuietly(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            progressed();
+            continue;
+        }
+        if (n < 0 && errno == EAGAIN) return 0;
+        return n < 0 ? errno : EIO;
+    }
+    return 0;
+}
+
 PrintJob::State PrintJob::fail(std::string reason) {
     reason_ = std::move(reason);
     state_ = State::failed;
@@ -561,7 +555,7 @@ std::unique_ptr<PrintJob> PrinterPorts::start(int port, std::string bytes) const
         struct stat st;
         if (error == ENXIO && stat(where.where.c_str(), &st) == 0 && S_ISFIFO(st.st_mode))
             return std::make_unique<FailedJob>(stallLimitMs_, "nothing reads from it");
-        return std::make_unique<FailedJob>(stallLimitMs_, reasonOf(error));
+        return std::make_unique<FailedJob>(stallLimitMs_, shownReason(error));
     }
     return std::make_unique<PathJob>(stallLimitMs_, fd, std::move(bytes));
 }

@@ -65,6 +65,10 @@ public:
 protected:
     PrintJob(int stallLimitMs);
     void progressed();
+    // Writes what is left of bytes (from done on) to fd without blocking,
+    // noting progress. 0 when everything is written or fd would block;
+    // otherwise the error that stopped it (EINTR for a signal).
+    int sendPending(int fd, const std::string& bytes, std::size_t& done);
     bool stalled() const { return idleMs() >= stallLimitMs_; }
     State fail(std::string reason);
     State state_ = State::sending;

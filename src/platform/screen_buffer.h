@@ -22,7 +22,8 @@ class ScreenBuffer {
 public:
     ScreenBuffer() { fill(Cell{}); }
 
-    // Columns and rows count from 0 here; out-of-range writes are dropped.
+    // Columns and rows count from 0 here; at() takes a cell on the screen,
+    // put() drops a write outside it.
     Cell& at(int column, int row) { return cells_[index(column, row)]; }
     const Cell& at(int column, int row) const { return cells_[index(column, row)]; }
     bool inside(int column, int row) const {
@@ -51,7 +52,7 @@ public:
     bool operator==(const ScreenBuffer&) const = default;
 
 private:
-    static int index(int column, int row) { return row * screenColumns + column; }
+    static std::size_t index(int column, int row) { return static_cast<std::size_t>(row * screenColumns + column); }
     std::array<Cell, screenColumns * screenRows> cells_{};
 };
 

@@ -19,7 +19,7 @@ ScriptedPlatform& ScriptedPlatform::keys(std::initializer_list<int> codes) {
 }
 
 ScriptedPlatform& ScriptedPlatform::type(const std::string& text) {
-    for (unsigned char ch : text) key(ch);
+    for (const char ch : text) key(static_cast<unsigned char>(ch));
     return *this;
 }
 

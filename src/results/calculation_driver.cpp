@@ -15,6 +15,14 @@ void refuse(Program& program, const char* text, int field) {
     program.kit.setCurrentItem(field);
 }
 
+// The fields whose number must be greater than zero (slot 0 unused).
+const char* const mustBePositive[4] = {
+    nullptr,
+    "~~          Battery Voltage~~     Must Be Greater Than ZERO",
+    "~~      Number of Series Modules~~     Must Be Greater Than ZERO",
+    "~~     Number of Parallel Modules~~     Must Be Greater Than ZERO",
+};
+
 }  // namespace
 
 void runCalculation(Program& program) {
@@ -22,29 +30,15 @@ void runCalculation(Program& program) {
     ResultTable& results = program.results;
 
     // With the tracker, field 1 shows the tracker and batteryVoltage keeps
-    // its last value.
-    if (system.mptInSystem == 0) {
-        system.batteryVoltage = fieldValue(program, 1);
-        if (!(system.batteryVoltage > 0)) {
-            refuse(program, "~~          Battery Voltage~~     Must Be Greater Than ZERO", 1);
+    // its last value. The fields are read in order up to the first one
+    // refused: what stands behind it stays as it was.
+    for (int field = firstFormNumber(system); field <= 8; ++field) {
+        readFormNumber(program, system, field);
+        if (field <= 3 && !(fieldNumber(system, field) > 0)) {
+            refuse(program, mustBePositive[field], field);
             return;
         }
     }
-    system.seriesModules = fieldValue(program, 2);
-    if (!(system.seriesModules > 0)) {
-        refuse(program, "~~      Number of Series Modules~~     Must Be Greater Than ZERO", 2);
-        return;
-    }
-    system.parallelModules = fieldValue(program, 3);
-    if (!(system.parallelModules > 0)) {
-        refuse(program, "~~     Number of Parallel Modules~~     Must Be Greater Than ZERO", 3);
-        return;
-    }
-    system.distance = fieldValue(program, 4);
-    system.modulePrice = fieldValue(program, 5);
-    system.miscCost = fieldValue(program, 6);
-    system.staticDrop = fieldValue(program, 7);
-    system.resistiveDrop = fieldValue(program, 8);
 
     prepareCalculation(system, program.module, program.wire, results);
     if (system.mptInSystem != 0) {

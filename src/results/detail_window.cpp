@@ -30,12 +30,12 @@ void drawDetail(Program& program) {
         return fixedField(program, value, decimals, width);
     };
     auto width = [&program](float value, int w) { return widthField(program, value, w); };
-    auto centred = [&kit, window](int r, const std::string& text) {
+    auto centred = [&kit](int r, const std::string& text) {
         kit.printCentred(window, r, plainAttr, text);
     };
     // A data file's own text is cut to the window, so that a long title
     // cannot run on over the lines below it.
-    auto centredFileText = [&kit, window, &centred](int r, const std::string& text) {
+    auto centredFileText = [&kit, &centred](int r, const std::string& text) {
         centred(r, text.substr(0, static_cast<std::size_t>(kit.insideWidth(window))));
     };
 

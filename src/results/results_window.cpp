@@ -34,10 +34,8 @@ void drawResults(Program& program) {
         return fixedField(program, value, decimals, width);
     };
     // Array voltage and current, for the display only.
-    const float arrayVolts =
-        static_cast<float>(static_cast<double>(row.moduleVoltage) * system.seriesModules);
-    const float arrayAmps =
-        static_cast<float>(static_cast<double>(row.moduleCurrent) * system.parallelModules);
+    const float volts = arrayVolts(system, row);
+    const float amps = arrayAmps(system, row);
 
     kit.clearWindow(window);
     kit.printAt(window, 1, 0, plainAttr, label(results.displayedGauge) + " Displayed Gauge");
@@ -49,8 +47,8 @@ void drawResults(Program& program) {
     kit.printAt(window, 9, 5, brightAttr, "Useable Watts");
     kit.printAt(window, 0, 6, attrs.valueAttr, fixed(row.arrayWatts, 2, 8) + " Watts at Array");
     kit.printAt(window, 3, 8, attrs.valueAttr, fixed(row.totalDrop, 2, 5) + " V Total Drop");
-    kit.printAt(window, 3, 9, attrs.valueAttr, fixed(arrayVolts, 2, 5) + " V at Array");
-    kit.printAt(window, 5, 11, attrs.valueAttr, fixed(arrayAmps, 3, 7) + " Amps");
+    kit.printAt(window, 3, 9, attrs.valueAttr, fixed(volts, 2, 5) + " V at Array");
+    kit.printAt(window, 5, 11, attrs.valueAttr, fixed(amps, 3, 7) + " Amps");
     kit.printAt(window, 0, 13, attrs.sideWindowAttr, sectionRule(9, 6, 9));
     kit.printAt(window, 9, 13, attrs.headingAttr, " COST ");
     kit.printAt(window, 0, 14, brightAttr,

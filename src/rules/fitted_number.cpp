@@ -7,27 +7,6 @@
 
 namespace suntally {
 
-namespace {
-
-// Rounds the digit string in place at keep digits, half up; true when the
-// carry ran out of the first digit (999.96 -> 1000.0 needs one more digit).
-bool roundDigits(std::string& digits, std::size_t keep) {
-    const bool up = keep < digits.size() && digits[keep] >= '5';
-    digits.resize(keep);
-    if (!up) return false;
-    for (std::size_t i = keep; i-- > 0;) {
-        if (digits[i] != '9') {
-            ++digits[i];
-            return false;
-        }
-        digits[i] = '0';
-    }
-    digits.insert(0, 1, '1');
-    return true;
-}
-
-}  // namespace
-
 std::optional<std::string> fittedNumberText(float value, int positions) {
     // Infinity and NaN have no digits that a field could read back.
     if (!std::isfinite(value)) return std::nullopt;
@@ -48,7 +27,7 @@ std::optional<std::string> fittedNumberText(float value, int positions) {
     std::string digits = plain.substr(0, whole);
     if (point != std::string::npos) digits += plain.substr(point + 1);
     std::size_t before = whole;
-    if (roundDigits(digits, whole + decimals)) ++before;
+    if (roundHalfUp(digits, whole + decimals)) ++before;
     if (sign + before > room) return std::nullopt;  // 99999.7 rounds to 100000
 
     std::string behind = digits.substr(before);

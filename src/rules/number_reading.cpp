@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "rules/text_ops.h"
+
 namespace suntally {
 
 namespace {
@@ -25,7 +27,7 @@ double readNumberDouble(std::string_view text) {
     int mantissaDigits = 0;
     for (char c : text) {
         if (skipped(c)) continue;
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        c = upperAscii(c);
         if (state == State::sign) {
             state = State::mantissa;
             if (c == '-' || c == '+') {

@@ -7,33 +7,62 @@ namespace suntally {
 
 namespace {
 
-constexpr int keptDigits = 7;
+constexpr std::size_t keptDigits = 7;
 
-// The exact decimal digits of a float: every float is a double, and 120
-// digits behind the first one hold the full expansion of any float (the
-// smallest subnormal has 105 significant digits).
-struct ExactDigits {
-    char digits[128];
-    int count;
-    int exponent;  // value = 0.d1 d2 ... * 10^(exponent + 1)
-};
-
-// to_chars writes "d.ddd...e-05" whatever the locale says a decimal point is.
-ExactDigits exactDigits(float magnitude) {
-    char buffer[160];
+// The exact decimal expansion of a magnitude in scientific form, "d.ddd...e-05".
+// Every float is a double, and 120 digits behind the first one hold the full
+// expansion of any float (the smallest subnormal has 105 significant digits);
+// a double needs at most 767. to_chars writes a point whatever the locale
+// says a decimal point is.
+template <int ExactDigits>
+SignificantDigits sevenDigitsOf(double magnitude) {
+    static thread_local char buffer[static_cast<std::size_t>(ExactDigits) + 40];
     const char* end =
-        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude), std::chars_format::scientific, 120)
-            .ptr;
-    ExactDigits out{};
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, ExactDigits).ptr;
+    std::string digits;
     const char* c = buffer;
     for (; c != end && *c != 'e'; ++c) {
-        if (*c >= '0' && *c <= '9') out.digits[out.count++] = *c;
+        if (*c >= '0' && *c <= '9') digits += *c;
     }
-    out.exponent = decimalExponent(c, end);
+    SignificantDigits out{digits, decimalExponent(c, end)};
+    // A carry out of the first digit (9999999.5 -> 10000000) moves the exponent.
+    if (roundHalfUp(out.digits, keptDigits)) {
+        out.digits.resize(keptDigits);
+        ++out.exponent;
+    }
+    while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
     return out;
 }
 
 }  // namespace
+
+bool roundHalfUp(std::string& digits, std::size_t keep) {
+    if (keep >= digits.size()) return false;
+    const bool up = digits[keep] >= '5';
+    digits.resize(keep);
+    if (!up) return false;
+    for (std::size_t i = keep; i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return false;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(0, 1, '1');
+    return true;
+}
+
+SignificantDigits sevenSignificantDigits(float magnitude) {
+    return sevenDigitsOf<120>(static_cast<double>(magnitude));
+}
+
+SignificantDigits sevenSignificantDigits(double magnitude) { return sevenDigitsOf<767>(magnitude); }
+
+std::string exponentText(const SignificantDigits& significant) {
+    std::string out(1, significant.digits[0]);
+    if (significant.digits.size() > 1) out += '.' + significant.digits.substr(1);
+    return out + exponentSuffix(significant.exponent);
+}
 
 std::string numberText(float value) {
     if (std::isnan(value)) return " NAN";
@@ -41,47 +70,20 @@ std::string numberText(float value) {
     std::string out(1, value < 0 ? '-' : ' ');
     if (value == 0) return out + "0";
 
-    ExactDigits exact = exactDigits(std::fabs(value));
-    // Round half up to seven significant digits; a carry out of the first
-    // digit (9999999.5 -> 10000000) moves the exponent.
-    char kept[keptDigits + 1];
-    for (int i = 0; i < keptDigits; ++i) kept[i] = exact.digits[i];
-    int exponent = exact.exponent;
-    if (exact.digits[keptDigits] >= '5') {
-        int i = keptDigits - 1;
-        while (i >= 0 && kept[i] == '9') kept[i--] = '0';
-        if (i >= 0) {
-            ++kept[i];
-        } else {
-            kept[0] = '1';
-            for (int j = 1; j < keptDigits; ++j) kept[j] = '0';
-            ++exponent;
-        }
-    }
-    int count = keptDigits;
-    while (count > 1 && kept[count - 1] == '0') --count;
-
-    const int before = exponent + 1;  // digits in front of the point
+    const SignificantDigits significant = sevenSignificantDigits(std::fabs(value));
+    const std::string& kept = significant.digits;
+    const int count = static_cast<int>(kept.size());
+    const int before = significant.exponent + 1;  // digits in front of the point
     const int behind = count - before;  // places of the last digit behind the point
-    if (before > keptDigits || behind > keptDigits) {
-        out += kept[0];
-        if (count > 1) {
-            out += '.';
-            out.append(kept + 1, static_cast<std::size_t>(count - 1));
-        }
-        return out + exponentSuffix(exponent);
-    }
+    if (before > static_cast<int>(keptDigits) || behind > static_cast<int>(keptDigits))
+        return out + exponentText(significant);
     if (before <= 0) {
         out += '.';
         out.append(static_cast<std::size_t>(-before), '0');
-        out.append(kept, static_cast<std::size_t>(count));
-        return out;
+        return out + kept;
     }
-    for (int i = 0; i < before; ++i) out += i < count ? kept[i] : '0';
-    if (count > before) {
-        out += '.';
-        out.append(kept + before, static_cast<std::size_t>(count - before));
-    }
+    for (int i = 0; i < before; ++i) out += i < count ? kept[static_cast<std::size_t>(i)] : '0';
+    if (count > before) out += '.' + kept.substr(static_cast<std::size_t>(before));
     return out;
 }
 

@@ -22,51 +22,13 @@ void roundedDigits(double magnitude, int decimals, std::string& whole, std::stri
     std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     const std::size_t point = text.find('.');
     std::string digits(text.substr(0, point));
-    digits += text.substr(point + 1, static_cast<std::size_t>(decimals));
-    if (text[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
-        int i = static_cast<int>(digits.size()) - 1;
-        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
-        if (i >= 0) {
-            ++digits[static_cast<std::size_t>(i)];
-        } else {
-            digits.insert(0, 1, '1');
-        }
-    }
+    digits += text.substr(point + 1, static_cast<std::size_t>(decimals) + 1);
+    roundHalfUp(digits, digits.size() - 1);
     const std::size_t wholeCount = digits.size() - static_cast<std::size_t>(decimals);
     std::size_t first = 0;
     while (first < wholeCount && digits[first] == '0') ++first;
     whole = digits.substr(first, wholeCount - first);
     fraction = digits.substr(wholeCount);
-}
-
-// The exponent form written after "%" when a value is far too wide: seven
-// significant digits rounded half up from the exact decimal value, as the
-// number text writes them ("1.234568E+12", "1E+12").
-std::string exponentForm(double magnitude) {
-    static thread_local char buffer[exactPlaces + 400];
-    const char* end =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, exactPlaces).ptr;
-    std::string digits;
-    const char* c = buffer;
-    for (; c != end && *c != 'e'; ++c) {
-        if (*c >= '0' && *c <= '9') digits += *c;
-    }
-    int exponent = decimalExponent(c, end);
-    std::string kept = digits.substr(0, 7);
-    if (digits[7] >= '5') {
-        int i = 6;
-        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
-        if (i >= 0) {
-            ++kept[static_cast<std::size_t>(i)];
-        } else {
-            kept = "1000000";
-            ++exponent;
-        }
-    }
-    while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
-    std::string text(1, kept[0]);
-    if (kept.size() > 1) text += '.' + kept.substr(1);
-    return text + exponentSuffix(exponent);
 }
 
 }  // namespace
@@ -120,7 +82,8 @@ std::string formatPicture(const std::string& picture, double value) {
             out += '%';
             out += showMinus ? "-" : "";
             out += dollar ? "$" : "";
-            out += exponentForm(magnitude);
+            // Far too wide: the number text's seven digits in exponent form.
+            out += exponentText(sevenSignificantDigits(magnitude));
             return out + picture.substr(i);
         }
         out += '%';

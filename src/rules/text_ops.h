@@ -7,6 +7,9 @@
 
 namespace suntally {
 
+// One ASCII letter cased; every other character as it is.
+char upperAscii(char c);
+char lowerAscii(char c);
 std::string upperCase(std::string_view text);
 std::string lowerCase(std::string_view text);
 std::string trimBlanks(std::string_view text);

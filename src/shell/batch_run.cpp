@@ -3,6 +3,9 @@
 #include "files/export.h"
 #include "files/user_files.h"
 #include "kit/kit.h"
+#include "platform/cp437.h"
+#include "plot/curve_plot.h"
+#include "plot/plot_svg.h"
 #include "results/calculation_driver.h"
 #include "results/results_window.h"
 #include "rules/text_ops.h"
@@ -94,7 +97,13 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
         drawResults(program);
     }
     result.status = exitStatus::results;
-    result.output = request.report ? resultsReport(program) : resultsTextFile(program);
+    if (request.curve) {
+        result.output = curvePlotSvg(describeCurvePlot(program.module, program.wire, program.system,
+                                                       program.results, program.results.displayedGauge),
+                                     cp437ToUnicode);
+    } else {
+        result.output = request.report ? resultsReport(program) : resultsTextFile(program);
+    }
     return result;
 }
 

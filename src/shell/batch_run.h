@@ -1,7 +1,7 @@
 #pragma once
 // One system calculated without a terminal: the user file and the data files
 // it names are loaded as at start-up, the calculation runs as ESC runs it,
-// and the result is the text F7 writes, as bytes.
+// and the result is the text F7 writes, as bytes, or the curve picture.
 #include <string>
 #include <vector>
 
@@ -11,6 +11,7 @@ namespace suntally {
 
 struct BatchRequest {
     bool report = false;     // the printed report instead of the text file
+    bool curve = false;      // the curve picture (SVG) instead of either
     std::string userFile;    // a DOS name, found from the current directory
     bool gaugeGiven = false;
     std::string gauge;       // a wire table label, compared trimmed, in any case
@@ -18,7 +19,7 @@ struct BatchRequest {
 
 struct BatchResult {
     int status = 0;                     // exitStatus::...
-    std::string output;                 // the text file or the report
+    std::string output;                 // the text file, the report or the SVG
     std::vector<std::string> messages;  // message-box texts, in the order shown
 };
 

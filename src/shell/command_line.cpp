@@ -39,7 +39,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             line.action = name == "--help" ? CommandLine::Action::help : CommandLine::Action::version;
             return line;
         }
-        const bool fileOption = name == "--export" || name == "--report";
+        const bool fileOption = name == "--export" || name == "--report" || name == "--curve";
         if (!fileOption && name != "--gauge") return usageError("unknown option '" + name + "'");
         if (!inlineValue) {
             if (i + 1 == arguments.size()) {
@@ -48,29 +48,30 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             value = arguments[++i];
         }
         if (fileOption) {
-            if (haveFile) return usageError("give one of --export and --report, once");
+            if (haveFile) return usageError("give one of --export, --report and --curve, once");
             if (value.empty()) return usageError(name + " needs a user file");
             haveFile = true;
             line.userFile = value;
-            line.action = name == "--export" ? CommandLine::Action::exportText
-                                             : CommandLine::Action::report;
+            line.action = name == "--export"   ? CommandLine::Action::exportText
+                          : name == "--report" ? CommandLine::Action::report
+                                               : CommandLine::Action::curve;
         } else {
             if (line.gaugeGiven) return usageError("--gauge is given twice");
             line.gaugeGiven = true;
             line.gauge = value;
         }
     }
-    if (line.gaugeGiven && !haveFile) return usageError("--gauge needs --export or --report");
+    if (line.gaugeGiven && !haveFile) return usageError("--gauge needs --export, --report or --curve");
     return line;
 }
 
 std::string usageLine() {
-    return "usage: suntally [--help | --version | {--export | --report} FILE.USR [--gauge LABEL]]";
+    return "usage: suntally [--help | --version | {--export | --report | --curve} FILE.USR [--gauge LABEL]]";
 }
 
 std::string helpText() {
     return "Usage: suntally\n"
-           "       suntally {--export | --report} FILE.USR [--gauge LABEL]\n"
+           "       suntally {--export | --report | --curve} FILE.USR [--gauge LABEL]\n"
            "Plans small PV battery-charging systems: compares the wire gauges of a\n"
            "wire table for a PV array, module and battery. Start it in the folder\n"
            "that holds DEFAULT.USR and the module and wire data files it names.\n"
@@ -78,6 +79,8 @@ std::string helpText() {
            "  --export FILE.USR  calculate the system of a user file as ESC does and\n"
            "                     write the exported text file (F7, disk) to standard output\n"
            "  --report FILE.USR  the same with the printed report (F7, paper)\n"
+           "  --curve FILE.USR   the same as an SVG picture: the array's I-V curve with\n"
+           "                     every gauge's operating point\n"
            "  --gauge LABEL      the gauge to display instead of the optimum gauge\n"
            "  --help             show this text\n"
            "  --version          show the version\n"

@@ -1,7 +1,7 @@
 #pragma once
 // The command line: no arguments for the full-screen program, --help,
 // --version, and the runs without a terminal that write one system's
-// results to standard output.
+// results (or its curve picture) to standard output.
 #include <string>
 #include <vector>
 
@@ -16,9 +16,9 @@ constexpr int noResults = 3;    // the calculation refused the system or gave no
 }  // namespace exitStatus
 
 struct CommandLine {
-    enum class Action { fullScreen, help, version, exportText, report, usageError };
+    enum class Action { fullScreen, help, version, exportText, report, curve, usageError };
     Action action = Action::fullScreen;
-    std::string userFile;    // --export and --report
+    std::string userFile;    // --export, --report and --curve
     bool gaugeGiven = false;
     std::string gauge;       // --gauge
     std::string error;       // usageError: the line that says what is wrong

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int fieldCount = 10;
 
+// The slot of a field's texts in the program's arrays.
+constexpr std::size_t slot(int field) { return static_cast<std::size_t>(field); }
+
 // Inside row of each field in window 2 (slot 0 unused).
 constexpr int fieldRow[fieldCount + 1] = {0, 0, 3, 4, 6, 8, 10, 14, 15, 17, 18};
 
@@ -164,7 +167,7 @@ void storeFormStartTexts(Program& program) {
     text[9] = "9                      ";
     text[10] = "10                     ";
     picture[1] = batteryPicture;
-    for (int field = 2; field <= fieldCount; ++field) picture[field] = fixedPicture[field];
+    for (int field = 2; field <= fieldCount; ++field) picture[slot(field)] = fixedPicture[field];
 }
 
 void defineFormTexts(Program& program) {
@@ -184,8 +187,8 @@ void defineFormFields(Program& program) {
     const ScreenAttributes& a = program.attrs;
     program.fieldPicture[1] = program.system.mptInSystem == 0 ? batteryPicture : trackerPicture;
     for (int field = 1; field <= fieldCount; ++field) {
-        const std::string& picture = program.fieldPicture[field];
-        std::string& text = program.fieldText[field];
+        const std::string& picture = program.fieldPicture[slot(field)];
+        std::string& text = program.fieldText[slot(field)];
         // The form edits the text in place and relies on it being as long as
         // its picture; a loader's text of another length is fitted.
         if (text.size() != picture.size()) text.resize(picture.size(), ' ');
@@ -203,22 +206,22 @@ void defineFormFields(Program& program) {
 
 float fieldValue(const Program& program, int field) {
     if (field < 1 || field > 8) return 0;
-    std::string_view text = program.fieldText[field];
+    std::string_view text = program.fieldText[slot(field)];
     const std::size_t count = static_cast<std::size_t>(charactersRead[field]);
     if (text.size() > count) text.remove_prefix(text.size() - count);
     return readNumber(text);
 }
 
+int firstFormNumber(const SystemDescription& system) { return system.mptInSystem == 0 ? 1 : 2; }
+
+void readFormNumber(const Program& program, SystemDescription& system, int field) {
+    if (field < 1 || field > 8) return;
+    system.*fieldMember[field] = fieldValue(program, field);
+}
+
 SystemDescription withFormNumbers(const Program& program) {
     SystemDescription system = program.system;
-    if (system.mptInSystem == 0) system.batteryVoltage = fieldValue(program, 1);
-    system.seriesModules = fieldValue(program, 2);
-    system.parallelModules = fieldValue(program, 3);
-    system.distance = fieldValue(program, 4);
-    system.modulePrice = fieldValue(program, 5);
-    system.miscCost = fieldValue(program, 6);
-    system.staticDrop = fieldValue(program, 7);
-    system.resistiveDrop = fieldValue(program, 8);
+    for (int field = firstFormNumber(system); field <= 8; ++field) readFormNumber(program, system, field);
     return system;
 }
 
@@ -259,7 +262,7 @@ void writeFormNumbers(Program& program) {
         // The places behind the number: the unit of fields 1, 4 and 7 is
         // fixed text of the picture.
         const char* suffix = field == 4 ? "  " : (field == 1 || field == 7) ? " " : "";
-        text[field] = numberFieldText(field, s.*fieldMember[field], suffix);
+        text[slot(field)] = numberFieldText(field, s.*fieldMember[field], suffix);
     }
 }
 

@@ -23,6 +23,10 @@ void rebuildBatteryText(Program& program);
 // calculation reads them: field 1 only without the tracker. The run's own
 // description is left as it is.
 SystemDescription withFormNumbers(const Program& program);
+// The steps of withFormNumbers: the first field it reads (2 with the
+// tracker, whose field 1 holds no number), and one field into its member.
+int firstFormNumber(const SystemDescription& system);
+void readFormNumber(const Program& program, SystemDescription& system, int field);
 // A number written into a field is fitted to its digit positions (rounded
 // to the decimals that fit); the loaders refuse a file whose value cannot
 // be fitted even as a whole number.

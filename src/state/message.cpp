@@ -23,7 +23,7 @@ void showFieldHelp(Program& program, bool withTitle) {
     if (withTitle) kit.setWindowTitle(mainWindow::tips, 0, program.attrs.titleAttr, "TIPS");
     const int field = focusedField(program);
     if (field < 0 || field >= helpTextSlots) return;
-    kit.printAt(mainWindow::tips, 1, 2, program.attrs.tipsTextAttr, program.fieldHelp[field]);
+    kit.printAt(mainWindow::tips, 1, 2, program.attrs.tipsTextAttr, program.fieldHelp[static_cast<std::size_t>(field)]);
 }
 
 void clearMousePresses(Program& program) {

@@ -45,7 +45,7 @@ constexpr int formTextSlots = 12;
 constexpr int helpTextSlots = 21;
 
 struct Program {
-    Program(Platform& platform, Kit& kit) : platform(platform), kit(kit) {}
+    Program(Platform& services, Kit& windowKit) : platform(services), kit(windowKit) {}
 
     Platform& platform;
     Kit& kit;

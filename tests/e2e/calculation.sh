@@ -14,11 +14,7 @@ start "$bin" 80 25
 
 # Keys typed before the program has the terminal in raw mode would arrive
 # as line feeds, so wait for each page.
-wait_for "INTRODUCTION TO SUNTALLY" || fail "no introduction"
-keys Enter
-wait_for "F1  calls this help screen" || fail "no help page"
-keys Enter
-wait_for "DESCRIBE SYSTEM" || fail "main screen not shown"
+to_main_screen
 
 # The gauge labels of the results window's first three rows.
 label_of() { row "$1" | grep -oE "[^ ]+ $2" | head -1 | sed "s/ $2\$//"; }

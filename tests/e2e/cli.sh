@@ -17,6 +17,7 @@ timeout 10 "$bin" --help >"$out" 2>"$err"
 [[ $? == 0 ]] || fail "--help: exit code not 0"
 grep -q "^Usage: suntally" "$out" || fail "--help: no usage text"
 grep -q -- "--export FILE.USR" "$out" || fail "--help does not name --export"
+grep -q -- "--curve FILE.USR" "$out" || fail "--help does not name --curve"
 [[ ! -s $err ]] || fail "--help wrote to stderr"
 
 timeout 10 "$bin" --version >"$out" 2>"$err"
@@ -39,7 +40,7 @@ done <<'CASES'
 file.usr|unexpected argument 'file.usr'
 --help --version|--help stands alone
 --export|--export needs a user file
---gauge 10|--gauge needs --export or --report
+--gauge 10|--gauge needs --export, --report or --curve
 CASES
 
 # No terminal on standard input: one line, nothing on standard output (no

@@ -12,11 +12,7 @@ prepare "$examples"
 start "$bin" 80 25
 cd "$e2e_work/run"
 
-wait_for "INTRODUCTION TO SUNTALLY" || fail "no introduction"
-keys Enter
-wait_for "F1  calls this help screen" || fail "no help page"
-keys Enter
-wait_for "DESCRIBE SYSTEM" || fail "main screen not shown"
+to_main_screen
 
 # ESC calculates; F7 does nothing until results exist, so try again a few times.
 exported=no

@@ -130,6 +130,16 @@ expect_restored() {
 }
 
 # prepare EXAMPLES: the examples folder copied to the work folder.
+# to_main_screen: from the introduction through the help page to the main
+# screen, as a user gets there with two ENTERs.
+to_main_screen() {
+    wait_for "INTRODUCTION TO SUNTALLY" || fail "no introduction"
+    keys Enter
+    wait_for "F1  calls this help screen" || fail "no help page"
+    keys Enter
+    wait_for "DESCRIBE SYSTEM" || fail "main screen not shown"
+}
+
 prepare() {
     mkdir -p "$e2e_work/run"
     cp -r "$1"/. "$e2e_work/run"/

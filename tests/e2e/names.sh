@@ -13,11 +13,7 @@ prepare "$examples"
 start "$bin" 80 25
 cd "$e2e_work/run"
 
-wait_for "INTRODUCTION TO SUNTALLY" || fail "no introduction"
-keys Enter
-wait_for "F1  calls this help screen" || fail "no help page"
-keys Enter
-wait_for "DESCRIBE SYSTEM" || fail "main screen not shown"
+to_main_screen
 
 keys F3
 wait_for "SAVE USER INPUT AS:" || fail "save dialog not shown"

@@ -16,6 +16,7 @@ CHECKER = None
 HEADERS = [
     "src/rules/text.h",
     "src/model/records.h",
+    "src/plot/curve_plot.h",
     "src/platform/platform.h",
     "src/kit/kit.h",
     "src/state/program.h",
@@ -56,6 +57,9 @@ class AllowedIncludes(unittest.TestCase):
          '#include "state/program.h"\n#include "files/export.h"\n'
          '#include "results/results_window.h"\n'),
         ("the entry uses the program", "src/main.cpp", '#include "shell/start_up.h"\n'),
+        ("the plot uses the model and the rules", "src/plot/a.cpp",
+         '#include "model/records.h"\n#include "rules/text.h"\n'),
+        ("the program uses the plot", "src/results/b.cpp", '#include "plot/curve_plot.h"\n'),
         ("a file next to its own header", "src/rules/b.cpp", '#include "text.h"\n'),
         ("a test uses its layer's helpers and lower layers", "tests/program/a_test.cpp",
          '#include "program/program_fixture.h"\n#include "kit/kit.h"\n'),
@@ -90,15 +94,21 @@ class ForbiddenIncludes(unittest.TestCase):
          '  #  include "model/records.h"\n',
          'src/platform/a.cpp:1: platform -> model: "model/records.h" '
          "(platform may include: platform, rules)"),
+        ("model up to the plot", "src/model/a.cpp", '#include "plot/curve_plot.h"\n',
+         'src/model/a.cpp:1: model -> plot: "plot/curve_plot.h" '
+         "(model may include: model, rules)"),
+        ("the plot sideways to the kit", "src/plot/a.cpp", '#include "kit/kit.h"\n',
+         'src/plot/a.cpp:1: plot -> kit: "kit/kit.h" '
+         "(plot may include: model, plot, rules)"),
         ("kit up to the program", "src/kit/a.cpp", '#include "state/program.h"\n',
          'src/kit/a.cpp:1: kit -> state: "state/program.h" '
          "(kit may include: kit, platform, rules)"),
         ("a window sideways to the files", "src/results/a.cpp", '#include "files/export.h"\n',
          'src/results/a.cpp:1: results -> files: "files/export.h" '
-         "(results may include: kit, model, platform, results, rules, state)"),
+         "(results may include: kit, model, platform, plot, results, rules, state)"),
         ("the state up to the shell", "src/state/a.cpp", '#include "shell/start_up.h"\n',
          'src/state/a.cpp:1: state -> shell: "shell/start_up.h" '
-         "(state may include: kit, model, platform, rules, state)"),
+         "(state may include: kit, model, platform, plot, rules, state)"),
         ("a rules test up to kit", "tests/rules/a_test.cpp", '#include "kit/kit.h"\n',
          'tests/rules/a_test.cpp:1: rules -> kit: "kit/kit.h" '
          "(tests of tests/rules may include: rules, the helpers of tests/rules and those right in tests/)"),
@@ -111,7 +121,7 @@ class ForbiddenIncludes(unittest.TestCase):
          '#include "program/program_fixture.h"\n',
          'src/shell/a.cpp:1: shell -> test helper of tests/program: '
          '"program/program_fixture.h" (shell may include: dialogs, files, kit, model, '
-         "platform, results, rules, screens, shell, state)"),
+         "platform, plot, results, rules, screens, shell, state)"),
         ("a fuzz target up to kit", "tests/fuzz/fuzz_a.cpp", '#include "kit/kit.h"\n',
          'tests/fuzz/fuzz_a.cpp:1: fuzz -> kit: "kit/kit.h" (tests of tests/fuzz '
          "may include: model, platform, rules, the helpers of tests/fuzz and those right in tests/)"),

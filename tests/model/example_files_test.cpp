@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "model/calculation.h"
+#include "model/curve_translation.h"
 #include "model/data_files.h"
 
 namespace suntally {
@@ -84,6 +86,54 @@ TEST(ExampleFiles, LoadAndCalculate) {
             EXPECT_LE(row(k).useableWatts, row(k - 1).useableWatts) << wire.rows[static_cast<std::size_t>(k)].gauge;
             EXPECT_GT(row(k).useableWatts, 0.0f);
         }
+    }
+}
+
+// With conditions that are the module file's own, the translated curve
+// gives every result of the examples exactly as the file's curve does.
+TEST(ExampleFiles, FileConditionsCalculateBitForBit) {
+    if (exampleBytes("DEFAULT.USR").empty()) GTEST_SKIP() << "examples not found";
+    for (const char* userFile : {"DEFAULT.USR", "MPT.USR", "ALUMINUM.USR", "METRIC.USR"}) {
+        SCOPED_TRACE(userFile);
+        SystemDescription system;
+        ModuleCurve file;
+        WireTable wire;
+        ASSERT_TRUE(parseUserFile(exampleBytes(userFile), system).ok);
+        ASSERT_TRUE(parseModuleFile(exampleBytes(system.moduleFileName), file, system.modulePrice).ok);
+        ASSERT_TRUE(parseWireFile(exampleBytes(system.wireFileName), wire).ok);
+        CurveConditions conditions;
+        conditions.fileOwn = false;
+        conditions.cellTemperature = file.temperature;
+        conditions.irradiance = file.irradiance;
+        conditions.procedure = TranslationProcedure::one;
+        const auto calculate = [&](const ModuleCurve& curve) {
+            SystemDescription description = system;
+            ResultTable results;
+            SilentReport report;
+            prepareCalculation(description, curve, wire, results);
+            if (description.mptInSystem) {
+                runMptPass(description, curve, wire, results);
+            } else {
+                runBatteryPass(description, curve, wire, results, report);
+            }
+            priceGauges(description, results);
+            return results;
+        };
+        const ResultTable expected = calculate(file);
+        for (const TranslationProcedure procedure : {TranslationProcedure::one, TranslationProcedure::two}) {
+            conditions.procedure = procedure;
+            const ResultTable translated = calculate(curveForConditions(file, conditions));
+            EXPECT_EQ(std::memcmp(translated.rows.data(), expected.rows.data(), sizeof expected.rows), 0);
+            EXPECT_EQ(translated.minimumGauge, expected.minimumGauge);
+            EXPECT_EQ(translated.optimumGauge, expected.optimumGauge);
+            EXPECT_EQ(std::memcmp(&translated.arrayShortCircuitCurrent, &expected.arrayShortCircuitCurrent,
+                                  sizeof(float)),
+                      0);
+        }
+        // And 1 C warmer they do differ.
+        conditions.cellTemperature = file.temperature + 1;
+        const ResultTable warmer = calculate(curveForConditions(file, conditions));
+        EXPECT_NE(std::memcmp(warmer.rows.data(), expected.rows.data(), sizeof expected.rows), 0);
     }
 }
 

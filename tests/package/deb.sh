@@ -54,11 +54,7 @@ grep -qF -- "/usr/share/suntally/examples" "$root/usr/share/man/man1/suntally.1"
 
 prepare "$root/usr/share/suntally/examples"
 start "$root/usr/bin/suntally" 80 25
-wait_for "INTRODUCTION TO SUNTALLY" || fail "no introduction"
-keys Enter
-wait_for "F1  calls this help screen" || fail "no help page"
-keys Enter
-wait_for "DESCRIBE SYSTEM" || fail "main screen not shown"
+to_main_screen
 keys Escape
 wait_for "Optimum Gauge" || fail "no results for the packaged examples"
 keys C-x

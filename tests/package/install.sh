@@ -49,7 +49,7 @@ grep -qF -- "$docs/ADVANCED.DOC" "$page" || fail "the manual page does not name 
 if grep -n -- '/usr/share/suntally\|/usr/share/doc' "$page" >&2; then
     fail "the manual page names folders of another prefix"
 fi
-for name in --export --report --gauge SUNTALLY_LPT1 NO_COLOR ESCDELAY ADVANCED.DOC; do
+for name in --export --report --curve --gauge SUNTALLY_LPT1 NO_COLOR ESCDELAY ADVANCED.DOC; do
     grep -qF -- "$name" <<<"$rendered" || fail "the manual page does not mention $name"
 done
 
@@ -61,11 +61,7 @@ long=$(awk 'length > 78 { print FNR }' "$docs/ADVANCED.DOC")
 # The installed program on a copy of the installed examples.
 prepare "$data"
 start "$prefix/bin/suntally" 80 25
-wait_for "INTRODUCTION TO SUNTALLY" || fail "no introduction"
-keys Enter
-wait_for "F1  calls this help screen" || fail "no help page"
-keys Enter
-wait_for "DESCRIBE SYSTEM" || fail "main screen not shown"
+to_main_screen
 keys Escape
 wait_for "Optimum Gauge" || fail "no results for the installed examples"
 keys C-x

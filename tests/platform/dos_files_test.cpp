@@ -203,7 +203,7 @@ TEST_F(DosFilesTest, WrittenFilesGetTheModeOfAPlainCreateOrKeepTheOldOne) {
             << std::oct << c.mask;
     }
     umask(022);
-    for (const mode_t old : {0600, 0751, 0444}) {
+    for (const mode_t old : {mode_t{0600}, mode_t{0751}, mode_t{0444}}) {
         fs::permissions(root / "home/Ann/pv/Mixed.Wir", static_cast<fs::perms>(old));
         EXPECT_TRUE(files.writeFile("MIXED.WIR", "new", reason)) << reason;
         EXPECT_EQ(fs::status(root / "home/Ann/pv/Mixed.Wir").permissions(), static_cast<fs::perms>(old))

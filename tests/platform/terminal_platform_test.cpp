@@ -65,7 +65,7 @@ protected:
         output = std::tmpfile();
         ASSERT_NE(output, nullptr);
     }
-    void type(const std::string& bytes) { ASSERT_EQ(write(input[1], bytes.data(), bytes.size()), (ssize_t)bytes.size()); }
+    void type(const std::string& bytes) { ASSERT_EQ(write(input[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
 
     std::FILE* output = nullptr;
     int input[2] = {-1, -1};

@@ -303,6 +303,7 @@ TEST(CommandLine, OptionsAndTheirValues) {
         {{"--report=b.usr"}, Action::report, "b.usr", nullptr},
         {{"--gauge", " 10", "--export", "A.USR"}, Action::exportText, "A.USR", " 10"},
         {{"--report", "A.USR", "--gauge=4/0"}, Action::report, "A.USR", "4/0"},
+        {{"--curve", "A.USR", "--gauge", "8"}, Action::curve, "A.USR", "8"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parseCommandLine(c.args);
@@ -328,9 +329,11 @@ TEST(CommandLine, UsageErrorsNameWhatIsWrong) {
         {{"--export"}, "suntally: --export needs a user file"},
         {{"--report="}, "suntally: --report needs a user file"},
         {{"--export", "A.USR", "--gauge"}, "suntally: --gauge needs a gauge label"},
-        {{"--export", "A.USR", "--report", "B.USR"}, "suntally: give one of --export and --report, once"},
+        {{"--export", "A.USR", "--report", "B.USR"}, "suntally: give one of --export, --report and --curve, once"},
+        {{"--curve", "A.USR", "--export", "A.USR"}, "suntally: give one of --export, --report and --curve, once"},
+        {{"--curve"}, "suntally: --curve needs a user file"},
         {{"--export", "A.USR", "--gauge", "4", "--gauge", "6"}, "suntally: --gauge is given twice"},
-        {{"--gauge", "4"}, "suntally: --gauge needs --export or --report"},
+        {{"--gauge", "4"}, "suntally: --gauge needs --export, --report or --curve"},
         {{"--export", "A.USR", "extra"}, "suntally: unexpected argument 'extra'"},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "program/calculation_fixture.h"
+#include "results/calculation_driver.h"
 #include "shell/start_up.h"
 #include "state/form.h"
 
@@ -207,6 +208,30 @@ TEST(CalculationDriver, TrackerEfficiencyOfZeroIsExplainedAsEighty) {
     run.platform.key(keys::f4).type("ZERO.USR").keys({keys::enter, keys::f8});
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_EQ(run.tips(0, 6, 25), padTo(" out efficiency of 80%.", 25)) << run.platform.dump();
+}
+
+// The form is read field by field up to the one refused: the numbers behind
+// it keep the values the description had.
+TEST(CalculationDriver, RefusedNumberLeavesTheFieldsBehindItUnread) {
+    ScriptedRun run;
+    Program& p = run.program;
+    std::vector<std::string> messages;
+    p.messageSink = [&messages](const std::string& text) { messages.push_back(text); };
+    p.system.batteryVoltage = 12;
+    p.system.seriesModules = 0;
+    p.system.parallelModules = 3;
+    p.system.distance = 50;
+    writeFormNumbers(p);
+    p.system.batteryVoltage = 1;
+    p.system.parallelModules = 7;
+    p.system.distance = 9;
+    runCalculation(p);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Number of Series Modules"), std::string::npos) << messages[0];
+    EXPECT_EQ(p.system.batteryVoltage, 12);
+    EXPECT_EQ(p.system.seriesModules, 0);
+    EXPECT_EQ(p.system.parallelModules, 7);
+    EXPECT_EQ(p.system.distance, 9);
 }
 
 }  // namespace

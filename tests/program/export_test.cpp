@@ -79,7 +79,7 @@ void fillSystem(Program& p) {
         {0.5f, 20, 1242.25f, 155.5f, 162, 16.25f, 3.0625f, 0.125f, 1.625f},
         {0.25f, 30.5f, 123456.7f, 158.25f, 163.75f, 16, 3, 0.75f, 1.25f},
     };
-    for (int k = 0; k < 3; ++k) {
+    for (std::size_t k = 0; k < 3; ++k) {
         GaugeResult& r = p.results.rows[k];
         r.costPerUseableWatt = rows[k].perWatt;
         r.wireCost = rows[k].wireCost;

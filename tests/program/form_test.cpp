@@ -60,7 +60,7 @@ TEST(Form, FieldTextsAfterALoad) {
     EXPECT_EQ(text[8], "Resistive:        .01");
     EXPECT_EQ(text[9], "Select Module Type     ");
     EXPECT_EQ(text[10], "Select Wire Data File  ");
-    for (int field = 1; field <= 10; ++field)
+    for (std::size_t field = 1; field <= 10; ++field)
         EXPECT_EQ(text[field].size(), run.program.fieldPicture[field].size()) << field;
 
     const float expected[] = {0, 12, 1, 4, 50, 300, 100, 0.7f, 0.01f, 0, 0};
@@ -291,7 +291,7 @@ TEST(Form, HelpTexts) {
     EXPECT_EQ(p.fieldHelp[1], batteryHelpText());
     EXPECT_EQ(p.fieldHelp[4].find("the ONE-WAY distance.~~"), 124u);
     EXPECT_EQ(p.fieldHelp[5].find("related to the number~"), 115u);
-    for (int field = 1; field <= 10; ++field) EXPECT_FALSE(p.fieldHelp[field].empty()) << field;
+    for (std::size_t field = 1; field <= 10; ++field) EXPECT_FALSE(p.fieldHelp[field].empty()) << field;
 
     const std::string tracker = mptHelpText(90);
     EXPECT_NE(tracker.find("out efficiency of 90%.~~ The existence"), std::string::npos);

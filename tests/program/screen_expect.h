@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <map>
-#include <source_location>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,8 +94,15 @@ inline std::string windowLiteral(const ScriptedPlatform& platform, int column, i
     return out.str();
 }
 
+// Where a check stands, taken at the call (std::source_location is not in
+// every standard library the project builds with).
+struct CallSite {
+    const char* file;
+    int line;
+};
+
 inline void expectWindow(const ScriptedPlatform& platform, const Window& window,
-                         std::source_location where = std::source_location::current()) {
+                         CallSite where = {__builtin_FILE(), __builtin_LINE()}) {
     std::map<int, char> letterOf;
     for (auto [letter, attr] : window.legend)
         if (!letterOf.count(attr)) letterOf[attr] = letter;
@@ -165,7 +171,7 @@ inline void expectWindow(const ScriptedPlatform& platform, const Window& window,
     }
     report << "the actual window:\n"
            << windowLiteral(platform, window.column, window.row, width, height);
-    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << report.str();
+    ADD_FAILURE_AT(where.file, where.line) << report.str();
 }
 
 }  // namespace suntally::testing

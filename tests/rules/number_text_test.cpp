@@ -73,5 +73,29 @@ TEST(NumberText, PaddedToTheFieldLayout) {
     EXPECT_EQ(paddedNumberText(12345678.0f, 5, "FT"), " 1.234568E+07FT");  // never cut
 }
 
+TEST(NumberText, RoundHalfUpCarriesIntoANewFirstDigit) {
+    struct Case {
+        const char* digits;
+        std::size_t keep;
+        const char* rounded;
+        bool carry;
+    };
+    for (const Case& c : {Case{"12345", 3, "123", false}, Case{"12355", 3, "124", false},
+                          Case{"99950", 3, "1000", true}, Case{"123", 5, "123", false}}) {
+        std::string digits = c.digits;
+        EXPECT_EQ(roundHalfUp(digits, c.keep), c.carry) << c.digits;
+        EXPECT_EQ(digits, c.rounded) << c.digits;
+    }
+}
+
+// Floats and doubles share the seven-digit rule; a double's expansion may run
+// far past a float's (the smallest subnormal double has 751 digits).
+TEST(NumberText, SevenSignificantDigitsOfFloatsAndDoubles) {
+    EXPECT_EQ(exponentText(sevenSignificantDigits(12345665.0f)), "1.234567E+07");
+    EXPECT_EQ(exponentText(sevenSignificantDigits(99999995000.0)), "1E+11");
+    EXPECT_EQ(exponentText(sevenSignificantDigits(std::numeric_limits<double>::denorm_min())), "4.940656E-324");
+    EXPECT_EQ(exponentText(sevenSignificantDigits(std::numeric_limits<double>::max())), "1.797693E+308");
+}
+
 }  // namespace
 }  // namespace suntally

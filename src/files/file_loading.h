@@ -1,0 +1,37 @@
+#pragma once
+// The loaders' shared steps: a named file is checked, read and handed to a
+// parser with a message box for each way it can fail, and the chooser is
+// offered again after every failure until a file opens or the user cancels.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "model/data_files.h"
+#include "state/program.h"
+
+namespace suntally {
+
+// A missing file, a file that cannot be read and one that take refuses each
+// show their message; take parses the bytes and takes the data over when
+// they are sound. True when take accepted the file.
+bool readAndTake(Program& program, const std::string& name,
+                 const std::function<LoadResult(const std::string&)>& take);
+
+// What the chooser shows for one kind of file; lastFile is the name it
+// offers as currently in use.
+struct FileChoice {
+    const char* pattern;
+    const char* title;
+    std::string& lastFile;
+};
+
+// Tries name first unless chooseFirst, then each name chosen, until open
+// accepts one (its name is returned) or the user cancels. The name last
+// tried is the chooser's "currently in use" text next time. Without
+// mayChoose the chooser is never offered: nothing is returned where it
+// would be.
+std::optional<std::string> openOrChoose(Program& program, std::string name, bool chooseFirst, bool mayChoose,
+                                        const FileChoice& choice,
+                                        const std::function<bool(const std::string&)>& open);
+
+}  // namespace suntally

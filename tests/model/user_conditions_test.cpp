@@ -1,0 +1,156 @@
+// The conditions line of a user file: written only for conditions other
+// than the module file's own, read back when present, refused when it does
+// not read as one, and never seen by the reader of the twelve items.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "model/data_files.h"
+
+namespace suntally {
+namespace {
+
+const std::string twelveItems = "1,90,12,2.5,3,100,300,50,.7,.05,\"A.MOD\",\"B.WIR\"\r\n";
+
+CurveConditions sixtyDegrees() {
+    CurveConditions c;
+    c.fileOwn = false;
+    c.cellTemperature = 60;
+    return c;
+}
+
+CurveConditions fromAmbient() {
+    CurveConditions c;
+    c.fileOwn = false;
+    c.fromAmbient = true;
+    c.ambientTemperature = 35.5f;
+    c.noct = 47;
+    c.irradiance = 850;
+    c.procedure = TranslationProcedure::one;
+    c.parameters = {0.06f, -0.35f, 0.05f, 0.2f, 0.001f};
+    return c;
+}
+
+void expectSameConditions(const CurveConditions& a, const CurveConditions& b) {
+    EXPECT_EQ(a.fileOwn, b.fileOwn);
+    EXPECT_EQ(a.fromAmbient, b.fromAmbient);
+    EXPECT_EQ(a.cellTemperature, b.cellTemperature);
+    EXPECT_EQ(a.ambientTemperature, b.ambientTemperature);
+    EXPECT_EQ(a.noct, b.noct);
+    EXPECT_EQ(a.irradiance, b.irradiance);
+    EXPECT_EQ(a.procedure, b.procedure);
+    EXPECT_EQ(a.parameters.alphaPercent, b.parameters.alphaPercent);
+    EXPECT_EQ(a.parameters.betaPercent, b.parameters.betaPercent);
+    EXPECT_EQ(a.parameters.irradianceCorrection, b.parameters.irradianceCorrection);
+    EXPECT_EQ(a.parameters.seriesResistance, b.parameters.seriesResistance);
+    EXPECT_EQ(a.parameters.curveCorrection, b.parameters.curveCorrection);
+}
+
+std::string exampleBytes(const std::string& name) {
+    std::string folder = SUNTALLY_EXAMPLES_DIR;
+    if (const char* examples = std::getenv("SUNTALLY_EXAMPLES")) folder = examples;
+    std::ifstream in(folder + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(UserConditions, FileOwnConditionsKeepTheOneLine) {
+    SystemDescription system;
+    ASSERT_TRUE(parseUserFile(twelveItems, system).ok);
+    EXPECT_EQ(userFileBytes(system, CurveConditions{}), twelveItems);
+    // A file's own conditions say nothing else, whatever the record holds.
+    CurveConditions own = fromAmbient();
+    own.fileOwn = true;
+    EXPECT_EQ(userFileBytes(system, own), twelveItems);
+
+    for (const char* name : {"DEFAULT.USR", "MPT.USR", "ALUMINUM.USR", "METRIC.USR"}) {
+        const std::string bytes = exampleBytes(name);
+        if (bytes.empty()) GTEST_SKIP() << "examples not found";
+        CurveConditions conditions = sixtyDegrees();
+        ASSERT_TRUE(parseUserFile(bytes, system, conditions).ok) << name;
+        EXPECT_TRUE(conditions.fileOwn) << name;
+        EXPECT_EQ(userFileBytes(system, conditions), bytes) << name;
+    }
+}
+
+TEST(UserConditions, SecondLineWrittenAndReadBack) {
+    SystemDescription system;
+    ASSERT_TRUE(parseUserFile(twelveItems, system).ok);
+    const struct {
+        CurveConditions conditions;
+        const char* line;
+    } cases[] = {
+        {sixtyDegrees(), "\"CONDITIONS\",2,1000,0,60,20,45,.05,-.33,.06,0,0\r\n"},
+        {fromAmbient(), "\"CONDITIONS\",1,850,1,25,35.5,47,.06,-.35,.05,.2,.001\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = userFileBytes(system, c.conditions);
+        EXPECT_EQ(bytes, twelveItems + c.line);
+        SystemDescription loaded;
+        CurveConditions conditions;
+        const LoadResult result = parseUserFile(bytes, loaded, conditions);
+        ASSERT_TRUE(result.ok) << result.reason;
+        EXPECT_EQ(userFileLine(loaded), twelveItems);
+        expectSameConditions(conditions, c.conditions);
+        // The reader of the twelve items stops after item 12.
+        SystemDescription old;
+        ASSERT_TRUE(parseUserFile(bytes, old).ok);
+        EXPECT_EQ(userFileLine(old), twelveItems);
+    }
+    // A file without the line after one with it: the file's own conditions.
+    CurveConditions conditions = sixtyDegrees();
+    ASSERT_TRUE(parseUserFile(twelveItems, system, conditions).ok);
+    EXPECT_TRUE(conditions.fileOwn);
+}
+
+TEST(UserConditions, SecondLinesThatDoNotReadAsSuchAreRefused) {
+    const std::string good = "\"CONDITIONS\",2,1000,0,60,20,45,.05,-.33,.06,0,0\r\n";
+    const struct {
+        std::string line;
+        const char* reason;
+    } cases[] = {
+        {"5\r\n", "has a second line that is not a CONDITIONS line"},
+        {"\"conditions\",2,1000,0,60,20,45,.05,-.33,.06,0,0\r\n", "has a second line that is not a CONDITIONS line"},
+        {"\"A.MOD\",\"B.WIR\"\r\n", "has a second line that is not a CONDITIONS line"},
+        {"\"CONDITIONS\",2,800\r\n", "has a CONDITIONS line with fewer than twelve items"},
+        {"\"CONDITIONS\"\r\n", "has a CONDITIONS line with fewer than twelve items"},
+        {"\"CONDITIONS\",3,1000,0,60,20,45,.05,-.33,.06,0,0\r\n",
+         "has a CONDITIONS line with a procedure other than 1 or 2"},
+        {"\"CONDITIONS\",2,1000,2,60,20,45,.05,-.33,.06,0,0\r\n",
+         "has a CONDITIONS line with a temperature source other than 0 or 1"},
+        {"\"CONDITIONS\",2,0,0,60,20,45,.05,-.33,.06,0,0\r\n",
+         "has a CONDITIONS line with an irradiance not above 0 W/m2"},
+        {"\"CONDITIONS\",2,1000,0,160,20,45,.05,-.33,.06,0,0\r\n",
+         "has a CONDITIONS line with a cell temperature outside -40 to 100 C"},
+        {"\"CONDITIONS\",2,1000,1,60,20,90,.05,-.33,.06,0,0\r\n", "has a CONDITIONS line with a NOCT outside 20 to 80 C"},
+        {"\"CONDITIONS\",2,1000,0,60,20,45,.05,-.33,.06,-1,0\r\n",
+         "has a CONDITIONS line with a series resistance outside 0 to 10 ohms"},
+        {"\"CONDITIONS\",2,1000,0,60,20,45,.05,-.33,.06,0,0,7\r\n", "holds more items behind its CONDITIONS line"},
+        {good + good, "holds more items behind its CONDITIONS line"},
+        {"\"CONDITIONS,2,1000,0,60,20,45,.05,-.33,.06,0,0\r\n", "has a quote that is never closed"},
+        {"\"CONDITIONS\",2,1E+39,0,60,20,45,.05,-.33,.06,0,0\r\n", "holds a number that is too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        SystemDescription system;
+        system.distance = 7;
+        CurveConditions conditions = fromAmbient();
+        const LoadResult result = parseUserFile(twelveItems + c.line, system, conditions);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.reason, c.reason);
+        EXPECT_EQ(system.distance, 7.0f);
+        expectSameConditions(conditions, fromAmbient());
+        // Today's reader never looks past item 12.
+        EXPECT_TRUE(parseUserFile(twelveItems + c.line, system).ok);
+    }
+    // Filler behind the line is no item.
+    SystemDescription system;
+    CurveConditions conditions;
+    EXPECT_TRUE(parseUserFile(twelveItems + good + "\r\n\x1a", system, conditions).ok);
+    EXPECT_FALSE(conditions.fileOwn);
+}
+
+}  // namespace
+}  // namespace suntally
