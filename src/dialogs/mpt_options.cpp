@@ -61,10 +61,9 @@ bool isKey(const ItemsReport& report, char lower) {
 
 }  // namespace
 
-void runMptOptions(Program& program) {
+TrackerSetting runMptOptions(Program& program, TrackerSetting setting) {
     Kit& kit = program.kit;
     ItemSetScope keep(kit);
-    SystemDescription& system = program.system;
 
     kit.setNavigationKey(navigation::secondNext, keys::down);
     kit.setNavigationKey(navigation::secondPrevious, keys::up);
@@ -72,7 +71,7 @@ void runMptOptions(Program& program) {
     kit.setWindowTitle(window, 0, titleColour, "MPT OPTIONS");
     kit.beginItems(window, 3, checkBoxItem);
 
-    std::string efficiency = efficiencyText(system.mptEfficiency);
+    std::string efficiency = efficiencyText(setting.mptEfficiency);
     kit.setWindowColour(window, brightAttr);
     kit.defineTextEntry(efficiencyItem,
                         {.column = 2, .row = 4, .labelColour = brightAttr,
@@ -84,8 +83,8 @@ void runMptOptions(Program& program) {
     kit.defineCheckBox(checkBoxItem,
                        {.column = 4, .row = 2, .markColour = helpAttr, .text = "   MPT in system",
                         .textColour = brightAttr},
-                       system.mptInSystem);
-    showState(kit, system.mptInSystem);
+                       setting.mptInSystem);
+    showState(kit, setting.mptInSystem);
     kit.defineButton(okItem, {.column = 8, .row = 6, .frameStyle = frame::doubleLine,
                               .frameColour = buttonFrameColour, .textColour = buttonTextColour,
                               .text = "  ok  "});
@@ -101,11 +100,11 @@ void runMptOptions(Program& program) {
         if (report.outcome == ItemsOutcome::key && report.key == keys::escape) {
             close = true;
         } else if (focus == checkBoxItem && isKey(report, 'y')) {
-            system.mptInSystem = 1;
+            setting.mptInSystem = 1;
         } else if (focus == checkBoxItem && isKey(report, 'n')) {
-            system.mptInSystem = 0;
+            setting.mptInSystem = 0;
         } else if (focus == checkBoxItem && report.outcome == ItemsOutcome::completed) {
-            system.mptInSystem = report.chosen;
+            setting.mptInSystem = report.chosen;
         } else if (report.outcome == ItemsOutcome::key && report.key == keys::enter) {
             kit.setCurrentItem(focus % 3 + 1);
         } else if (report.outcome == ItemsOutcome::completed && focus == okItem) {
@@ -113,19 +112,24 @@ void runMptOptions(Program& program) {
         }
         // A focus move may redraw the check box over the state shown beside
         // its blank mark.
-        showState(kit, system.mptInSystem);
+        showState(kit, setting.mptInSystem);
         if (!close) continue;
 
-        system.mptEfficiency = readNumber(efficiency);
-        if (system.mptEfficiency > 100) {
+        setting.mptEfficiency = readNumber(efficiency);
+        if (setting.mptEfficiency > 100) {
             showMessage(program, "~~     MPT efficiency cannot be~         more than 100%");
             kit.setCurrentItem(efficiencyItem);
             continue;
         }
-        applyDefaultMptEfficiency(system);
-        rewriteFieldOneHelp(program);
-        return;
+        return setting;
     }
+}
+
+void applyTrackerSetting(Program& program, TrackerSetting setting) {
+    program.system.mptInSystem = setting.mptInSystem;
+    program.system.mptEfficiency = setting.mptEfficiency;
+    applyDefaultMptEfficiency(program.system);
+    rewriteFieldOneHelp(program);
 }
 
 }  // namespace suntally

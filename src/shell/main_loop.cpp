@@ -65,7 +65,9 @@ void trackerOptions(Program& program) {
     // Field 1 is rebuilt from batteryVoltage below; a voltage typed since the
     // last calculation is taken first so that it is not lost.
     if (program.system.mptInSystem == 0) program.system.batteryVoltage = fieldValue(program, 1);
-    runMptOptions(program);
+    const TrackerSetting setting =
+        runMptOptions(program, {program.system.mptInSystem, program.system.mptEfficiency});
+    applyTrackerSetting(program, setting);
     showFieldHelp(program, true);
     // The form's focus goes to field 1 with the help text that follows it,
     // so what is typed next edits the field the TIPS window explains.

@@ -21,8 +21,12 @@ struct MptRun : ScriptedRun {
         program.system.mptInSystem = inSystem;
         program.system.mptEfficiency = efficiency;
     }
+    // F5: the dialog on the system's setting, the one confirmed put back.
     bool run() {
-        return until([&] { runMptOptions(program); });
+        return until([&] {
+            const SystemDescription& s = program.system;
+            applyTrackerSetting(program, runMptOptions(program, {s.mptInSystem, s.mptEfficiency}));
+        });
     }
     // Inside cells of window 3.
     std::string inside(int column, int row, int n) const {
@@ -212,7 +216,8 @@ TEST(MptOptions, MoreThanHundredIsRefusedOnTheField) {
     const std::string screen = refused.platform.dump();
     EXPECT_NE(screen.find("     MPT efficiency cannot be"), std::string::npos) << screen;
     EXPECT_NE(screen.find("         more than 100%"), std::string::npos);
-    EXPECT_FLOAT_EQ(refused.program.system.mptEfficiency, 150);
+    // The system has the setting only once one is confirmed.
+    EXPECT_FLOAT_EQ(refused.program.system.mptEfficiency, 80);
 
     // The box closed, the dialog is still open with the focus on the field:
     // typing replaces the text again, and the ok button closes.
@@ -258,6 +263,29 @@ TEST(MptOptions, EnterMovesTheFocusAndTheButtonCloses) {
     MptRun spaced;
     spaced.platform.keys({keys::up, keys::space});
     EXPECT_TRUE(spaced.run());
+}
+
+// The dialog returns the setting confirmed and leaves the system alone;
+// putting the setting in takes an efficiency of 0 as the default.
+TEST(MptOptions, ReturnsTheSettingConfirmed) {
+    struct Case {
+        const char* typed;
+        float returned, stored;
+    };
+    for (const Case& c : {Case{"75", 75, 75}, Case{"0", 0, 80}}) {
+        MptRun run(0, 90);
+        run.platform.keys({'y', keys::tab}).type(c.typed).key(keys::escape);
+        TrackerSetting chosen;
+        ASSERT_TRUE(run.until([&] { chosen = runMptOptions(run.program, {0, 90}); }));
+        EXPECT_EQ(chosen.mptInSystem, 1) << c.typed;
+        EXPECT_FLOAT_EQ(chosen.mptEfficiency, c.returned) << c.typed;
+        EXPECT_EQ(run.program.system.mptInSystem, 0);
+        EXPECT_FLOAT_EQ(run.program.system.mptEfficiency, 90);
+        applyTrackerSetting(run.program, chosen);
+        EXPECT_EQ(run.program.system.mptInSystem, 1);
+        EXPECT_FLOAT_EQ(run.program.system.mptEfficiency, c.stored) << c.typed;
+        EXPECT_EQ(run.program.fieldHelp[1], mptHelpText(c.stored));
+    }
 }
 
 TEST(MptOptions, FieldOneHelpFollowsTheTracker) {
