@@ -153,7 +153,7 @@ void CurveView::drawPlot(const CurvePlot& plot) {
         const std::string text = tickText(tick, plot.volts.step);
         const int length = static_cast<int>(text.size());
         const int at = plotLeft + raster.columnOf(tick);
-        const int start = std::min(at - (length - 1) / 2, lastPlotColumn + 1 - length + 1);
+        const int start = std::min(at - (length - 1) / 2, lastPlotColumn - length + 1);
         if (start < freeFrom) continue;
         kit_.printAt(window, insideColumn(start), insideRow(voltsRow), labels, text);
         freeFrom = start + length + 1;
