@@ -42,7 +42,7 @@ Attr roleColour(PlotRole role) {
         case PlotRole::gaugeDot: return Attr::of(Colour::white, Colour::black);
         case PlotRole::minimumDot: return Attr::of(Colour::lightMagenta, Colour::black);
         case PlotRole::optimumDot: return Attr::of(Colour::lightGreen, Colour::black);
-        case PlotRole::displayedDot: return Attr::of(Colour::white, Colour::red);
+        case PlotRole::displayedDot: return Attr::of(Colour::white, Colour::blue);
     }
     return viewColour;
 }

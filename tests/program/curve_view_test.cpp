@@ -43,6 +43,15 @@ TEST(CurveView, EveryRoleIsToldApartInMonochromeAndOnEightColours) {
         EXPECT_TRUE(mono.insert({plain.glyph, monoLook.bold, monoLook.reverse, monoLook.underline}).second)
             << "role " << int(role) << " looks like another in monochrome";
     }
+    // The displayed gauge's dot stands out from the others: on its own
+    // background in colour, in reverse on a monochrome screen.
+    const CellLook shown = plotCellLook(wholeCell(PlotRole::displayedDot), false);
+    const CellLook other = plotCellLook(wholeCell(PlotRole::gaugeDot), false);
+    EXPECT_NE(colourStyle(static_cast<std::uint8_t>(shown.attr), paletteTable, 8, true).background,
+              colourStyle(static_cast<std::uint8_t>(other.attr), paletteTable, 8, true).background);
+    EXPECT_TRUE(monoStyle(static_cast<std::uint8_t>(plotCellLook(wholeCell(PlotRole::displayedDot), true).attr),
+                          true)
+                    .reverse);
 }
 
 // A cell shared by two lines shows both halves: the upper in the foreground,
@@ -132,7 +141,7 @@ TEST(CurveViewGolden, BatteryModeAndTwoStepsOfTheMovingDot) {
              "ajjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjja",
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
          },
-         .legend = {{'c', 0x07}, {'i', 0x0A}, {'a', 0x0B}, {'g', 0x0C}, {'h', 0x0D}, {'e', 0x0E}, {'b', 0x0F}, {'j', 0x30}, {'f', 0x4F}, {'d', 0x7E}, }});
+         .legend = {{'c', 0x07}, {'i', 0x0A}, {'a', 0x0B}, {'g', 0x0C}, {'h', 0x0D}, {'e', 0x0E}, {'b', 0x0F}, {'j', 0x30}, {'f', 0x1F}, {'d', 0x7E}, }});
     });
     run.platform.keys({keys::right, keys::down}).checkpoint([&] {
         ++run.looks;
@@ -191,7 +200,7 @@ TEST(CurveViewGolden, BatteryModeAndTwoStepsOfTheMovingDot) {
              "ajjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjja",
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
          },
-         .legend = {{'c', 0x07}, {'f', 0x0A}, {'a', 0x0B}, {'h', 0x0C}, {'i', 0x0D}, {'e', 0x0E}, {'b', 0x0F}, {'j', 0x30}, {'g', 0x4F}, {'d', 0x7E}, }});
+         .legend = {{'c', 0x07}, {'f', 0x0A}, {'a', 0x0B}, {'h', 0x0C}, {'i', 0x0D}, {'e', 0x0E}, {'b', 0x0F}, {'j', 0x30}, {'g', 0x1F}, {'d', 0x7E}, }});
     });
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_EQ(run.looks, 2);
@@ -256,7 +265,7 @@ TEST(CurveViewGolden, TrackerMode) {
              "ahhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhha",
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
          },
-         .legend = {{'c', 0x07}, {'a', 0x0B}, {'g', 0x0C}, {'e', 0x0E}, {'b', 0x0F}, {'h', 0x30}, {'f', 0x4F}, {'d', 0x7E}, }});
+         .legend = {{'c', 0x07}, {'a', 0x0B}, {'g', 0x0C}, {'e', 0x0E}, {'b', 0x0F}, {'h', 0x30}, {'f', 0x1F}, {'d', 0x7E}, }});
     });
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_EQ(run.looks, 1);
