@@ -36,6 +36,8 @@ cd "$e2e_work/run"
 to_view
 wait_for "8 Displayed Gauge" || fail "the view does not show the displayed gauge"
 screen | grep -qF "F7 save as SVG" || fail "no key line"
+echo "curve view:"
+screen
 keys Right
 wait_for "  10 Displayed Gauge" || fail "Right did not step to the next gauge"
 keys Enter
@@ -56,6 +58,12 @@ done
 sleep 0.3
 python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' E2ECURVE.SVG ||
     fail "the SVG is not well-formed"
+# The picture the view saved, as PNG next to the binary, to look at.
+if command -v rsvg-convert >/dev/null; then
+    keep=$(dirname "$bin")/curve-view.png
+    rsvg-convert E2ECURVE.SVG -o "$keep" || fail "rsvg-convert failed on the view's SVG"
+    echo "curve view picture: $keep"
+fi
 wait_for "F7 save as SVG" || fail "the view did not come back after the dialog"
 keys Escape
 wait_gone "ARRAY I-V CURVE" || fail "ESC did not leave the view"
