@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "files/file_name_dialog.h"
 #include "platform/cp437.h"
@@ -232,18 +233,25 @@ bool CurveView::pick(int column, int row) {
     if (column < plotLeft || column > lastPlotColumn || row < plotTop || row >= plotTop + plotRows) return false;
     const CurvePlot plot = describe();
     const PlotRaster raster(plotColumns, plotRows, plot.volts, plot.amps);
+    // Gauges whose dots share the cell, thickest first; a click on the
+    // displayed one's cell goes on to the next of them, so that clicks in
+    // turn reach every gauge of a crowded cell.
+    std::vector<int> here;
     for (const GaugeDot& dot : plot.dots) {
-        if (plotLeft + raster.columnOf(dot.at.volts) == column && plotTop + raster.textRowOf(dot.at.amps) == row) {
-            if (dot.gauge != program_.results.displayedGauge) {
-                program_.results.displayedGauge = dot.gauge;
-                const CurvePlot now = describe();
-                drawPlot(now);
-                drawPanel(now);
-            }
-            return true;
-        }
+        if (plotLeft + raster.columnOf(dot.at.volts) == column && plotTop + raster.textRowOf(dot.at.amps) == row)
+            here.push_back(dot.gauge);
     }
-    return false;
+    if (here.empty()) return false;
+    ResultTable& results = program_.results;
+    const auto shown = std::find(here.begin(), here.end(), results.displayedGauge);
+    const int picked = shown == here.end() || shown + 1 == here.end() ? here.front() : *(shown + 1);
+    if (picked != results.displayedGauge) {
+        results.displayedGauge = picked;
+        const CurvePlot now = describe();
+        drawPlot(now);
+        drawPanel(now);
+    }
+    return true;
 }
 
 void CurveView::saveSvg() {

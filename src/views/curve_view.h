@@ -42,8 +42,9 @@ public:
     // Moves the displayed gauge by one evaluated gauge (+1 thinner, -1
     // thicker) and redraws what follows it.
     void step(int by);
-    // Picks the gauge whose dot lies in the screen cell (from 1); false when
-    // no dot lies there.
+    // Picks the gauge whose dot lies in the screen cell (from 1), the next
+    // one there when the cell holds the displayed gauge's and others; false
+    // when no dot lies there.
     bool pick(int column, int row);
     // Asks for a file name and writes the plot as an SVG picture.
     void saveSvg();

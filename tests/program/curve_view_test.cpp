@@ -358,6 +358,26 @@ TEST(CurveViewMouse, AClickOnADotPicksThatGauge) {
     EXPECT_EQ(displayedLabel(run), "14");
 }
 
+// Thick gauges crowd into one cell: clicks on it go through them in turn.
+TEST(CurveViewMouse, ClicksOnACrowdedCellGoThroughItsGauges) {
+    ExampleRun run;
+    std::set<std::string> shown;
+    run.platform.key(keys::f8).checkpoint([&] {
+        const auto [column, row] = cellShowing(run.platform, distinctGlyph(PlotRole::gaugeDot));
+        ASSERT_NE(column, 0) << run.platform.dump();
+        for (int k = 0; k < 3; ++k) {
+            run.platform.click(column, row).checkpoint([&] {
+                ++run.looks;
+                shown.insert(trimBlanks(run.text(curveLayout::panelColumn, 3, 4)));
+            });
+        }
+    });
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 3);
+    EXPECT_EQ(shown.size(), 3u) << "the first gauge dot's cell holds at least three gauges";
+    EXPECT_EQ(shown.count("8"), 0u);
+}
+
 std::string curveSvg(const TempFolder& folder, const std::string& gauge) {
     ScriptedPlatform batch{folder.path()};
     return runBatch(batch, {.curve = true, .userFile = "DEFAULT.USR", .gaugeGiven = true, .gauge = gauge})
