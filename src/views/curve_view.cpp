@@ -203,8 +203,10 @@ void CurveView::drawPanel(const CurvePlot& plot) {
     };
     legend(PlotRole::curve, "array curve");
     if (plot.tracker) {
-        legend(PlotRole::displayedDot, "MPT at maximum power");
-        legend(PlotRole::maximumPower, "max power " + trimBlanks(fixed(plot.maximumPowerWatts, 2, 8)) + " W");
+        // The tracker holds the array at its maximum power point: the
+        // displayed gauge's dot covers that mark.
+        legend(PlotRole::displayedDot, "maximum power point");
+        kit_.printAt(window, left, row++, plain, fixed(plot.maximumPowerWatts, 2, 8) + " W at the MPT");
         ++row;
         kit_.printAt(window, left, row++, plain, fixed(plot.wireLossWatts, 2, 7) + " W lost in wire");
         kit_.printAt(window, left, row++, plain, fixed(plot.staticLossWatts, 2, 7) + " W static drop");

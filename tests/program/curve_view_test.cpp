@@ -228,8 +228,8 @@ TEST(CurveViewGolden, TrackerMode) {
              "│       █                                   █▄         $  7.81 per Useable Watt│",
              "│       █                                    █                                 │",
              "│    5 ┤█                                    █         █ array curve           │",
-             "│       █                                    █         ■ MPT at maximum power  │",
-             "│       █                                    ▀█        ☼ max power 272.69 W    │",
+             "│       █                                    █         ■ maximum power point   │",
+             "│       █                                    ▀█          272.69 W at the MPT   │",
              "│       █                                     █                                │",
              "│    0 ┤█▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄█▄▄▄▄▄▄▄   10.91 W lost in wire  │",
              "│       0        5        10       15       20      25    9.40 W static drop   │",
@@ -256,16 +256,16 @@ TEST(CurveViewGolden, TrackerMode) {
              "acccccccccccccccccccccccccccccccccccccccccccceccccccccacccccccccccccccccccccccca",
              "acccccccccccccccccccccccccccccccccccccccccccceccccccccaeccccccccccccccccccccccca",
              "acccccccccccccccccccccccccccccccccccccccccccceccccccccafccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccceecccccccagccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccceecccccccacccccccccccccccccccccccca",
              "acccccccccccccccccccccccccccccccccccccccccccccecccccccacccccccccccccccccccccccca",
              "acccccccccccccccccccccccccccccccccccccccccccccecccccccacccccccccccccccccccccccca",
              "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
              "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaacccccccccccccccccccccccca",
-             "ahhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhha",
+             "agggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggga",
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
          },
-         .legend = {{'c', 0x07}, {'a', 0x0B}, {'g', 0x0C}, {'e', 0x0E}, {'b', 0x0F}, {'h', 0x30}, {'f', 0x1F}, {'d', 0x7E}, }});
+         .legend = {{'c', 0x07}, {'a', 0x0B}, {'e', 0x0E}, {'b', 0x0F}, {'f', 0x1F}, {'g', 0x30}, {'d', 0x7E}, }});
     });
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_EQ(run.looks, 1);
