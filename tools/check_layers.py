@@ -36,6 +36,7 @@ FOLDERS = {
     "src/dialogs": "dialogs",
     "src/files": "files",
     "src/screens": "screens",
+    "src/views": "views",
     "src/shell": "shell",
     "src/main.cpp": "entry",
 }
@@ -45,7 +46,7 @@ FOLDERS = {
 # state (the run's records and the form) below the windows, dialogs, files
 # and screens, which do not include each other; the shell on top.
 _BELOW_PROGRAM = {"rules", "model", "plot", "platform", "kit"}
-_PROGRAM_PARTS = {"state", "results", "dialogs", "files", "screens", "shell"}
+_PROGRAM_PARTS = {"state", "results", "dialogs", "files", "screens", "views", "shell"}
 MAY_USE = {
     "rules": {"rules"},
     "model": {"rules", "model"},
@@ -57,6 +58,9 @@ MAY_USE = {
     "dialogs": _BELOW_PROGRAM | {"state", "dialogs"},
     "files": _BELOW_PROGRAM | {"state", "files"},
     "screens": _BELOW_PROGRAM | {"state", "screens"},
+    # The full-screen views show the results windows' figures and save
+    # through the file-name dialog.
+    "views": _BELOW_PROGRAM | {"state", "results", "files", "views"},
     "shell": _BELOW_PROGRAM | _PROGRAM_PARTS,
     "entry": _BELOW_PROGRAM | _PROGRAM_PARTS,
 }

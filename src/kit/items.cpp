@@ -14,76 +14,73 @@ void KitState::putItemCell(int column, int row, int ch, int attr) {
                  static_cast<std::uint8_t>(attr));
 }
 
-void KitState::drawButton(Item& item, bool focused) {
+void KitState::draw(Item& item, ButtonItem& button, bool focused) {
     const int length = static_cast<int>(item.text.size());
     Window* w = window(set.window);
     if (!w) return;
+    // A lone button needs no focus mark: there is nothing else to choose.
+    const bool marked = focused && set.items.size() > 1;
     const int left = w->insideLeft() + item.column, top = w->insideTop() + item.row;
-    drawBox(left, top, left + length + 1, top + 2, item.frameStyle, item.frameColour);
-    const int attr = focused ? swappedColour(item.textColour) : item.textColour;
+    drawBox(left, top, left + length + 1, top + 2, button.frameStyle, button.frameColour);
+    const int attr = marked ? swappedColour(button.textColour) : button.textColour;
     for (int i = 0; i < length; ++i)
         putItemCell(item.column + 1 + i, item.row + 1, static_cast<unsigned char>(item.text[static_cast<std::size_t>(i)]), attr);
 }
 
-void KitState::drawCheckBox(Item& item) {
-    const bool on = item.state && *item.state != 0;
-    putItemCell(item.column, item.row, option(on ? option::checkMarkOn : option::checkMarkOff),
-                item.markColour);
-    for (std::size_t i = 0; i < item.text.size(); ++i)
-        putItemCell(item.column + 1 + static_cast<int>(i), item.row,
-                    static_cast<unsigned char>(item.text[i]), item.textColour);
+void KitState::draw(Item& item, CheckBoxItem& box, bool) {
+    // Its focus shows as the cursor on the mark, so a focus move leaves the
+    // cells (and whatever the dialog wrote next to them) alone; a toggle
+    // redraws it through drawCheckBox.
+    if (!item.drawn) drawCheckBox(item, box);
 }
 
-void KitState::drawRadioButton(Item& item, bool focused) {
-    putItemCell(item.column, item.row, item.marked ? 7 : 9, item.markColour);
-    putItemCell(item.column + 1, item.row, ' ', item.markColour);
-    const int attr = focused ? item.textColour : item.markColour;
+void KitState::drawCheckBox(const Item& item, const CheckBoxItem& box) {
+    const bool on = box.state && *box.state != 0;
+    putItemCell(item.column, item.row, option(on ? option::checkMarkOn : option::checkMarkOff),
+                box.markColour);
+    for (std::size_t i = 0; i < item.text.size(); ++i)
+        putItemCell(item.column + 1 + static_cast<int>(i), item.row,
+                    static_cast<unsigned char>(item.text[i]), box.textColour);
+}
+
+void KitState::draw(Item& item, RadioItem& radio, bool focused) {
+    putItemCell(item.column, item.row, radio.marked ? 7 : 9, radio.markColour);
+    putItemCell(item.column + 1, item.row, ' ', radio.markColour);
+    const int attr = focused ? radio.textColour : radio.markColour;
     for (std::size_t i = 0; i < item.text.size(); ++i)
         putItemCell(item.column + 2 + static_cast<int>(i), item.row,
                     static_cast<unsigned char>(item.text[i]), attr);
 }
 
 void KitState::drawItem(Item& item, bool focused) {
-    switch (item.kind) {
-        case ItemKind::button:
-            // A lone button needs no focus mark: there is nothing else to choose.
-            drawButton(item, focused && set.items.size() > 1);
-            break;
-        case ItemKind::checkBox:
-            // Its focus shows as the cursor on the mark, so a focus move leaves
-            // the cells (and whatever the dialog wrote next to them) alone.
-            if (!item.drawn) drawCheckBox(item);
-            break;
-        case ItemKind::radioButton: drawRadioButton(item, focused); break;
-        case ItemKind::list: drawList(item); break;
-        case ItemKind::editField: drawEditField(item, focused); break;
-    }
+    std::visit([&](auto& kind) { draw(item, kind, focused); }, item.kind);
     item.drawn = true;
     item.drawnFocused = focused;
 }
 
 bool KitState::itemHit(const Item& item, int column, int row) const {
     const int length = static_cast<int>(item.text.size());
-    switch (item.kind) {
-        case ItemKind::button:
-            if (item.frameStyle == 0)
-                return row == item.row + 1 && column > item.column && column <= item.column + length;
-            return row >= item.row && row <= item.row + 2 && column >= item.column &&
-                   column <= item.column + length + 1;
-        case ItemKind::checkBox:
-            return row == item.row && column >= item.column && column <= item.column + length;
-        case ItemKind::radioButton:
-            return row == item.row && column >= item.column && column <= item.column + 1 + length;
-        case ItemKind::list:
-            return row >= item.row && row <= item.row + item.visibleRows + 1 && column >= item.column &&
-                   column <= item.column + item.columns * item.columnWidth + 1;
-        case ItemKind::editField: {
-            const int width = static_cast<int>(item.slots.size());
-            if (item.entry) return row == item.row && column >= item.column && column <= item.column + length + width + 1;
-            return row == item.row && column >= item.column && column < item.column + width;
-        }
-    }
-    return false;
+    const int left = item.column, top = item.row;
+    return std::visit(
+        overloaded{
+            [&](const ButtonItem& button) {
+                if (button.frameStyle == 0)
+                    return row == top + 1 && column > left && column <= left + length;
+                return row >= top && row <= top + 2 && column >= left && column <= left + length + 1;
+            },
+            [&](const CheckBoxItem&) { return row == top && column >= left && column <= left + length; },
+            [&](const RadioItem&) { return row == top && column >= left && column <= left + 1 + length; },
+            [&](const ListItem& list) {
+                return row >= top && row <= top + list.visibleRows + 1 && column >= left &&
+                       column <= left + list.columns * list.columnWidth + 1;
+            },
+            [&](const EditItem& field) {
+                const int width = static_cast<int>(field.slots.size());
+                if (field.entry) return row == top && column >= left && column <= left + length + width + 1;
+                return row == top && column >= left && column < left + width;
+            },
+        },
+        item.kind);
 }
 
 void KitState::showCursor() {
@@ -94,24 +91,25 @@ void KitState::showCursor() {
         return;
     }
     const Item& item = it->second;
-    // A check box shows its focus as the cursor on the mark, an edit field
-    // as the cursor where typing goes; buttons and lists show theirs by
-    // their colours and hide the cursor.
-    if (item.kind == ItemKind::checkBox) {
-        platform.setCursor(w->insideLeft() + item.column, w->insideTop() + item.row, true);
-        return;
-    }
-    if (item.kind != ItemKind::editField || item.editable.empty()) {
-        // Hidden, and parked on the item, so that a terminal that cannot
-        // hide its cursor shows it there and not behind the last text drawn.
-        platform.setCursor(w->insideLeft() + item.column, w->insideTop() + item.row, false);
-        return;
-    }
-    const int n = static_cast<int>(item.editable.size());
-    const int at = item.cursor < n ? item.editable[static_cast<std::size_t>(item.cursor)]
-                                   : item.editable.back() + 1;
-    const int origin = item.column + (item.entry ? static_cast<int>(item.text.size()) + 1 : 0);
-    platform.setCursor(w->insideLeft() + origin + at, w->insideTop() + item.row, true);
+    const int left = w->insideLeft() + item.column, top = w->insideTop() + item.row;
+    // Buttons and lists show their focus by their colours and hide the
+    // cursor, parked on the item so that a terminal that cannot hide its
+    // cursor shows it there and not behind the last text drawn.
+    const auto parked = [&] { platform.setCursor(left, top, false); };
+    std::visit(overloaded{
+                   // A check box shows its focus as the cursor on the mark.
+                   [&](const CheckBoxItem&) { platform.setCursor(left, top, true); },
+                   // An edit field shows it as the cursor where typing goes.
+                   [&](const EditItem& field) {
+                       if (field.editable.empty()) return parked();
+                       const int n = static_cast<int>(field.editable.size());
+                       const int at = field.cursor < n ? field.editable[static_cast<std::size_t>(field.cursor)]
+                                                       : field.editable.back() + 1;
+                       platform.setCursor(w->insideLeft() + editOrigin(item, field) + at, top, true);
+                   },
+                   [&](const auto&) { parked(); },
+               },
+               item.kind);
 }
 
 void KitState::setFocus(int number) {
@@ -120,18 +118,19 @@ void KitState::setFocus(int number) {
     if (old != number) {
         auto previous = set.items.find(old);
         if (previous != set.items.end()) {
-            previous->second.highlighted = previous->second.replacing = false;
+            if (auto* field = std::get_if<EditItem>(&previous->second.kind))
+                field->highlighted = field->replacing = false;
             drawItem(previous->second, false);
         }
     }
     auto it = set.items.find(number);
     if (it == set.items.end()) return;
     Item& item = it->second;
-    if (item.kind == ItemKind::editField) {
+    if (auto* field = std::get_if<EditItem>(&item.kind)) {
         // Focus given again to the current field keeps its cursor (a click may
         // have placed it); typing still replaces the value.
-        focusCame(item);
-        if (old != number) item.cursor = 0;
+        focusCame(*field);
+        if (old != number) field->cursor = 0;
     }
     drawItem(item, true);
 }
@@ -183,7 +182,7 @@ int KitState::checkDefinition(int item, int column, int row) {
 void KitState::place(int number, Item item) {
     const bool current = number == set.current;
     // A field defined as the current one has just got the focus.
-    if (item.kind == ItemKind::editField && current) focusCame(item);
+    if (auto* field = std::get_if<EditItem>(&item.kind); field && current) focusCame(*field);
     item.stamp = nextStamp();
     Item& stored = set.items[number] = std::move(item);
     drawItem(stored, current);
@@ -191,47 +190,38 @@ void KitState::place(int number, Item item) {
 
 int Kit::defineButton(int item, const Button& button) {
     if (int failed = state_->checkDefinition(item, button.column, button.row)) return failed;
-    Item b;
-    b.kind = ItemKind::button;
-    b.column = button.column;
-    b.row = button.row;
-    b.frameStyle = frameTypeOf(button.frameStyle);
-    b.frameColour = button.frameColour;
-    b.textColour = button.textColour;
-    b.hotKey = button.hotKey;
-    b.text = button.text;
-    state_->place(item, std::move(b));
+    state_->place(item, {.column = button.column,
+                         .row = button.row,
+                         .hotKey = button.hotKey,
+                         .text = button.text,
+                         .kind = ButtonItem{.frameStyle = frameTypeOf(button.frameStyle),
+                                            .frameColour = button.frameColour,
+                                            .textColour = button.textColour}});
     return 0;
 }
 
 int Kit::defineCheckBox(int item, const CheckBox& box, int& state) {
     if (int failed = state_->checkDefinition(item, box.column, box.row)) return failed;
-    Item c;
-    c.kind = ItemKind::checkBox;
-    c.column = box.column;
-    c.row = box.row;
-    c.markColour = box.markColour;
-    c.hotKey = box.hotKey;
-    c.text = box.text;
-    c.textColour = box.textColour;
-    c.state = &state;
-    state_->place(item, std::move(c));
+    state_->place(item, {.column = box.column,
+                         .row = box.row,
+                         .hotKey = box.hotKey,
+                         .text = box.text,
+                         .kind = CheckBoxItem{.markColour = box.markColour,
+                                              .textColour = box.textColour,
+                                              .state = &state}});
     return 0;
 }
 
 int Kit::defineRadioButton(int item, const RadioButton& button) {
     if (int failed = state_->checkDefinition(item, button.column, button.row)) return failed;
-    Item r;
-    r.kind = ItemKind::radioButton;
-    r.column = button.column;
-    r.row = button.row;
-    r.markColour = button.markColour;
-    r.hotKey = button.hotKey;
-    r.text = button.text;
-    r.textColour = button.textColour;
-    r.group = button.group;
-    r.marked = button.marked;
-    state_->place(item, std::move(r));
+    state_->place(item, {.column = button.column,
+                         .row = button.row,
+                         .hotKey = button.hotKey,
+                         .text = button.text,
+                         .kind = RadioItem{.markColour = button.markColour,
+                                           .textColour = button.textColour,
+                                           .group = button.group,
+                                           .marked = button.marked}});
     return 0;
 }
 
@@ -264,23 +254,6 @@ void Kit::restoreItemSet(const ItemStore& store) {
 
 namespace {
 
-void toggle(KitState& s, Item& item) {
-    if (item.state) *item.state = *item.state != 0 ? 0 : 1;
-    s.drawCheckBox(item);
-}
-
-void mark(KitState& s, int number, Item& item) {
-    for (auto& [other, radio] : s.set.items) {
-        if (other == number || radio.kind != ItemKind::radioButton || radio.group != item.group) continue;
-        if (radio.marked) {
-            radio.marked = false;
-            s.drawItem(radio, other == s.set.current);
-        }
-    }
-    item.marked = true;
-    s.drawItem(item, number == s.set.current);
-}
-
 // A button pressed, a mark set or toggled: what runItems reports.
 ItemsReport completed(int number, int key, int chosen) {
     return {.outcome = ItemsOutcome::completed, .item = number, .key = key, .chosen = chosen};
@@ -292,22 +265,103 @@ ItemsReport failure(int number, KitError error) {
     return {.outcome = ItemsOutcome::failed, .item = number, .error = error};
 }
 
-ItemsReport act(KitState& s, int number, Item& item, int key) {
-    switch (item.kind) {
-        case ItemKind::button: return completed(number, key, 0);
-        case ItemKind::checkBox: toggle(s, item); return completed(number, key, item.state ? *item.state : 0);
-        case ItemKind::radioButton: mark(s, number, item); return completed(number, key, 1);
-        default: return keyReport(number);
+// What a key or a click did to the item at hand: left to others (notMine),
+// taken (handled: the loop goes on), or ending runItems with the report
+// (completed).
+struct Reaction {
+    KitState::Outcome outcome = KitState::Outcome::notMine;
+    ItemsReport report{};
+};
+
+Reaction ends(const ItemsReport& report) { return {KitState::Outcome::completed, report}; }
+
+// Acting on an item (its action key, its hot key, a click on it).
+struct Act {
+    KitState& s;
+    int number;
+    Item& item;
+    int key;
+
+    ItemsReport operator()(ButtonItem&) const { return completed(number, key, 0); }
+    ItemsReport operator()(CheckBoxItem& box) const {
+        if (box.state) *box.state = *box.state != 0 ? 0 : 1;
+        s.drawCheckBox(item, box);
+        return completed(number, key, box.state ? *box.state : 0);
     }
+    // Marks the radio button and takes the mark from the others of its group.
+    ItemsReport operator()(RadioItem& radio) const {
+        for (auto& [other, otherItem] : s.set.items) {
+            auto* mark = std::get_if<RadioItem>(&otherItem.kind);
+            if (other == number || !mark || mark->group != radio.group || !mark->marked) continue;
+            mark->marked = false;
+            s.drawItem(otherItem, other == s.set.current);
+        }
+        radio.marked = true;
+        s.drawItem(item, number == s.set.current);
+        return completed(number, key, 1);
+    }
+    // Lists and edit fields have nothing to act on: the focus came to them.
+    ItemsReport operator()(ListItem&) const { return keyReport(number); }
+    ItemsReport operator()(EditItem&) const { return keyReport(number); }
+};
+
+ItemsReport act(KitState& s, int number, Item& item, int key) {
+    return std::visit(Act{s, number, item, key}, item.kind);
 }
 
-bool isActionKey(const Item& item, int key) {
-    switch (item.kind) {
-        case ItemKind::button: return key == keys::enter || key == keys::space;
-        case ItemKind::checkBox:
-        case ItemKind::radioButton: return key == keys::space;
-        default: return false;
-    }
+// A key to the current item.
+Reaction keyTo(KitState& s, int number, Item& item, int key) {
+    const auto actOn = [&](bool actionKey) {
+        return actionKey ? ends(act(s, number, item, key)) : Reaction{};
+    };
+    return std::visit(
+        overloaded{
+            [&](ButtonItem&) { return actOn(key == keys::enter || key == keys::space); },
+            [&](CheckBoxItem&) { return actOn(key == keys::space); },
+            [&](RadioItem&) { return actOn(key == keys::space); },
+            [&](ListItem& list) {
+                const KitState::Outcome outcome = s.listKey(list, key);
+                if (outcome == KitState::Outcome::completed)
+                    return ends(completed(number, key, list.selected + 1));
+                return Reaction{outcome};
+            },
+            [&](EditItem& field) {
+                const bool highlighted = field.highlighted;
+                const KitState::Outcome outcome = s.editKey(field, key);
+                // A key the field leaves to others still ends its highlight.
+                if (outcome == KitState::Outcome::notMine && highlighted) s.drawItem(item, true);
+                return Reaction{outcome};
+            },
+        },
+        item.kind);
+}
+
+// A left press on the item, after the focus went to it; handled keeps the
+// loop going.
+Reaction clickOn(KitState& s, int number, Item& item, int column, int row) {
+    return std::visit(
+        overloaded{
+            [&](EditItem& field) {
+                // A click into a field focuses it as a key would (highlight,
+                // typing replaces the value) and places the cursor, and the
+                // press stays for the caller: the main screen's click regions
+                // lie on form fields.
+                s.editClick(item, field, column);
+                s.drawItem(item, true);
+                return ends(keyReport(number));
+            },
+            [&](ListItem& list) {
+                s.platform.consumePress(0);
+                if (s.listClick(item, list, column, row) == KitState::Outcome::completed)
+                    return ends(completed(number, 0, list.selected + 1));
+                return Reaction{KitState::Outcome::handled};
+            },
+            [&](auto&) {
+                s.platform.consumePress(0);
+                return ends(act(s, number, item, 0));
+            },
+        },
+        item.kind);
 }
 
 }  // namespace
@@ -346,22 +400,8 @@ ItemsReport Kit::runItems() {
             s.rememberPress(event, number, item.stamp);
             const bool moved = number != s.set.current;
             if (moved) s.setFocus(number);
-            if (item.kind == ItemKind::editField) {
-                // A click into a field focuses it as a key would (highlight,
-                // typing replaces the value) and places the cursor, and the
-                // press stays for the caller: the main screen's click regions
-                // lie on form fields.
-                s.editClick(item, column);
-                s.drawItem(item, true);
-                return keyReport(number);
-            }
-            platform_.consumePress(0);
-            if (item.kind == ItemKind::list) {
-                if (s.listClick(item, column, row) == KitState::Outcome::completed)
-                    return completed(number, 0, item.selected + 1);
-            } else {
-                return act(s, number, item, 0);
-            }
+            const Reaction reaction = clickOn(s, number, item, column, row);
+            if (reaction.outcome == KitState::Outcome::completed) return reaction.report;
             if (moved) return keyReport(number);
             continue;
         }
@@ -369,17 +409,9 @@ ItemsReport Kit::runItems() {
         const int key = event.key;
         if (current != s.set.items.end()) {
             Item& item = current->second;
-            if (isActionKey(item, key)) return act(s, current->first, item, key);
-            KitState::Outcome outcome = KitState::Outcome::notMine;
-            if (item.kind == ItemKind::list) outcome = s.listKey(item, key);
-            if (item.kind == ItemKind::editField) {
-                const bool highlighted = item.highlighted;
-                outcome = s.editKey(item, key);
-                // A key the field leaves to others still ends its highlight.
-                if (outcome == KitState::Outcome::notMine && highlighted) s.drawItem(item, true);
-            }
-            if (outcome == KitState::Outcome::completed) return completed(current->first, key, item.selected + 1);
-            if (outcome == KitState::Outcome::handled) {
+            const Reaction reaction = keyTo(s, current->first, item, key);
+            if (reaction.outcome == KitState::Outcome::completed) return reaction.report;
+            if (reaction.outcome == KitState::Outcome::handled) {
                 s.drawItem(item, true);
                 continue;
             }
@@ -388,10 +420,7 @@ ItemsReport Kit::runItems() {
             for (auto& [number, item] : s.set.items) {
                 if (item.hotKey != key) continue;
                 s.setFocus(number);
-                if (item.kind == ItemKind::button || item.kind == ItemKind::checkBox ||
-                    item.kind == ItemKind::radioButton)
-                    return act(s, number, item, key);
-                return keyReport(number);
+                return act(s, number, item, key);
             }
             const int* nav = s.navigationKeys;
             int direction = 0;

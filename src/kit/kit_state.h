@@ -3,6 +3,7 @@
 // the kit's sources include this header.
 #include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "kit/kit.h"
@@ -47,49 +48,81 @@ struct Window {
     int insideHeight() const { return bottom - top + 1 - 2 * border(); }
 };
 
-enum class ItemKind { button, checkBox, radioButton, list, editField };
-
 // Position classes of an edited text.
 enum class Slot { fixed, digit, any, entryAny, entryDigit };
 
-struct Item {
-    ItemKind kind = ItemKind::button;
-    int column = 0, row = 0;  // inside position of the item's top-left cell
-    int hotKey = 0;
-    std::string text;         // caption, or the label of a text entry
-    int frameStyle = 0, frameColour = 7, textColour = 7, markColour = 7;
-    // check box
-    int* state = nullptr;
-    // radio button
+// What each kind of item keeps beside the fields all items share.
+struct ButtonItem {
+    int frameStyle = 0;
+    int frameColour = 7, textColour = 7;
+};
+
+struct CheckBoxItem {
+    int markColour = 7, textColour = 7;
+    int* state = nullptr;  // the caller's value, 0 or 1
+};
+
+struct RadioItem {
+    int markColour = 7, textColour = 7;
     int group = 0;
     bool marked = false;
-    // list box and column list
+};
+
+// A list box, or a column list when columnList (Left and Right move the bar).
+struct ListItem {
     std::vector<std::string> entries;
-    bool columnList = false;  // Left and Right move the bar
+    bool columnList = false;
     int columns = 1, columnWidth = 1, visibleRows = 1;
     int selected = 0, topRow = 0;
     int flags = 0;
-    int boxColour = 7, scrollBarColour = 3;
-    // picture field and text entry
+    int boxColour = 7, scrollBarColour = 3, textColour = 7;
+};
+
+// A picture field, or a text entry when entry (its label is the item's text).
+struct EditItem {
     bool entry = false;
     std::string* edited = nullptr;
-    std::vector<Slot> slots;        // one per character of the edited text
-    std::vector<int> editable;      // indices of the editable characters
+    std::vector<Slot> slots;    // one per character of the edited text
+    std::vector<int> editable;  // indices of the editable characters
     int options = 0;
+    int frameStyle = 0, frameColour = 7;
     int fieldColour = 7, fixedColour = 7, highlightColour = 7, labelColour = 7;
     char fill = ' ';
-    int cursor = 0;        // index into editable; editable.size() is past the end
+    int cursor = 0;  // index into editable; editable.size() is past the end
     bool insertMode = false;
     // The focus came to the field: its editable positions show the highlight
     // until the first key, and the first accepted character clears them.
     bool highlighted = false;
     bool replacing = false;
+};
+
+using ItemKind = std::variant<ButtonItem, CheckBoxItem, RadioItem, ListItem, EditItem>;
+
+struct Item {
+    int column = 0, row = 0;  // inside position of the item's top-left cell
+    int hotKey = 0;
+    std::string text{};       // caption, or the label of a text entry
     // Tells this definition from any earlier one under the same number.
     long long stamp = 0;
     // what the screen shows of it
     bool drawn = false;
     bool drawnFocused = false;
+    ItemKind kind{};
 };
+
+// The inside column where an edit field's text begins: behind a text
+// entry's label and the blank after it.
+inline int editOrigin(const Item& item, const EditItem& field) {
+    return item.column + (field.entry ? static_cast<int>(item.text.size()) + 1 : 0);
+}
+
+// Calls the overload of its lambdas that takes the kind at hand.
+template <class... Handlers>
+struct overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+template <class... Handlers>
+overloaded(Handlers...) -> overloaded<Handlers...>;
 
 struct ItemSet {
     bool active = false;
@@ -164,16 +197,19 @@ struct KitState {
     // are dropped.
     void putItemCell(int column, int row, int ch, int attr);
     void drawItem(Item& item, bool focused);
-    void drawButton(Item& item, bool focused);
-    void drawCheckBox(Item& item);
-    void drawRadioButton(Item& item, bool focused);
-    void drawList(Item& item);
-    void drawEditField(Item& item, bool focused);
+    // Each kind's drawing, from drawItem.
+    void draw(Item& item, ButtonItem& button, bool focused);
+    void draw(Item& item, CheckBoxItem& box, bool focused);
+    void draw(Item& item, RadioItem& radio, bool focused);
+    void draw(Item& item, ListItem& list, bool focused);
+    void draw(Item& item, EditItem& field, bool focused);
+    void drawCheckBox(const Item& item, const CheckBoxItem& box);
+    void drawList(const Item& item, const ListItem& list);
     bool itemHit(const Item& item, int column, int row) const;  // inside position
     void showCursor();
     void setFocus(int number);
     // Marks an edit field as one the focus has just come to.
-    static void focusCame(Item& item) { item.highlighted = item.replacing = true; }
+    static void focusCame(EditItem& field) { field.highlighted = field.replacing = true; }
     int nextItem(int from, int direction) const;
 
     long long nextStamp() { return ++stamps; }
@@ -187,11 +223,11 @@ struct KitState {
     // click is not the item's, completed when it chooses (ENTER, or a
     // click on a list entry).
     enum class Outcome { notMine, handled, completed };
-    Outcome listKey(Item& item, int key);
-    Outcome listClick(Item& item, int column, int row);
-    Outcome editKey(Item& item, int key);
-    void editClick(Item& item, int column);
-    void prepareEditField(Item& item, const std::string& picture, bool keepText);
+    Outcome listKey(ListItem& list, int key);
+    Outcome listClick(Item& item, ListItem& list, int column, int row);
+    Outcome editKey(EditItem& field, int key);
+    void editClick(const Item& item, EditItem& field, int column);
+    void prepareEditField(EditItem& field, const std::string& picture, bool keepText);
 
     // --- message boxes (message_box.cpp) ---
     int messageBox(const std::vector<std::string>& buttons, int frameStyle, int colour,

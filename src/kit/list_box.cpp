@@ -14,12 +14,12 @@ namespace {
 // entry that begins with a typed character.
 constexpr int jumpToLetterFlag = 8;
 
-int rowCount(const Item& list) {
+int rowCount(const ListItem& list) {
     const int n = static_cast<int>(list.entries.size());
     return (n + list.columns - 1) / list.columns;
 }
 
-void keepBarVisible(Item& list) {
+void keepBarVisible(ListItem& list) {
     const int barRow = list.selected / list.columns;
     if (barRow < list.topRow) list.topRow = barRow;
     if (barRow >= list.topRow + list.visibleRows) list.topRow = barRow - list.visibleRows + 1;
@@ -28,7 +28,7 @@ void keepBarVisible(Item& list) {
 
 // The next entry after the bar whose text (leading blanks aside) begins
 // with the character, going round; -1 when there is none.
-int entryStartingWith(const Item& list, char typed) {
+int entryStartingWith(const ListItem& list, char typed) {
     const int n = static_cast<int>(list.entries.size());
     for (int step = 1; step <= n; ++step) {
         const int index = (list.selected + step) % n;
@@ -44,10 +44,7 @@ int defineList(KitState& s, bool columnList, int number, int column, int row, in
                int boxColour, int scrollBarColour, int textColour, int flags) {
     if (int failed = s.checkDefinition(number, column, row)) return failed;
     if (columns < 1 || columnWidth < 1 || visibleRows < 1) return -kitBadArgument;
-    Item list;
-    list.kind = ItemKind::list;
-    list.column = column;
-    list.row = row;
+    ListItem list;
     list.columnList = columnList;
     list.columns = columns;
     list.columnWidth = columnWidth;
@@ -60,17 +57,19 @@ int defineList(KitState& s, bool columnList, int number, int column, int row, in
     const int n = static_cast<int>(entries.size());
     list.selected = n == 0 ? 0 : std::clamp(firstSelected, 0, n - 1);
     keepBarVisible(list);
-    s.place(number, std::move(list));
+    s.place(number, {.column = column, .row = row, .kind = std::move(list)});
     return 0;
 }
 
 }  // namespace
 
-void KitState::drawList(Item& list) {
+void KitState::draw(Item& item, ListItem& list, bool) { drawList(item, list); }
+
+void KitState::drawList(const Item& item, const ListItem& list) {
     Window* w = window(set.window);
     if (!w) return;
     const int width = list.columns * list.columnWidth;
-    const int left = w->insideLeft() + list.column, top = w->insideTop() + list.row;
+    const int left = w->insideLeft() + item.column, top = w->insideTop() + item.row;
     drawBox(left, top, left + width + 1, top + list.visibleRows + 1, option(option::listFrame),
             list.boxColour);
     const int n = static_cast<int>(list.entries.size());
@@ -82,7 +81,7 @@ void KitState::drawList(Item& list) {
             text.resize(static_cast<std::size_t>(list.columnWidth), ' ');
             const int attr = index < n && index == list.selected ? bar : list.textColour;
             for (int i = 0; i < list.columnWidth; ++i)
-                putItemCell(list.column + 1 + c * list.columnWidth + i, list.row + 1 + r,
+                putItemCell(item.column + 1 + c * list.columnWidth + i, item.row + 1 + r,
                             static_cast<unsigned char>(text[static_cast<std::size_t>(i)]), attr);
         }
     }
@@ -90,21 +89,21 @@ void KitState::drawList(Item& list) {
     if (rows <= list.visibleRows) return;
     // The scroll bar on the right frame column: arrows at both ends, the
     // thumb on the track where the shown rows lie among all rows.
-    const int x = list.column + width + 1;
+    const int x = item.column + width + 1;
     const int track = list.visibleRows - 2;
     for (int r = 0; r < list.visibleRows; ++r) {
         int ch = 176;
         if (r == 0) ch = 30;
         else if (r == list.visibleRows - 1) ch = 31;
-        putItemCell(x, list.row + 1 + r, ch, list.scrollBarColour);
+        putItemCell(x, item.row + 1 + r, ch, list.scrollBarColour);
     }
     if (track > 0) {
         const int thumb = list.topRow * (track - 1) / (rows - list.visibleRows);
-        putItemCell(x, list.row + 2 + thumb, 219, list.scrollBarColour);
+        putItemCell(x, item.row + 2 + thumb, 219, list.scrollBarColour);
     }
 }
 
-KitState::Outcome KitState::listKey(Item& list, int key) {
+KitState::Outcome KitState::listKey(ListItem& list, int key) {
     const int n = static_cast<int>(list.entries.size());
     if (n == 0) return Outcome::notMine;
     const int columns = list.columns;
@@ -153,16 +152,16 @@ KitState::Outcome KitState::listKey(Item& list, int key) {
     return Outcome::handled;
 }
 
-KitState::Outcome KitState::listClick(Item& list, int column, int row) {
+KitState::Outcome KitState::listClick(Item& item, ListItem& list, int column, int row) {
     const int width = list.columns * list.columnWidth;
-    const int x = column - (list.column + 1), y = row - (list.row + 1);
+    const int x = column - (item.column + 1), y = row - (item.row + 1);
     const int n = static_cast<int>(list.entries.size());
     if (y < 0 || y >= list.visibleRows) return Outcome::handled;
     if (x >= 0 && x < width) {
         const int index = (list.topRow + y) * list.columns + x / list.columnWidth;
         if (index >= n) return Outcome::handled;
         list.selected = index;
-        drawList(list);
+        drawList(item, list);
         return Outcome::completed;
     }
     if (x == width && rowCount(list) > list.visibleRows) {
@@ -173,7 +172,7 @@ KitState::Outcome KitState::listClick(Item& list, int column, int row) {
             key = y - 1 < thumb ? keys::pageUp : keys::pageDown;
         }
         listKey(list, key);
-        drawList(list);
+        drawList(item, list);
     }
     return Outcome::handled;
 }

@@ -60,6 +60,7 @@ void helpPage(Kit& kit) {
             "Maximum Power Tracker efficiency %"},
         {12, "F6  causes details of system parameters to display in right hand window"},
         {14, "F7  prints all results to paper or *.TXT file for use w/ spreadsheet"},
+        {15, "F8  shows the array's I-V curve and each gauge's operating point"},
         {16, "F10 quit the program"},
         {18, "UP & DN arrows or TAB & SHIFT-TAB to move around the screen"},
         {19, "ESC updates results after making changes in the system description"},

@@ -13,6 +13,7 @@
 #include "dialogs/gauge_selector.h"
 #include "state/program.h"
 #include "shell/start_up.h"
+#include "views/curve_view.h"
 
 namespace suntally {
 
@@ -121,6 +122,12 @@ Next dispatchKey(Program& program, int key) {
             return Next::nextPass;
         case keys::f7:
             if (haveResults(program)) exportAll(program);
+            return Next::nextPass;
+        case keys::f8:
+            if (!haveResults(program)) return Next::nextPass;
+            // ENTER in the view took a gauge: the results window shows it.
+            if (showCurveView(program)) return Next::showResults;
+            clearMousePresses(program);
             return Next::nextPass;
         default:
             return Next::nextPass;

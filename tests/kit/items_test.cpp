@@ -158,6 +158,49 @@ TEST(KitItems, ClicksActAndAreConsumed) {
     EXPECT_EQ(run.kit.currentItem(), 3);
 }
 
+TEST(KitItems, HotKeysCursorAndFramelessButtons) {
+    ItemsRun run;
+    run.kit.beginItems(3, 3, 1);
+    run.kit.defineCheckBox(1, {.column = 2, .row = 1, .hotKey = 'c', .text = "check"}, run.state);
+    run.kit.defineRadioButton(2, {.column = 2, .row = 3, .hotKey = 'r', .text = "radio", .group = 1});
+    run.kit.defineButton(3, {.column = 2, .row = 5, .hotKey = 'b', .text = "bare"});
+    // The check box shows its focus as the cursor on its mark (0-based cells).
+    run.platform.key('x');
+    expectKey(run.run(), 1, 'x');
+    EXPECT_TRUE(run.platform.cursorVisible());
+    EXPECT_EQ(run.platform.cursorColumn(), 12);
+    EXPECT_EQ(run.platform.cursorRow(), 3);
+
+    // A hot key focuses its item and acts on it.
+    run.platform.key('b');
+    const ItemsReport pressed = run.run();
+    expectCompleted(pressed, 3, 0);
+    EXPECT_EQ(pressed.key, 'b');
+    EXPECT_EQ(run.kit.currentItem(), 3);
+    run.platform.key('r');
+    expectCompleted(run.run(), 2, 1);
+    EXPECT_EQ(run.platform.charAt(11 + 2, 3 + 3), 7);
+    run.platform.key('c');
+    expectCompleted(run.run(), 1, 1);
+    EXPECT_EQ(run.state, 1);
+
+    // A button hides the cursor and parks it on its top-left cell.
+    run.kit.setCurrentItem(3);
+    run.platform.key('x');
+    expectKey(run.run(), 3, 'x');
+    EXPECT_FALSE(run.platform.cursorVisible());
+    EXPECT_EQ(run.platform.cursorColumn(), 12);
+    EXPECT_EQ(run.platform.cursorRow(), 7);
+
+    // A button without a frame is hit on its text only.
+    run.kit.setCurrentItem(1);
+    run.platform.click(11 + 2, 3 + 5);
+    expectKey(run.run(), 1, 0);
+    EXPECT_EQ(run.kit.mouseButtonPress(0).count, 1);
+    run.platform.click(11 + 6, 3 + 6);
+    expectCompleted(run.run(), 3, 0);
+}
+
 TEST(KitItems, KeptSetComesBackWithItsCurrentItem) {
     ItemsRun run;
     run.defineDialog();

@@ -121,7 +121,7 @@ class ForbiddenIncludes(unittest.TestCase):
          '#include "program/program_fixture.h"\n',
          'src/shell/a.cpp:1: shell -> test helper of tests/program: '
          '"program/program_fixture.h" (shell may include: dialogs, files, kit, model, '
-         "platform, plot, results, rules, screens, shell, state)"),
+         "platform, plot, results, rules, screens, shell, state, views)"),
         ("a fuzz target up to kit", "tests/fuzz/fuzz_a.cpp", '#include "kit/kit.h"\n',
          'tests/fuzz/fuzz_a.cpp:1: fuzz -> kit: "kit/kit.h" (tests of tests/fuzz '
          "may include: model, platform, rules, the helpers of tests/fuzz and those right in tests/)"),

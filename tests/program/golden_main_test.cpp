@@ -96,7 +96,7 @@ TEST(GoldenMain, IntroductionHelpMainScreenAndTheWindowsOfTheTipsArea) {
                           "│     F6  causes details of system parameters to display in right hand window  │",
                           "│                                                                              │",
                           "│     F7  prints all results to paper or *.TXT file for use w/ spreadsheet     │",
-                          "│                                                                              │",
+                          "│     F8  shows the array's I-V curve and each gauge's operating point         │",
                           "│     F10 quit the program                                                     │",
                           "│                                                                              │",
                           "│     UP & DN arrows or TAB & SHIFT-TAB to move around the screen              │",

@@ -34,7 +34,7 @@ inline std::vector<int> cp437Codes(const std::string& utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         unsigned char lead = static_cast<unsigned char>(utf8[i]);
         int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t ch = length == 1 ? lead : lead & (0x7F >> length);
+        char32_t ch = static_cast<char32_t>(length == 1 ? lead : lead & (0x7F >> length));
         for (int k = 1; k < length && i + static_cast<std::size_t>(k) < utf8.size(); ++k)
             ch = (ch << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
         i += static_cast<std::size_t>(length);

@@ -1,0 +1,320 @@
+#include "views/curve_view.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "files/file_name_dialog.h"
+#include "platform/cp437.h"
+#include "platform/key_codes.h"
+#include "plot/plot_svg.h"
+#include "results/number_field_text.h"
+#include "rules/number_text.h"
+#include "rules/text_ops.h"
+
+namespace suntally {
+
+namespace {
+
+using namespace curveLayout;
+
+constexpr Attr viewColour = Attr::of(Colour::lightGrey, Colour::black);
+constexpr Attr frameColour = Attr::of(Colour::lightCyan, Colour::black);
+constexpr Attr headingColour = Attr::of(Colour::white, Colour::black);
+constexpr Attr keyLineColour = Attr::of(Colour::black, Colour::cyan);
+// The name dialog's colours, those of the text-file export.
+constexpr Attr boxColour = Attr::of(Colour::white, Colour::blue);
+constexpr Attr buttonColour = Attr::of(Colour::lightGrey, Colour::blue);
+
+constexpr int lastPlotColumn = plotLeft + plotColumns - 1;
+constexpr int voltsRow = plotTop + plotRows;  // the volts values under the plot
+
+// The colour a role is drawn in on a colour screen. Every role has a hue of
+// its own, so that an eight-colour terminal, which shows the bright colours
+// as their dark ones, still tells the lines apart.
+Attr roleColour(PlotRole role) {
+    switch (role) {
+        case PlotRole::empty: return viewColour;
+        case PlotRole::axis: return Attr::of(Colour::lightGrey, Colour::black);
+        case PlotRole::curve: return Attr::of(Colour::yellow, Colour::black);
+        case PlotRole::loadLine: return Attr::of(Colour::lightCyan, Colour::black);
+        case PlotRole::maximumPower: return Attr::of(Colour::lightRed, Colour::black);
+        case PlotRole::gaugeDot: return Attr::of(Colour::white, Colour::black);
+        case PlotRole::minimumDot: return Attr::of(Colour::lightMagenta, Colour::black);
+        case PlotRole::optimumDot: return Attr::of(Colour::lightGreen, Colour::black);
+        case PlotRole::displayedDot: return Attr::of(Colour::white, Colour::blue);
+    }
+    return viewColour;
+}
+
+// A monochrome screen knows normal, bright and reverse.
+Attr monoColour(PlotRole role) {
+    switch (role) {
+        case PlotRole::empty:
+        case PlotRole::axis:
+        case PlotRole::loadLine: return Attr(7);
+        case PlotRole::displayedDot: return Attr(0x70);
+        default: return Attr(15);
+    }
+}
+
+bool isMark(PlotRole role) { return role >= PlotRole::maximumPower; }
+
+// A tick value with the decimals its axis step needs.
+std::string tickText(double value, double step) {
+    int decimals = 0;
+    while (decimals < 6 && std::abs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) > 1e-6)
+        ++decimals;
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, written.ptr);
+}
+
+std::string shortNumber(float value) { return trimBlanks(numberText(value)); }
+
+// Inside positions of the view's window from screen cells.
+int insideColumn(int screenColumn) { return screenColumn - 2; }
+int insideRow(int screenRow) { return screenRow - 2; }
+
+}  // namespace
+
+CellLook plotCellLook(const PlotCell& cell, bool monochrome) {
+    const PlotRole role = cellRole(cell);
+    if (role == PlotRole::empty) return {' ', monochrome ? 7 : int(viewColour)};
+    if (isMark(role) || (monochrome && distinctGlyph(role) != 0)) {
+        return {distinctGlyph(role), monochrome ? int(monoColour(role)) : int(roleColour(role))};
+    }
+    if (monochrome) {
+        // Brightness alone tells the curve from the axes.
+        const bool both = cell.upper != PlotRole::empty && cell.lower != PlotRole::empty;
+        return {both ? halfBlock::full : cell.glyph, int(monoColour(std::max(cell.upper, cell.lower)))};
+    }
+    if (cell.upper != PlotRole::empty && cell.lower != PlotRole::empty && cell.upper != cell.lower) {
+        // The upper half in the foreground, the lower one behind it.
+        const int background = roleColour(cell.lower) % 16;
+        return {halfBlock::upper, roleColour(cell.upper) % 16 + 16 * background};
+    }
+    return {cell.glyph, int(roleColour(role))};
+}
+
+CurveView::CurveView(Program& program)
+    : program_(program), kit_(program.kit), monochrome_(program.videoMode == 7) {}
+
+CurvePlot CurveView::describe() const {
+    return describeCurvePlot(program_.module, program_.wire, program_.system, program_.results,
+                             program_.results.displayedGauge);
+}
+
+void CurveView::open() {
+    kit_.openWindow(1, 1, 80, 25, frame::single, monochrome_ ? 7 : int(frameColour),
+                    "ARRAY I-V CURVE", window);
+    kit_.setWindowColour(window, monochrome_ ? 7 : int(viewColour));
+    draw();
+}
+
+void CurveView::close() { kit_.closeWindow(window); }
+
+void CurveView::draw() {
+    const CurvePlot plot = describe();
+    const int heading = monochrome_ ? 15 : int(headingColour);
+    kit_.clearArea(window, 0, 0, 77, 0);
+    kit_.printAt(window, 0, 0, heading,
+                 literalText(trimTrailingBlanks(plot.moduleTitle)) + " at " + shortNumber(plot.temperature) +
+                     "\xF8" "C, " + shortNumber(plot.irradiance) + " W/m\xFD");
+    drawPlot(plot);
+    drawPanel(plot);
+    const std::string keyLine =
+        " \x1B \x1A step the gauge   ENTER take it   ESC back   F7 save as SVG   click a dot ";
+    kit_.clearArea(window, 0, 22, 77, 22);
+    kit_.printCentred(window, 22, monochrome_ ? 0x70 : int(keyLineColour), keyLine);
+}
+
+void CurveView::drawPlot(const CurvePlot& plot) {
+    const PlotRaster raster = rasterisePlot(plot, plotColumns, plotRows);
+    for (int row = 0; row < plotRows; ++row) {
+        for (int column = 0; column < plotColumns; ++column) {
+            const CellLook look = plotCellLook(raster.cell(column, row), monochrome_);
+            kit_.printAt(window, insideColumn(plotLeft + column), insideRow(plotTop + row), look.attr,
+                         std::string(1, static_cast<char>(look.glyph)));
+        }
+    }
+    // Amps up the left side, volts along the bottom, each value at its tick.
+    const int labels = monochrome_ ? 7 : int(viewColour);
+    kit_.clearArea(window, 0, insideRow(plotTop - 1), insideColumn(plotLeft - 1), insideRow(voltsRow - 1));
+    kit_.printAt(window, 0, insideRow(plotTop - 1), labels, "Amps");
+    for (double tick : plot.amps.ticks) {
+        const std::string text = tickText(tick, plot.amps.step) + " \xB4";
+        const int row = plotTop + raster.textRowOf(tick);
+        kit_.printAt(window, insideColumn(plotLeft) - static_cast<int>(text.size()), insideRow(row), labels, text);
+    }
+    kit_.clearArea(window, 0, insideRow(voltsRow), insideColumn(lastPlotColumn + 1), insideRow(voltsRow + 1));
+    int freeFrom = plotLeft - 4;
+    for (double tick : plot.volts.ticks) {
+        const std::string text = tickText(tick, plot.volts.step);
+        const int length = static_cast<int>(text.size());
+        const int at = plotLeft + raster.columnOf(tick);
+        const int start = std::min(at - (length - 1) / 2, lastPlotColumn - length + 1);
+        if (start < freeFrom) continue;
+        kit_.printAt(window, insideColumn(start), insideRow(voltsRow), labels, text);
+        freeFrom = start + length + 1;
+    }
+    kit_.printAt(window, insideColumn(lastPlotColumn - 4), insideRow(voltsRow + 1), labels, "Volts");
+}
+
+void CurveView::drawPanel(const CurvePlot& plot) {
+    const int left = insideColumn(panelColumn);
+    kit_.clearArea(window, left, 0 + 1, 77, 21);
+    if (!plot.hasPanel) return;
+    const ResultTable& results = program_.results;
+    const int plain = monochrome_ ? 7 : int(viewColour);
+    const int bright = monochrome_ ? 15 : int(Attr::of(Colour::white, Colour::black));
+    auto label = [this](int gauge) -> const std::string& {
+        return program_.wire.rows[static_cast<std::size_t>(gauge)].gauge;
+    };
+    auto fixed = [this](float value, int decimals, int width) {
+        return fixedField(program_, value, decimals, width);
+    };
+    kit_.printAt(window, left, 1, plain, label(results.displayedGauge) + " Displayed Gauge");
+    kit_.printAt(window, left, 2, bright, label(results.optimumGauge) + " Optimum Gauge");
+    kit_.printAt(window, left, 3, plain, label(results.minimumGauge) + " Minimum Gauge");
+    kit_.printAt(window, left, 5, bright, fixed(plot.panel.useableWatts, 2, 8) + " Useable Watts");
+    kit_.printAt(window, left, 6, plain, fixed(plot.panel.arrayWatts, 2, 8) + " Watts at Array");
+    kit_.printAt(window, left + 3, 8, plain, fixed(plot.panel.totalDrop, 2, 5) + " V Total Drop");
+    kit_.printAt(window, left + 3, 9, plain, fixed(plot.panel.arrayVolts, 2, 5) + " V at Array");
+    kit_.printAt(window, left + 5, 10, plain, fixed(plot.panel.arrayAmps, 3, 7) + " Amps");
+    kit_.printAt(window, left, 12, bright,
+                 "$" + fixed(plot.panel.costPerUseableWatt, 2, 6) + " per Useable Watt");
+
+    // What the marks mean, each shown as the plot shows it.
+    auto sample = [this](PlotRole role) {
+        PlotCell cell;
+        cell.upper = cell.lower = role;
+        cell.glyph = halfBlock::full;
+        const CellLook look = plotCellLook(cell, monochrome_);
+        return std::pair<std::string, int>(std::string(1, static_cast<char>(look.glyph)), look.attr);
+    };
+    int row = 14;
+    auto legend = [&](PlotRole role, const std::string& text) {
+        const auto [glyph, attr] = sample(role);
+        kit_.printAt(window, left, row, attr, glyph);
+        kit_.printAt(window, left + 2, row, plain, text);
+        ++row;
+    };
+    legend(PlotRole::curve, "array curve");
+    if (plot.tracker) {
+        // The tracker holds the array at its maximum power point: the
+        // displayed gauge's dot covers that mark.
+        legend(PlotRole::displayedDot, "maximum power point");
+        kit_.printAt(window, left, row++, plain, fixed(plot.maximumPowerWatts, 2, 8) + " W at the MPT");
+        ++row;
+        kit_.printAt(window, left, row++, plain, fixed(plot.wireLossWatts, 2, 7) + " W lost in wire");
+        kit_.printAt(window, left, row++, plain, fixed(plot.staticLossWatts, 2, 7) + " W static drop");
+        return;
+    }
+    legend(PlotRole::loadLine, "battery side's line");
+    legend(PlotRole::displayedDot, "displayed gauge");
+    legend(PlotRole::optimumDot, "optimum gauge");
+    legend(PlotRole::minimumDot, "minimum gauge");
+    legend(PlotRole::gaugeDot, "other gauges");
+    legend(PlotRole::maximumPower, "max power " + trimBlanks(fixed(plot.maximumPowerWatts, 2, 8)) + " W");
+}
+
+void CurveView::step(int by) {
+    ResultTable& results = program_.results;
+    const int last = std::min(results.minimumGauge, gaugeSlots - 1);
+    const int next = std::clamp(results.displayedGauge + by, 0, last);
+    if (next == results.displayedGauge) return;
+    results.displayedGauge = next;
+    const CurvePlot plot = describe();
+    drawPlot(plot);
+    drawPanel(plot);
+}
+
+bool CurveView::pick(int column, int row) {
+    if (column < plotLeft || column > lastPlotColumn || row < plotTop || row >= plotTop + plotRows) return false;
+    const CurvePlot plot = describe();
+    const PlotRaster raster(plotColumns, plotRows, plot.volts, plot.amps);
+    // Gauges whose dots share the cell, thickest first; a click on the
+    // displayed one's cell goes on to the next of them, so that clicks in
+    // turn reach every gauge of a crowded cell.
+    std::vector<int> here;
+    for (const GaugeDot& dot : plot.dots) {
+        if (plotLeft + raster.columnOf(dot.at.volts) == column && plotTop + raster.textRowOf(dot.at.amps) == row)
+            here.push_back(dot.gauge);
+    }
+    if (here.empty()) return false;
+    ResultTable& results = program_.results;
+    const auto shown = std::find(here.begin(), here.end(), results.displayedGauge);
+    const int picked = shown == here.end() || shown + 1 == here.end() ? here.front() : *(shown + 1);
+    if (picked != results.displayedGauge) {
+        results.displayedGauge = picked;
+        const CurvePlot now = describe();
+        drawPlot(now);
+        drawPanel(now);
+    }
+    return true;
+}
+
+void CurveView::saveSvg() {
+    FileNameDialog dialog;
+    dialog.title = "SAVE PICTURE";
+    dialog.heading = "CHOOSE A FILE NAME:";
+    dialog.extension = ".SVG";
+    dialog.labelColour = Attr::of(Colour::white, Colour::lightGrey);
+    dialog.fieldFrameColour = buttonColour;
+    dialog.buttonBoxColour = boxColour;
+    dialog.captionColour = buttonColour;
+    const CurvePlot plot = describe();
+    dialog.contents = [&plot] { return curvePlotSvg(plot, cp437ToUnicode); };
+    runFileNameDialog(program_, dialog, std::string());
+    // The dialog drew in the TIPS area, over the view.
+    draw();
+}
+
+bool CurveView::run() {
+    ResultTable& results = program_.results;
+    const int cameWith = results.displayedGauge;
+    Platform& platform = program_.platform;
+    open();
+    for (;;) {
+        platform.setCursor(0, 0, false);
+        platform.refresh();
+        const InputEvent event = platform.nextEvent();
+        if (event.kind == InputEvent::Kind::mouse) {
+            platform.consumePress(event.button);
+            if (event.button == 0) pick(event.column + 1, event.row + 1);
+            continue;
+        }
+        switch (event.key) {
+            case keys::left:
+            case keys::up:
+                step(-1);
+                break;
+            case keys::right:
+            case keys::down:
+                step(1);
+                break;
+            case keys::f7:
+                saveSvg();
+                break;
+            case keys::enter:
+                close();
+                return true;
+            case keys::escape:
+                results.displayedGauge = cameWith;
+                close();
+                return false;
+            default:
+                break;
+        }
+    }
+}
+
+bool showCurveView(Program& program) {
+    ItemSetScope keep(program.kit);
+    CurveView view(program);
+    return view.run();
+}
+
+}  // namespace suntally
