@@ -57,6 +57,7 @@ void nextVersionPage(Kit& kit) {
 
 void showClosingScreen(Program& program) {
     Kit& kit = program.kit;
+    ItemSetScope keep(kit);
     // The shell has just cleared the screen; column 1 stays as it left it.
     kit.openWindowNoSave(2, 1, 80, 25, frame::doubleTop, bright, "THANK YOU FOR TRYING SUNTALLY",
                          window);
