@@ -135,6 +135,28 @@ TEST(EnergyYear, TrackerAndDegenerateYears) {
     EXPECT_EQ(energyYear(wide, handCurve(), handWire(), handHours, YearTranslation{}).evaluatedGauges, 0);
 }
 
+TEST(EnergyYear, HoursOfTheWeatherYear) {
+    // Month from the stamp, the plane's total as a float, and the cell
+    // temperature by the NOCT: 45 C gives 25 / 800 of the irradiance.
+    WeatherYear weather;
+    weather.hours.resize(3);
+    weather.hours[0].month = 1;
+    weather.hours[1].month = 7;
+    weather.hours[2].month = 12;
+    std::vector<ArrayHour> array(2);  // one hour fewer: the shorter decides
+    array[0].ambient = -5;
+    array[1].plane = {600.25, 150.5, 49.25};
+    array[1].ambient = 18.5;
+    const std::vector<EnergyHour> hours = energyHours(weather, array, 45);
+    ASSERT_EQ(hours.size(), 2u);
+    EXPECT_EQ(hours[0].month, 1);
+    EXPECT_EQ(hours[0].irradiance, 0);
+    EXPECT_EQ(hours[0].cellTemperature, -5);
+    EXPECT_EQ(hours[1].month, 7);
+    EXPECT_EQ(hours[1].irradiance, 800);
+    EXPECT_EQ(hours[1].cellTemperature, 43.5f);
+}
+
 void expectSameYear(const EnergyYear& fast, const EnergyYear& plain) {
     ASSERT_EQ(fast.evaluatedGauges, plain.evaluatedGauges);
     EXPECT_EQ(fast.sunHours, plain.sunHours);
