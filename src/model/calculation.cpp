@@ -87,15 +87,11 @@ void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
             row.pathResistance = pathResistanceOf(system, row);
 
             // Where the array voltage covers the battery side.
-            const int accepted =
-                batteryOperatingPoint(system, curve, coverage.data(), pointsInUse, row.pathResistance);
-            if (accepted < 0) {
+            if (!batteryOperatingPoint(system, curve, coverage.data(), pointsInUse, row)) {
                 restart = gaugeFails(k, calculationText::noOperatingPoint);
                 if (!restart) return;
                 break;
             }
-            row.moduleCurrent = curve.amps[static_cast<std::size_t>(accepted)];
-            row.moduleVoltage = curve.volts[static_cast<std::size_t>(accepted)];
 
             if (!seriesNoted && row.moduleCurrent == curve.amps[0] && system.seriesModules > 1) {
                 report.message(calculationText::seriesNote);
@@ -127,20 +123,21 @@ float pathResistanceOf(const SystemDescription& system, const GaugeResult& row) 
     return f(d(row.wireResistance) + d(system.resistiveDrop));
 }
 
-int batteryOperatingPoint(const SystemDescription& system, const ModuleCurve& curve, const double* coverage,
-                          std::size_t pointsInUse, float pathResistance) {
+bool batteryOperatingPoint(const SystemDescription& system, const ModuleCurve& curve, const double* coverage,
+                           std::size_t pointsInUse, GaugeResult& row) {
     // The first point (in curve order) with the smallest excess that is not
-    // negative.
+    // negative. Writing the point into the row as it is found keeps the
+    // search a loop of compares and rarely taken jumps.
     float smallestExcess = noExcess;
-    int accepted = -1;
     for (std::size_t j = 0; j < pointsInUse; ++j) {
-        const float excess = batteryExcess(system, coverage[j], curve.amps[j], pathResistance);
+        const float excess = batteryExcess(system, coverage[j], curve.amps[j], row.pathResistance);
         if (excess < smallestExcess && excess >= 0) {
             smallestExcess = excess;
-            accepted = static_cast<int>(j);
+            row.moduleCurrent = curve.amps[j];
+            row.moduleVoltage = curve.volts[j];
         }
     }
-    return accepted;
+    return smallestExcess != noExcess;
 }
 
 float batteryUseableWatts(const SystemDescription& system, float moduleCurrent) {

@@ -70,10 +70,12 @@ inline float batteryExcess(const SystemDescription& system, double coverage, flo
 // The excess no accepted point can reach: an excess must lie below it.
 constexpr float noOperatingExcess = 100000000.0f;
 // The point search of one gauge over the first pointsInUse points, whose
-// coverages are given: the first point with the smallest excess that is not
-// negative, or -1 when no point is accepted.
-int batteryOperatingPoint(const SystemDescription& system, const ModuleCurve& curve, const double* coverage,
-                          std::size_t pointsInUse, float pathResistance);
+// coverages are given, with the row's path resistance: the first point
+// with the smallest excess that is not negative goes into the row's module
+// current and voltage. False, and the row's point as it was, when no point
+// is accepted.
+bool batteryOperatingPoint(const SystemDescription& system, const ModuleCurve& curve, const double* coverage,
+                           std::size_t pointsInUse, GaugeResult& row);
 // The power that reaches the battery at a module current.
 float batteryUseableWatts(const SystemDescription& system, float moduleCurrent);
 // MPT mode, one gauge at the module's maximum power point: every result

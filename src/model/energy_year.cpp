@@ -151,21 +151,29 @@ public:
         for (; k < gauges_; ++k) {
             const std::size_t s = static_cast<std::size_t>(k);
             const float r = pathResistance_[s];
-            int accepted = -1;
+            float current = 0;
+            float volts = 0;
             if (ordered && r >= 0) {
                 if (!sorted_[s]) from = 0;
-                accepted = firstNotNegative(curve, from, n, r);
-                if (accepted >= 0) from = static_cast<std::size_t>(accepted);
+                const int accepted = firstNotNegative(curve, from, n, r);
+                if (accepted < 0) break;
+                from = static_cast<std::size_t>(accepted);
+                current = curve.amps[from];
+                volts = curve.volts[from];
             } else {
                 if (!coverageMade) {
                     for (std::size_t j = 0; j < n; ++j) coverage_[j] = batteryCoverage(system_, curve.volts[j]);
                     coverageMade = true;
                 }
-                accepted = batteryOperatingPoint(system_, curve, coverage_.data(), n, r);
+                GaugeResult row;
+                row.pathResistance = r;
+                if (!batteryOperatingPoint(system_, curve, coverage_.data(), n, row)) break;
+                current = row.moduleCurrent;
+                volts = row.moduleVoltage;
                 from = 0;
             }
-            if (accepted < 0 || curve.volts[static_cast<std::size_t>(accepted)] == 0) break;
-            watts[s] = batteryUseableWatts(system_, curve.amps[static_cast<std::size_t>(accepted)]);
+            if (volts == 0) break;
+            watts[s] = batteryUseableWatts(system_, current);
         }
         for (; k < gauges_; ++k) watts[static_cast<std::size_t>(k)] = 0;
     }
