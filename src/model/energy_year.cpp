@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/calculation.h"
+#include "model/curve_parameters.h"
 
 namespace suntally {
 
@@ -68,6 +69,13 @@ void finishYear(EnergyYear& year) {
 bool monthInRange(const EnergyHour& hour) { return hour.month >= 1 && hour.month <= 12; }
 
 }  // namespace
+
+YearTranslation estimatedYearTranslation(const ModuleCurve& file, const TranslationParameters& given) {
+    YearTranslation translation;
+    translation.procedure = TranslationProcedure::one;
+    translation.parameters = curveParameters(file, given, TranslationProcedure::one);
+    return translation;
+}
 
 std::vector<EnergyHour> energyHours(const WeatherYear& year, const std::vector<ArrayHour>& hours, float noct) {
     std::vector<EnergyHour> out;

@@ -46,6 +46,17 @@ struct YearTranslation {
     TranslationParameters parameters;
 };
 
+// The translation for a year when the user has given no series resistance
+// or irradiance correction: procedure 1 with the series resistance
+// estimated from the curve (curveParameters), the temperature coefficients
+// and kappa as given. Procedure 1 moves every current by the change of the
+// light current, so the current a module's shunt takes stays as it is at
+// any irradiance; procedure 2 scales it with the light, and over a cloudy
+// year's many dim hours that gives 4 to 9 percent more energy than the
+// single-diode model the curve came from, against 0.5 to 1.8 percent by
+// procedure 1 (tests/model/energy_accuracy_test.cpp).
+YearTranslation estimatedYearTranslation(const ModuleCurve& file, const TranslationParameters& given);
+
 struct GaugeYear {
     std::array<double, 12> monthWattHours{};  // useable, January first
     double yearWattHours = 0;                 // useable

@@ -5,8 +5,9 @@
 // power and battery operating current over a grid of cell temperatures
 // and irradiances; the model's year reads each hour from that grid
 // (bilinear). The translated year uses the temperature coefficients of the
-// model (as a data sheet gives them) and Rs' and a estimated from the
-// curve. The limits are the errors reached, rounded up.
+// model (as a data sheet gives them) and the series resistance (and, for
+// procedure 2, a) estimated from the curve. The limits are the errors
+// reached, rounded up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -146,7 +147,7 @@ TEST(EnergyAccuracy, TranslatedYearAgainstTheSingleDiodeModel) {
     };
     const double medianLimit[] = {1.3, 5.6};  // procedure 1, 2
     std::vector<double> errors[2];
-    std::printf("module  procedure mode     model kWh  translated kWh  error %%  (Rs' 0, a 0.06: error %%)   Rs' ohm  a\n");
+    std::printf("module  procedure mode     model kWh  translated kWh  error %%  (not estimated: error %%)   Rs ohm   a\n");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.module) + (c.mpt ? " MPT" : " battery"));
         const ModelTable table = readTable(bytesOf(yearData(std::string(c.module) + ".DAT")));
@@ -166,7 +167,11 @@ TEST(EnergyAccuracy, TranslatedYearAgainstTheSingleDiodeModel) {
         plain.parameters.alphaPercent = static_cast<float>(table.alpha);
         plain.parameters.betaPercent = static_cast<float>(table.beta);
         YearTranslation estimated = plain;
-        estimated.parameters = curveParameters(curve, plain.parameters, c.procedure);
+        if (c.procedure == one) {
+            estimated = estimatedYearTranslation(curve, plain.parameters);
+        } else {
+            estimated.parameters = curveParameters(curve, plain.parameters, two);
+        }
         const double translated = energyYear(system, curve, idealWire(), hours, estimated).gauges[0].yearWattHours;
         const double untouched = energyYear(system, curve, idealWire(), hours, plain).gauges[0].yearWattHours;
         const double error = (translated / model - 1) * 100;
