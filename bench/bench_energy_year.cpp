@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/curve_parameters.h"
 #include "model/data_files.h"
 #include "model/energy_year.h"
 #include "model/sky_model.h"
@@ -170,6 +171,15 @@ void BM_EnergyYear30GaugesMpt(benchmark::State& state) {
     runYear(state, s);
 }
 BENCHMARK(BM_EnergyYear30GaugesMpt)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Once per module file: the single-diode fit and the parameters from it,
+// on the example's PV36 curve; arg 1 or 2 is the procedure.
+void BM_CurveParameters(benchmark::State& state) {
+    static const YearSystem s = exampleSystem("DEFAULT.USR");
+    const auto procedure = static_cast<TranslationProcedure>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(curveParameters(s.curve, {}, procedure).seriesResistance);
+}
+BENCHMARK(BM_CurveParameters)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace suntally

@@ -187,6 +187,7 @@ TranslationParameters curveParameters(const ModuleCurve& curve, const Translatio
     const double pmax1 = modelPmax(m, m.lightCurrent);
     for (std::size_t i = 0; i < std::size(ratios); ++i) modelShare[i] = modelPmax(m, ratios[i] * m.lightCurrent) / pmax1;
     const double filePmax = curvePmax(curve);
+    if (!(filePmax > 0)) return given;
     const auto mismatch = [&](double a, double rs) {
         TranslationParameters trial = p;
         trial.irradianceCorrection = static_cast<float>(a);
@@ -201,9 +202,11 @@ TranslationParameters curveParameters(const ModuleCurve& curve, const Translatio
         return sum;
     };
     const double high = std::min(10.0, std::max(4 * m.seriesResistance, 0.1 * voc1 / m.lightCurrent));
-    // a and Rs' in turn, each by golden section, until they settle.
+    // Procedure 2: a and Rs' in turn, each by golden section, until they
+    // settle; procedure 1 has Rs alone.
     double a = p.irradianceCorrection, rs = 0;
-    for (int round = 0; round < 8; ++round) {
+    const int rounds = procedure == TranslationProcedure::two ? 8 : 1;
+    for (int round = 0; round < rounds; ++round) {
         if (procedure == TranslationProcedure::two)
             a = goldenMinimum([&](double x) { return mismatch(x, rs); }, 0, 0.3, 40);
         rs = goldenMinimum([&](double x) { return mismatch(a, x); }, 0, high, 40);
