@@ -93,7 +93,7 @@ MAX_POINTS = 201
 CONDITIONS = [(25.0, 1000.0), (45.0, 800.0), (60.0, 1000.0), (25.0, 200.0), (0.0, 1100.0)]
 
 
-class Spec:
+class Diode:
     """A module's single-diode parameters at 25 C / 1000 W/m2."""
 
     def __init__(self, name, title, ns, il, i0, n, rs, rsh):
@@ -102,23 +102,23 @@ class Spec:
         self.mu_il = MU_IL / IL * il   # the same 0.05 %/C of IL
 
 
-PV36 = Spec("PV36", TITLE, NS, IL, I0, N_IDEALITY, RS, RSH)
+PV36 = Diode("PV36", TITLE, NS, IL, I0, N_IDEALITY, RS, RSH)
 
 
 class Module:
     """The single-diode parameters of the module at one condition."""
 
-    def __init__(self, cell_temp_c=CELL_TEMP_C, irradiance=IRRADIANCE, spec=PV36):
+    def __init__(self, cell_temp_c=CELL_TEMP_C, irradiance=IRRADIANCE, diode=PV36):
         self.cell_temp_c = cell_temp_c
         self.irradiance = irradiance
-        self.rs, self.rsh = spec.rs, spec.rsh
+        self.rs, self.rsh = diode.rs, diode.rsh
         tk = cell_temp_c + KELVIN
         tref = CELL_TEMP_C + KELVIN
-        self.il = irradiance / IRRADIANCE * (spec.il + spec.mu_il * (cell_temp_c - CELL_TEMP_C))
-        self.i0 = spec.i0 * (tk / tref) ** 3 * math.exp(
-            BAND_GAP_EV / (spec.n * BOLTZMANN_EV) * (1.0 / tref - 1.0 / tk))
+        self.il = irradiance / IRRADIANCE * (diode.il + diode.mu_il * (cell_temp_c - CELL_TEMP_C))
+        self.i0 = diode.i0 * (tk / tref) ** 3 * math.exp(
+            BAND_GAP_EV / (diode.n * BOLTZMANN_EV) * (1.0 / tref - 1.0 / tk))
         vt = BOLTZMANN * tk / CHARGE
-        self.a = spec.n * spec.ns * vt   # modified ideality voltage of the module, V
+        self.a = diode.n * diode.ns * vt   # modified ideality voltage of the module, V
 
     def residual(self, v, i):
         """Current balance of the single-diode model; zero on the curve."""
@@ -243,8 +243,8 @@ def write_conditions(folder):
 # put Voc near 0.6 V a cell at 25 C.
 YEAR_MODULES = [
     PV36,
-    Spec("M72", "Generic 72-cell 175 W", 72, 5.5, 3.7e-9, 1.1, 0.5, 300.0),
-    Spec("M60", "Generic 60-cell 218 W", 60, 8.5, 8.2e-8, 1.3, 0.35, 80.0),
+    Diode("M72", "Generic 72-cell 175 W", 72, 5.5, 3.7e-9, 1.1, 0.5, 300.0),
+    Diode("M60", "Generic 60-cell 218 W", 60, 8.5, 8.2e-8, 1.3, 0.35, 80.0),
 ]
 
 # The battery each one charges: battery V, modules in series, strings in
@@ -311,14 +311,14 @@ def year_voltage_grid(module, voc):
     return grid
 
 
-def year_curve_lines(spec):
-    module = Module(spec=spec)
+def year_curve_lines(diode):
+    module = Module(diode=diode)
     voc = module.open_circuit_voltage()
     points = [(v, module.current_at(v)) for v in year_voltage_grid(module, voc)] + [(voc, 0.0)]
     amps = [round(i, 4) for _, i in points]
     if len(points) > MAX_POINTS or any(b >= a for a, b in zip(amps, amps[1:])) or amps[-2] <= 0.0:
-        raise SystemExit(f"{spec.name}: the curve's rounded currents must fall strictly, at most {MAX_POINTS}")
-    lines = [f'"{spec.title}"', str(PRICE), number(CELL_TEMP_C), number(IRRADIANCE), number(points[0][1])]
+        raise SystemExit(f"{diode.name}: the curve's rounded currents must fall strictly, at most {MAX_POINTS}")
+    lines = [f'"{diode.title}"', str(PRICE), number(CELL_TEMP_C), number(IRRADIANCE), number(points[0][1])]
     return lines + [f"{number(v)},{number(i)}" for v, i in points]
 
 
@@ -328,22 +328,22 @@ def write_year(folder):
     line, then per grid condition cell temperature, irradiance, the
     model's maximum power (W) and the battery's operating current (A)."""
     os.makedirs(folder, exist_ok=True)
-    for spec in YEAR_MODULES:
-        write_lines(os.path.join(folder, spec.name + ".MOD"), year_curve_lines(spec))
-        isc25 = Module(25.0, 1000.0, spec).current_at(0.0)
-        voc25 = Module(25.0, 1000.0, spec).open_circuit_voltage()
-        isc60 = Module(60.0, 1000.0, spec).current_at(0.0)
-        voc60 = Module(60.0, 1000.0, spec).open_circuit_voltage()
+    for diode in YEAR_MODULES:
+        write_lines(os.path.join(folder, diode.name + ".MOD"), year_curve_lines(diode))
+        isc25 = Module(25.0, 1000.0, diode).current_at(0.0)
+        voc25 = Module(25.0, 1000.0, diode).open_circuit_voltage()
+        isc60 = Module(60.0, 1000.0, diode).current_at(0.0)
+        voc60 = Module(60.0, 1000.0, diode).open_circuit_voltage()
         alpha = (isc60 / isc25 - 1.0) / 35.0 * 100.0
         beta = (voc60 / voc25 - 1.0) / 35.0 * 100.0
-        load_line = YEAR_LOAD_LINES[spec.name]
+        load_line = YEAR_LOAD_LINES[diode.name]
         lines = [f"{alpha:.6g},{beta:.6g}", ",".join(f"{x:g}" for x in load_line)]
         for t in YEAR_TEMPERATURES:
             for g in YEAR_IRRADIANCES:
-                pmax, current = year_grid_line(Module(t, g, spec), load_line)
+                pmax, current = year_grid_line(Module(t, g, diode), load_line)
                 lines.append(f"{t:g},{g:g},{pmax:.6f},{current:.6f}")
-        write_lines(os.path.join(folder, spec.name + ".DAT"), lines)
-        print(f"{spec.name}: Isc {isc25:.4f} A, Voc {voc25:.4f} V, alpha {alpha:.4g} %/C, beta {beta:.4g} %/C")
+        write_lines(os.path.join(folder, diode.name + ".DAT"), lines)
+        print(f"{diode.name}: Isc {isc25:.4f} A, Voc {voc25:.4f} V, alpha {alpha:.4g} %/C, beta {beta:.4g} %/C")
 
 
 def main():
