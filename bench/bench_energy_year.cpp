@@ -4,12 +4,16 @@
 // file is read once, outside the timing.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "model/curve_parameters.h"
+#include "model/data_files.h"
+#include "model/energy_year.h"
 #include "model/sky_model.h"
 #include "model/weather_file.h"
 
@@ -72,6 +76,110 @@ void BM_ArrayYear(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(year.hours.size()));
 }
 BENCHMARK(BM_ArrayYear)->Unit(benchmark::kMillisecond);
+
+// The energy year of a system: 8,760 hours, each hour's curve translated
+// and every gauge's operating point found. The example systems as shipped
+// (13 copper gauges, the 128-point PV36 curve), and a full-size one: 30
+// gauges and a 201-point curve. Arg 1 is the fast year, 0 the plain
+// hour-by-hour loop it matches bit for bit.
+std::string exampleBytes(const std::string& name) {
+    std::string folder = SUNTALLY_EXAMPLES_DIR;
+    if (const char* examples = std::getenv("SUNTALLY_EXAMPLES")) folder = examples;
+    std::ifstream in(folder + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct YearSystem {
+    SystemDescription system;
+    ModuleCurve curve;
+    WireTable wire;
+};
+
+YearSystem exampleSystem(const char* user) {
+    YearSystem s;
+    if (!parseUserFile(exampleBytes(user), s.system).ok ||
+        !parseModuleFile(exampleBytes(s.system.moduleFileName), s.curve, s.system.modulePrice).ok ||
+        !parseWireFile(exampleBytes(s.system.wireFileName), s.wire).ok)
+        std::abort();
+    return s;
+}
+
+// 30 gauges from 500 000 circular mils down by a fifth each, a 3.2 A, 21 V
+// module of 201 points, 12 V, 80 ft.
+YearSystem fullSizeSystem(bool mpt) {
+    YearSystem s = exampleSystem("DEFAULT.USR");
+    s.system.mptInSystem = mpt ? 1 : 0;
+    s.curve.shortCircuitCurrent = 3.2f;
+    for (int j = 0; j < curvePoints; ++j) {
+        const double v = 21.0 * j / (curvePoints - 1);
+        const double a = 3.2 * (1 - std::exp((v - 21.0) / 1.2)) / (1 - std::exp(-21.0 / 1.2));
+        s.curve.volts[static_cast<std::size_t>(j)] = static_cast<float>(v);
+        s.curve.amps[static_cast<std::size_t>(j)] = j == curvePoints - 1 ? 0.0f : static_cast<float>(a);
+    }
+    s.wire = WireTable{};
+    s.wire.ohmsPerCmfAt0 = 9.556f;
+    s.wire.tempCoefficient = 0.004264f;
+    s.wire.temperature = 50;
+    double mils = 500000;
+    for (std::size_t k = 0; k < 30; ++k, mils *= 0.8) {
+        s.wire.rows[k] = {"  " + std::to_string(k), static_cast<float>(mils), 1000, 1};
+    }
+    s.wire.rowCount = 30;
+    return s;
+}
+
+const std::vector<EnergyHour>& shippedHours() {
+    static const std::vector<EnergyHour> hours =
+        energyHours(shippedYear(), arrayYear(shippedYear(), array, SkyDiffuseModel::perez), 45);
+    return hours;
+}
+
+void runYear(benchmark::State& state, const YearSystem& s) {
+    const std::vector<EnergyHour>& hours = shippedHours();
+    const bool fast = state.range(0) != 0;
+    const YearTranslation translation;
+    for (auto _ : state) {
+        const EnergyYear year = fast ? energyYear(s.system, s.curve, s.wire, hours, translation)
+                                     : energyYearPlain(s.system, s.curve, s.wire, hours, translation);
+        benchmark::DoNotOptimize(year.gauges[0].yearWattHours);
+    }
+    const EnergyYear year = energyYear(s.system, s.curve, s.wire, hours, translation);
+    state.SetLabel(std::string(fast ? "fast" : "plain") + ", " + std::to_string(year.evaluatedGauges) +
+                   " gauges, " + std::to_string(year.sunHours) + " sun hours");
+}
+
+void BM_EnergyYearExample(benchmark::State& state) {
+    static const YearSystem s = exampleSystem("DEFAULT.USR");
+    runYear(state, s);
+}
+BENCHMARK(BM_EnergyYearExample)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_EnergyYearExampleMpt(benchmark::State& state) {
+    static const YearSystem s = exampleSystem("MPT.USR");
+    runYear(state, s);
+}
+BENCHMARK(BM_EnergyYearExampleMpt)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_EnergyYear30Gauges(benchmark::State& state) {
+    static const YearSystem s = fullSizeSystem(false);
+    runYear(state, s);
+}
+BENCHMARK(BM_EnergyYear30Gauges)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_EnergyYear30GaugesMpt(benchmark::State& state) {
+    static const YearSystem s = fullSizeSystem(true);
+    runYear(state, s);
+}
+BENCHMARK(BM_EnergyYear30GaugesMpt)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Once per module file: the single-diode fit and the parameters from it,
+// on the example's PV36 curve; arg 1 or 2 is the procedure.
+void BM_CurveParameters(benchmark::State& state) {
+    static const YearSystem s = exampleSystem("DEFAULT.USR");
+    const auto procedure = static_cast<TranslationProcedure>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(curveParameters(s.curve, {}, procedure).seriesResistance);
+}
+BENCHMARK(BM_CurveParameters)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace suntally

@@ -56,6 +56,12 @@ module's correction parameters taken from the same model, as data items
 alpha (%/C of Isc), beta (%/C of Voc), a: alpha and beta from Isc and Voc
 at 25 C and 60 C (1000 W/m2), a from Voc at 1000 and 200 W/m2 (25 C), so
 that Voc(200) = Voc(1000) * (1 + a * ln(200 / 1000)).
+       make_module_curve.py --year FOLDER
+writes into FOLDER, for each module of the energy-year check (PV36 and two
+that differ in cells, series and shunt resistance), its curve at 25 C /
+1000 W/m2 and a table of the model's own maximum power and battery
+operating current over a grid of cell temperatures and irradiances: a
+year's energy by the model, for any weather, is read from that table.
 """
 
 import math
@@ -87,24 +93,52 @@ MAX_POINTS = 201
 CONDITIONS = [(25.0, 1000.0), (45.0, 800.0), (60.0, 1000.0), (25.0, 200.0), (0.0, 1100.0)]
 
 
+class Diode:
+    """A module's single-diode parameters at 25 C / 1000 W/m2."""
+
+    def __init__(self, name, title, ns, il, i0, n, rs, rsh):
+        self.name, self.title = name, title
+        self.ns, self.il, self.i0, self.n, self.rs, self.rsh = ns, il, i0, n, rs, rsh
+        self.mu_il = MU_IL / IL * il   # the same 0.05 %/C of IL
+
+
+PV36 = Diode("PV36", TITLE, NS, IL, I0, N_IDEALITY, RS, RSH)
+
+
 class Module:
     """The single-diode parameters of the module at one condition."""
 
-    def __init__(self, cell_temp_c=CELL_TEMP_C, irradiance=IRRADIANCE):
+    def __init__(self, cell_temp_c=CELL_TEMP_C, irradiance=IRRADIANCE, diode=PV36):
         self.cell_temp_c = cell_temp_c
         self.irradiance = irradiance
+        self.rs, self.rsh = diode.rs, diode.rsh
         tk = cell_temp_c + KELVIN
         tref = CELL_TEMP_C + KELVIN
-        self.il = irradiance / IRRADIANCE * (IL + MU_IL * (cell_temp_c - CELL_TEMP_C))
-        self.i0 = I0 * (tk / tref) ** 3 * math.exp(
-            BAND_GAP_EV / (N_IDEALITY * BOLTZMANN_EV) * (1.0 / tref - 1.0 / tk))
+        self.il = irradiance / IRRADIANCE * (diode.il + diode.mu_il * (cell_temp_c - CELL_TEMP_C))
+        self.i0 = diode.i0 * (tk / tref) ** 3 * math.exp(
+            BAND_GAP_EV / (diode.n * BOLTZMANN_EV) * (1.0 / tref - 1.0 / tk))
         vt = BOLTZMANN * tk / CHARGE
-        self.a = N_IDEALITY * NS * vt   # modified ideality voltage of the module, V
+        self.a = diode.n * diode.ns * vt   # modified ideality voltage of the module, V
 
     def residual(self, v, i):
         """Current balance of the single-diode model; zero on the curve."""
-        vd = v + i * RS
-        return self.il - self.i0 * math.expm1(vd / self.a) - vd / RSH - i
+        vd = v + i * self.rs
+        return self.il - self.i0 * math.expm1(vd / self.a) - vd / self.rsh - i
+
+    def current_newton(self, v):
+        """The current at v by Newton's method: the balance falls and bends
+        down with I, so from IL (where it is not above 0) every step stays
+        on the right of the root."""
+        i = self.il
+        for _ in range(100):
+            e = math.exp((v + i * self.rs) / self.a)
+            f = self.il - self.i0 * (e - 1.0) - (v + i * self.rs) / self.rsh - i
+            slope = -self.i0 * e * self.rs / self.a - self.rs / self.rsh - 1.0
+            step = f / slope
+            i -= step
+            if abs(step) < 1e-13:
+                break
+        return i
 
     def current_at(self, v):
         lo, hi = -self.il, 2.0 * self.il   # residual(lo) > 0 > residual(hi) on 0..Voc
@@ -204,10 +238,121 @@ def write_conditions(folder):
     print(f"{os.path.normpath(target)}: alpha {alpha:.6g} %/C, beta {beta:.6g} %/C, a {a:.6g}")
 
 
+# The modules of the energy-year check: the example's, and two that differ
+# in cell count, series and shunt resistance. Their saturation currents
+# put Voc near 0.6 V a cell at 25 C.
+YEAR_MODULES = [
+    PV36,
+    Diode("M72", "Generic 72-cell 175 W", 72, 5.5, 3.7e-9, 1.1, 0.5, 300.0),
+    Diode("M60", "Generic 60-cell 218 W", 60, 8.5, 8.2e-8, 1.3, 0.35, 80.0),
+]
+
+# The battery each one charges: battery V, modules in series, strings in
+# parallel, static drop V, path resistance ohm. PV36's is the example
+# system (12 V, 5 strings, 0.6 V of diodes, 80 ft of 8 AWG copper at 50 C,
+# 0.1124 ohm, and 0.01 ohm more).
+YEAR_LOAD_LINES = {
+    "PV36": (12.0, 1.0, 5.0, 0.6, 0.1224),
+    "M72": (24.0, 1.0, 2.0, 0.6, 0.2),
+    "M60": (24.0, 1.0, 2.0, 0.6, 0.1),
+}
+
+# The grid of cell temperatures (C) and irradiances (W/m2) of the tables:
+# the range of a year's hours, finer where the irradiance is low.
+YEAR_TEMPERATURES = [float(t) for t in range(-30, 75, 5)]
+YEAR_IRRADIANCES = [10.0, 25.0, 50.0, 75.0, 100.0, 125.0, 150.0, 175.0] + \
+    [float(g) for g in range(200, 1350, 50)]
+
+
+def year_grid_line(module, load_line):
+    """Maximum power and the battery's operating current (0 for none) of
+    one module at one condition, by the model."""
+    voc = module.open_circuit_voltage()
+    ratio = (math.sqrt(5.0) - 1.0) / 2.0
+    lo, hi = 0.0, voc
+    x1, x2 = hi - ratio * (hi - lo), lo + ratio * (hi - lo)
+    f1, f2 = x1 * module.current_newton(x1), x2 * module.current_newton(x2)
+    for _ in range(80):
+        if f1 >= f2:
+            hi, x2, f2 = x2, x1, f1
+            x1 = hi - ratio * (hi - lo)
+            f1 = x1 * module.current_newton(x1)
+        else:
+            lo, x1, f1 = x1, x2, f2
+            x2 = lo + ratio * (hi - lo)
+            f2 = x2 * module.current_newton(x2)
+    v = 0.5 * (lo + hi)
+    pmax = v * module.current_newton(v)
+    battery, series, parallel, static, path = load_line
+
+    def excess(volts):
+        return volts * series - battery - static - module.current_newton(volts) * parallel * path
+    current = 0.0
+    if excess(voc) >= 0.0:
+        lo, hi = 0.0, voc
+        for _ in range(80):
+            mid = 0.5 * (lo + hi)
+            if excess(mid) >= 0.0:
+                hi = mid
+            else:
+                lo = mid
+        current = module.current_newton(hi)
+    return pmax, current
+
+
+def year_voltage_grid(module, voc):
+    """Module-file voltages by fractions of Voc: coarse over the flat part,
+    fine through the knee, with the open-circuit point after them."""
+    fractions = [k / 80.0 for k in range(40)] + [0.5 + k * 0.0045 for k in range(100)] + \
+        [0.95 + k * 0.0025 for k in range(20)]
+    grid = [round(f * voc, 4) for f in fractions]
+    while grid and round(module.current_at(grid[-1]), 4) <= 0.0:
+        grid.pop()
+    return grid
+
+
+def year_curve_lines(diode):
+    module = Module(diode=diode)
+    voc = module.open_circuit_voltage()
+    points = [(v, module.current_at(v)) for v in year_voltage_grid(module, voc)] + [(voc, 0.0)]
+    amps = [round(i, 4) for _, i in points]
+    if len(points) > MAX_POINTS or any(b >= a for a, b in zip(amps, amps[1:])) or amps[-2] <= 0.0:
+        raise SystemExit(f"{diode.name}: the curve's rounded currents must fall strictly, at most {MAX_POINTS}")
+    lines = [f'"{diode.title}"', str(PRICE), number(CELL_TEMP_C), number(IRRADIANCE), number(points[0][1])]
+    return lines + [f"{number(v)},{number(i)}" for v, i in points]
+
+
+def write_year(folder):
+    """For each module of the year check NAME.MOD (its curve at 25 C /
+    1000 W/m2) and NAME.DAT: alpha and beta (%/C) from the model, the load
+    line, then per grid condition cell temperature, irradiance, the
+    model's maximum power (W) and the battery's operating current (A)."""
+    os.makedirs(folder, exist_ok=True)
+    for diode in YEAR_MODULES:
+        write_lines(os.path.join(folder, diode.name + ".MOD"), year_curve_lines(diode))
+        isc25 = Module(25.0, 1000.0, diode).current_at(0.0)
+        voc25 = Module(25.0, 1000.0, diode).open_circuit_voltage()
+        isc60 = Module(60.0, 1000.0, diode).current_at(0.0)
+        voc60 = Module(60.0, 1000.0, diode).open_circuit_voltage()
+        alpha = (isc60 / isc25 - 1.0) / 35.0 * 100.0
+        beta = (voc60 / voc25 - 1.0) / 35.0 * 100.0
+        load_line = YEAR_LOAD_LINES[diode.name]
+        lines = [f"{alpha:.6g},{beta:.6g}", ",".join(f"{x:g}" for x in load_line)]
+        for t in YEAR_TEMPERATURES:
+            for g in YEAR_IRRADIANCES:
+                pmax, current = year_grid_line(Module(t, g, diode), load_line)
+                lines.append(f"{t:g},{g:g},{pmax:.6f},{current:.6f}")
+        write_lines(os.path.join(folder, diode.name + ".DAT"), lines)
+        print(f"{diode.name}: Isc {isc25:.4f} A, Voc {voc25:.4f} V, alpha {alpha:.4g} %/C, beta {beta:.4g} %/C")
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     if len(sys.argv) == 3 and sys.argv[1] == "--conditions":
         write_conditions(sys.argv[2])
+        return
+    if len(sys.argv) == 3 and sys.argv[1] == "--year":
+        write_year(sys.argv[2])
         return
     target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "examples", "PV36.MOD")
     lines, summary = build_lines()

@@ -29,14 +29,11 @@ const std::string& label(const WireTable& wire, int k) {
 }
 
 // The excess voltage no accepted point can have: "no operating point yet".
-constexpr float noExcess = 100000000.0f;
+constexpr float noExcess = noOperatingExcess;
 constexpr float noCostYet = 1000000000.0f;  // dollars per watt
 
 // The per-gauge formulas both passes share, each from what the row already
 // holds.
-float pathResistance(const GaugeResult& row, const SystemDescription& system) {
-    return f(d(row.wireResistance) + d(system.resistiveDrop));
-}
 float pathDrop(const GaugeResult& row, const SystemDescription& system) {
     return f(d(row.pathResistance) * d(row.moduleCurrent) * d(system.parallelModules));
 }
@@ -45,9 +42,6 @@ float totalDrop(const GaugeResult& row, const SystemDescription& system) {
 }
 float wireDrop(const GaugeResult& row, const SystemDescription& system) {
     return f(d(row.moduleCurrent) * d(row.wireResistance) * d(system.parallelModules));
-}
-float wireCost(const WireRow& wireRow, const SystemDescription& system) {
-    return f(d(wireRow.pricePerFoot) * d(system.distance) * 2);
 }
 float arrayWatts(const GaugeResult& row, const SystemDescription& system) {
     return f(d(row.moduleVoltage) * d(row.moduleCurrent) * d(system.parallelModules) * d(system.seriesModules));
@@ -82,8 +76,7 @@ void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
     std::array<double, curvePoints> coverage;
     std::size_t pointsInUse = 0;
     while (pointsInUse < curve.amps.size() && curve.amps[pointsInUse] > 0) {
-        coverage[pointsInUse] = d(curve.volts[pointsInUse]) * d(system.seriesModules) - d(system.batteryVoltage) -
-                                d(system.staticDrop);
+        coverage[pointsInUse] = batteryCoverage(system, curve.volts[pointsInUse]);
         ++pointsInUse;
     }
     // A gauge that cannot work shortens the list of evaluated gauges and the
@@ -106,22 +99,10 @@ void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
             const WireRow& wireRow = wire.rows[s];
             GaugeResult& row = results.rows[s];
             report.gaugeStarted(wireRow.gauge);
-            row.pathResistance = pathResistance(row, system);
+            row.pathResistance = pathResistanceOf(system, row);
 
-            // The first point (in curve order) with the smallest excess that
-            // is not negative: where the array voltage covers the battery
-            // side.
-            float smallestExcess = noExcess;
-            for (std::size_t j = 0; j < pointsInUse; ++j) {
-                const float excess =
-                    f(coverage[j] - d(curve.amps[j]) * d(row.pathResistance) * d(system.parallelModules));
-                if (excess < smallestExcess && excess >= 0) {
-                    smallestExcess = excess;
-                    row.moduleCurrent = curve.amps[j];
-                    row.moduleVoltage = curve.volts[j];
-                }
-            }
-            if (smallestExcess == noExcess) {
+            // Where the array voltage covers the battery side.
+            if (!batteryOperatingPoint(system, curve, coverage.data(), pointsInUse, row)) {
                 restart = gaugeFails(k, calculationText::noOperatingPoint);
                 if (!restart) return;
                 break;
@@ -143,13 +124,50 @@ void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
 
             row.totalDrop = totalDrop(row, system);
             row.wireDrop = wireDrop(row, system);
-            row.wireCost = wireCost(wireRow, system);
+            row.wireCost = wireCostOf(system, wireRow);
             // The voltage the battery side needs at the accepted current.
             row.moduleVoltage = f((d(row.totalDrop) + d(system.batteryVoltage)) / d(system.seriesModules));
             row.arrayWatts = arrayWatts(row, system);
-            row.useableWatts = f(d(row.moduleCurrent) * d(system.batteryVoltage) * d(system.parallelModules));
+            row.useableWatts = batteryUseableWatts(system, row.moduleCurrent);
         }
     }
+}
+
+float pathResistanceOf(const SystemDescription& system, const GaugeResult& row) {
+    return f(d(row.wireResistance) + d(system.resistiveDrop));
+}
+
+bool batteryOperatingPoint(const SystemDescription& system, const ModuleCurve& curve, const double* coverage,
+                           std::size_t pointsInUse, GaugeResult& row) {
+    // The first point (in curve order) with the smallest excess that is not
+    // negative. Writing the point into the row as it is found keeps the
+    // search a loop of compares and rarely taken jumps.
+    float smallestExcess = noExcess;
+    for (std::size_t j = 0; j < pointsInUse; ++j) {
+        const float excess = batteryExcess(system, coverage[j], curve.amps[j], row.pathResistance);
+        if (excess < smallestExcess && excess >= 0) {
+            smallestExcess = excess;
+            row.moduleCurrent = curve.amps[j];
+            row.moduleVoltage = curve.volts[j];
+        }
+    }
+    return smallestExcess != noExcess;
+}
+
+float batteryUseableWatts(const SystemDescription& system, float moduleCurrent) {
+    return f(d(moduleCurrent) * d(system.batteryVoltage) * d(system.parallelModules));
+}
+
+float wireCostOf(const SystemDescription& system, const WireRow& wireRow) {
+    return f(d(wireRow.pricePerFoot) * d(system.distance) * 2);
+}
+
+float modulesCostOf(const SystemDescription& system) {
+    return f(d(system.modulePrice) * d(system.parallelModules) * d(system.seriesModules));
+}
+
+float totalCostOf(const SystemDescription& system, float wireCost, float modulesCost) {
+    return f(d(wireCost) + d(modulesCost) + d(system.miscCost));
 }
 
 bool applyDefaultMptEfficiency(SystemDescription& system) {
@@ -161,23 +179,25 @@ bool applyDefaultMptEfficiency(SystemDescription& system) {
 void runMptPass(SystemDescription& system, const ModuleCurve& curve, const WireTable& wire,
                 ResultTable& results) {
     const ModulePoint best = maximumPowerPoint(curve);
-    const float pointCurrent = best.amps;
-    const float pointVoltage = best.volts;
     for (int k = 0; k <= results.minimumGauge && k < gaugeSlots; ++k) {
         const std::size_t s = static_cast<std::size_t>(k);
-        GaugeResult& row = results.rows[s];
-        row.moduleCurrent = pointCurrent;
-        row.moduleVoltage = pointVoltage;
-        row.pathResistance = pathResistance(row, system);
-        row.pathDrop = pathDrop(row, system);
-        row.wireCost = wireCost(wire.rows[s], system);
-        row.arrayWatts = arrayWatts(row, system);
-        row.wireDrop = wireDrop(row, system);
-        row.totalDrop = totalDrop(row, system);
         applyDefaultMptEfficiency(system);
-        row.useableWatts = f((d(row.arrayWatts) - d(row.moduleCurrent) * d(row.totalDrop) * d(system.parallelModules)) *
-                             d(system.mptEfficiency) / 100);
+        mptGaugeResults(system, best, wire.rows[s], results.rows[s]);
     }
+}
+
+void mptGaugeResults(const SystemDescription& system, ModulePoint point, const WireRow& wireRow,
+                     GaugeResult& row) {
+    row.moduleCurrent = point.amps;
+    row.moduleVoltage = point.volts;
+    row.pathResistance = pathResistanceOf(system, row);
+    row.pathDrop = pathDrop(row, system);
+    row.wireCost = wireCostOf(system, wireRow);
+    row.arrayWatts = arrayWatts(row, system);
+    row.wireDrop = wireDrop(row, system);
+    row.totalDrop = totalDrop(row, system);
+    row.useableWatts = f((d(row.arrayWatts) - d(row.moduleCurrent) * d(row.totalDrop) * d(system.parallelModules)) *
+                         d(system.mptEfficiency) / 100);
 }
 
 ModulePoint maximumPowerPoint(const ModuleCurve& curve) {
@@ -203,12 +223,12 @@ float arrayAmps(const SystemDescription& system, const GaugeResult& row) {
 }
 
 void priceGauges(const SystemDescription& system, ResultTable& results) {
-    results.modulesCost = f(d(system.modulePrice) * d(system.parallelModules) * d(system.seriesModules));
+    results.modulesCost = modulesCostOf(system);
     float best = noCostYet;
     bool found = false;
     for (int k = 0; k <= results.minimumGauge && k < gaugeSlots; ++k) {
         GaugeResult& row = results.rows[static_cast<std::size_t>(k)];
-        row.totalCost = f(d(row.wireCost) + d(results.modulesCost) + d(system.miscCost));
+        row.totalCost = totalCostOf(system, row.wireCost, results.modulesCost);
         // No useable power: a cost of 0 per watt keeps the row from being the
         // optimum and makes showing it bring up the dissipation message.
         row.costPerUseableWatt = row.useableWatts == 0 ? 0.0f : f(d(row.totalCost) / d(row.useableWatts));

@@ -4,6 +4,7 @@
 // operating-point passes, pricing with the optimum choice, and the rules that
 // decide which gauge the results window shows. The model never draws: what
 // the user must see in the middle of a pass goes through CalculationReport.
+#include <cstddef>
 #include <string>
 
 #include "model/records.h"
@@ -51,6 +52,43 @@ struct ModulePoint {
     float amps = 0;
 };
 ModulePoint maximumPowerPoint(const ModuleCurve& curve);
+
+// The pieces of the passes that a caller running them for many curves (the
+// hours of a year) uses one at a time; the passes above are made of them.
+//
+// A gauge's path resistance: its wire run and the other resistance.
+float pathResistanceOf(const SystemDescription& system, const GaugeResult& row);
+// Battery mode, one curve point: the array side of the excess voltage,
+// volts * series - battery - static, the same for every gauge; and the
+// excess of the point for a path resistance, rounded as the search keeps it.
+inline double batteryCoverage(const SystemDescription& system, float volts) {
+    return static_cast<double>(volts) * static_cast<double>(system.seriesModules) -
+           static_cast<double>(system.batteryVoltage) - static_cast<double>(system.staticDrop);
+}
+inline float batteryExcess(const SystemDescription& system, double coverage, float amps, float pathResistance) {
+    return static_cast<float>(coverage - static_cast<double>(amps) * static_cast<double>(pathResistance) *
+                                             static_cast<double>(system.parallelModules));
+}
+// The excess no accepted point can reach: an excess must lie below it.
+constexpr float noOperatingExcess = 100000000.0f;
+// The point search of one gauge over the first pointsInUse points, whose
+// coverages are given, with the row's path resistance: the first point
+// with the smallest excess that is not negative goes into the row's module
+// current and voltage. False, and the row's point as it was, when no point
+// is accepted.
+bool batteryOperatingPoint(const SystemDescription& system, const ModuleCurve& curve, const double* coverage,
+                           std::size_t pointsInUse, GaugeResult& row);
+// The power that reaches the battery at a module current.
+float batteryUseableWatts(const SystemDescription& system, float moduleCurrent);
+// MPT mode, one gauge at the module's maximum power point: every result
+// field of the row but the wire resistance; mptEfficiency must already be
+// the one in use (applyDefaultMptEfficiency).
+void mptGaugeResults(const SystemDescription& system, ModulePoint point, const WireRow& wireRow,
+                     GaugeResult& row);
+// A gauge's wire cost, and its total cost with the modules and the rest.
+float wireCostOf(const SystemDescription& system, const WireRow& wireRow);
+float modulesCostOf(const SystemDescription& system);
+float totalCostOf(const SystemDescription& system, float wireCost, float modulesCost);
 
 // Where the whole array works for a gauge: the module's volts times the
 // series modules, its amps times the parallel strings.

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The module files made by tools/make_module_curve.py are the ones it makes
-today: examples/PV36.MOD and the curves at other conditions under
-tests/data/translation.
+today: examples/PV36.MOD, the curves at other conditions under
+tests/data/translation and the modules and model tables of the energy-year
+check under tests/data/year.
 
-Usage: module_curve_fixtures_test.py GENERATOR PV36.MOD FIXTURE_FOLDER
+Usage: module_curve_fixtures_test.py GENERATOR PV36.MOD FIXTURE_FOLDER [YEAR_FOLDER]
 """
 
 import filecmp
@@ -13,9 +14,25 @@ import sys
 import tempfile
 
 
+def compare_folder(generator, option, kept_folder, stale):
+    """Runs the generator with option into a fresh folder; the kept folder
+    must hold the same files, byte for byte."""
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run([sys.executable, generator, option, folder], check=True, stdout=subprocess.DEVNULL)
+        names = sorted(os.listdir(folder))
+        if sorted(os.listdir(kept_folder)) != names:
+            stale.append(f"{kept_folder}: holds {sorted(os.listdir(kept_folder))}, the generator makes {names}")
+        for name in names:
+            kept = os.path.join(kept_folder, name)
+            if os.path.exists(kept) and not filecmp.cmp(os.path.join(folder, name), kept, shallow=False):
+                stale.append(kept)
+
+
 def main():
     generator, example, fixtures = sys.argv[1:4]
     stale = []
+    if len(sys.argv) > 4:
+        compare_folder(generator, "--year", sys.argv[4], stale)
     with tempfile.TemporaryDirectory() as folder:
         made = os.path.join(folder, "PV36.MOD")
         subprocess.run([sys.executable, generator, made], check=True, stdout=subprocess.DEVNULL)
