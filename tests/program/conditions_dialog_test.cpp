@@ -6,6 +6,7 @@
 #include "model/data_files.h"
 #include "program/calculation_fixture.h"
 #include "shell/start_up.h"
+#include "program/shell_scenario.h"
 #include "state/form.h"
 
 namespace suntally::testing {
@@ -116,4 +117,39 @@ TEST(ConditionsDialog, RefusedValuesKeepTheFocusOnTheirField) {
 }
 
 }  // namespace
+}  // namespace suntally::testing
+
+namespace suntally::testing {
+
+// ESC, then F9 with 60 C: the results window changes to the translated
+// curve's; F3 saves the conditions, F4 loads them back to the same numbers.
+TEST(ConditionsDialog, SixtyDegreesSavedAndLoadedBack) {
+    ScriptedRun run;
+    run.folder.write("PV36.MOD", exampleFile("PV36.MOD"));
+    run.folder.write("COPPER.WIR", exampleFile("COPPER.WIR"));
+    run.folder.write("DEFAULT.USR", exampleFile("DEFAULT.USR"));
+    passIntroduction(run.platform);
+    std::string own, hot, back, loaded, detail;
+    auto results = [&run] {
+        std::string text;
+        for (int r = 3; r <= 19; ++r) text += run.text(1, r, 53) + "\n";
+        return text;
+    };
+    run.platform.key(keys::escape).checkpoint([&] { own = results(); });
+    run.platform.key(keys::f9).type("60").key(keys::escape).checkpoint([&] { hot = results(); });
+    run.platform.key(keys::f6).checkpoint([&] { detail = run.platform.dump(); });
+    run.platform.key(keys::f3).type("HOT").keys({keys::enter, keys::enter});
+        // Back to the file's own conditions, then F4 brings the saved ones back.
+    run.platform.key(keys::f9).keys({keys::up, keys::enter}).checkpoint([&] { back = results(); });
+    run.platform.key(keys::f4).type("HOT.USR").key(keys::enter).checkpoint([&] { loaded = results(); });
+    run.runWholeProgram();
+    EXPECT_NE(hot, own) << hot;
+    EXPECT_EQ(back, own);
+    EXPECT_EQ(loaded, hot);
+    EXPECT_NE(detail.find("Translated I-V Curve at:"), std::string::npos) << detail;
+    EXPECT_NE(detail.find(" 60\xF8" "C Array Temperature"), std::string::npos) << detail;
+    EXPECT_NE(run.folder.read("HOT.USR").find("\"CONDITIONS\",2,"), std::string::npos)
+        << run.folder.read("HOT.USR");
+}
+
 }  // namespace suntally::testing
