@@ -127,7 +127,8 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
     result.status = exitStatus::results;
     if (request.curve) {
         result.output = curvePlotSvg(describeCurvePlot(program.module, program.wire, program.system,
-                                                       program.results, program.results.displayedGauge),
+                                                       program.results, program.results.displayedGauge,
+                                                       program.conditions.fileOwn ? nullptr : &program.moduleFile),
                                      cp437ToUnicode);
     } else {
         result.output = request.report ? resultsReport(program) : resultsTextFile(program);

@@ -204,3 +204,25 @@ TEST(CommandLine, ConditionOptions) {
 }
 
 }  // namespace suntally
+
+namespace suntally {
+
+// The picture of a translated curve draws the file's curve faintly beside
+// it; the file's own conditions draw no second curve.
+TEST(Conditions, CurvePictureShowsTheFileCurveBesideTheTranslatedOne) {
+    TempFolder folder;
+    writeExamples(folder, std::string(exampleLine) + "\r\n");
+    BatchRequest own;
+    own.curve = true;
+    BatchRequest hot = own;
+    hot.temperature = 60;
+    const BatchResult ownPicture = exported(folder, own);
+    const BatchResult hotPicture = exported(folder, hot);
+    ASSERT_EQ(hotPicture.status, exitStatus::results);
+    EXPECT_EQ(ownPicture.output.find("file-curve"), std::string::npos);
+    EXPECT_NE(hotPicture.output.find("class=\"file-curve\""), std::string::npos);
+    // The translated curve is drawn over the file's.
+    EXPECT_LT(hotPicture.output.find("file-curve"), hotPicture.output.find("class=\"curve\""));
+}
+
+}  // namespace suntally
