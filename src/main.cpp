@@ -23,6 +23,9 @@ int runWithoutTerminal(const CommandLine& line) {
     request.userFile = line.userFile;
     request.gaugeGiven = line.gaugeGiven;
     request.gauge = line.gauge;
+    request.temperature = line.temperature;
+    request.ambient = line.ambient;
+    request.irradiance = line.irradiance;
     suntally::HeadlessPlatform platform;
     const suntally::BatchResult result = suntally::runBatch(platform, request);
     // Messages are code page 437 texts; standard error gets them in the

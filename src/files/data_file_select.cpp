@@ -52,13 +52,16 @@ bool sameGaugeLabels(const WireTable& a, const WireTable& b) {
 bool loadModuleFile(Program& program, DataFileSource source) {
     DataFileKind kind{"*.mod", "SELECT A MODULE DATA FILE", program.system.moduleFileName,
                       program.lastModuleFile, [&program](const std::string& bytes) {
-                          ModuleCurve curve = program.module;
+                          ModuleCurve curve = program.moduleFile;
                           float price = program.system.modulePrice;
                           LoadResult result = parseModuleFile(bytes, curve, price);
                           if (result.ok && !fieldCanHold(5, price))
                               result = {false, unfitValueReason(fieldLabel(5), price)};
+                          if (result.ok && !program.conditions.fileOwn)
+                              if (const char* problem = translationProblem(curve, program.conditions))
+                                  result = {false, problem};
                           if (result.ok) {
-                              program.module = curve;
+                              takeModuleFile(program, curve);
                               program.system.modulePrice = price;
                           }
                           return result;

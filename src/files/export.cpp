@@ -207,7 +207,7 @@ std::string resultsReport(const Program& program) {
     PrintLines out;
     out.item("MODULE: ").item(module.title).zone(numberText(module.shortCircuitCurrent))
         .item("A short circuit").endLine();
-    out.item("I-V curve data taken at:").zone(numberText(module.temperature)).item(" C")
+    out.item(curveConditionsHeading(program)).zone(numberText(module.temperature)).item(" C")
         .zone(numberText(module.irradiance)).item(" w/m2").endLine();
     out.endLine();
     out.item("WIRE: ").item(wire.title).zone(wire.construction).zone(numberText(wire.temperature))
@@ -243,7 +243,7 @@ std::string resultsTextFile(const Program& program) {
     DataItemWriter out;
     out.text("MODULE:").text(module.title)
         .text(numberText(module.shortCircuitCurrent) + "A short circuit")
-        .text("I-V curve data taken at:").text(numberText(module.temperature) + " C")
+        .text(curveConditionsHeading(program)).text(numberText(module.temperature) + " C")
         .text(numberText(module.irradiance) + " w/m2").endLine();
     out.text("WIRE:").text(wire.title).text(wire.construction)
         .text(numberText(wire.temperature) + " C").text(numberText(wire.ohmsPerCmfAt0) + " ohms")

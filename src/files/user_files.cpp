@@ -14,12 +14,16 @@ namespace {
 // when the whole file was taken.
 LoadResult takeUserFile(Program& program, const std::string& bytes) {
     SystemDescription loaded = program.system;
-    LoadResult result = parseUserFile(bytes, loaded);
+    CurveConditions conditions;
+    LoadResult result = parseUserFile(bytes, loaded, conditions);
     // Every number goes into a form field; one that the field cannot show
     // even as a whole number would be calculated and saved as another.
     if (const int field = fieldThatCannotHold(loaded); result.ok && field != 0)
         result = {false, unfitValueReason(fieldLabel(field), fieldNumber(loaded, field))};
-    if (result.ok) program.system = loaded;
+    if (result.ok) {
+        program.system = loaded;
+        applyConditions(program, conditions);
+    }
     return result;
 }
 
@@ -85,7 +89,7 @@ void saveUserFile(Program& program, const SystemDescription& system) {
     dialog.fieldFrameColour = Attr::of(Colour::white, Colour::blue);
     dialog.buttonBoxColour = Attr::of(Colour::lightGrey, Colour::blue);
     dialog.captionColour = Attr::of(Colour::white, Colour::blue);
-    dialog.contents = [&system] { return userFileLine(system); };
+    dialog.contents = [&system, &program] { return userFileBytes(system, program.conditions); };
     // The start-up file is never offered, so that F3 does not overwrite it
     // by default. The name in use becomes the one written; a cancel keeps it.
     const std::string& inUse = program.userFileName;

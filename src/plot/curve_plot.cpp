@@ -50,7 +50,7 @@ PlotAxis roundAxis(double top) {
 
 CurvePlot describeCurvePlot(const ModuleCurve& curve, const WireTable& wire,
                             const SystemDescription& system, const ResultTable& results,
-                            int displayedGauge) {
+                            int displayedGauge, const ModuleCurve* fileCurve) {
     CurvePlot plot;
     plot.tracker = system.mptInSystem != 0;
     plot.moduleTitle = curve.title;
@@ -64,9 +64,12 @@ CurvePlot describeCurvePlot(const ModuleCurve& curve, const WireTable& wire,
 
     plot.curve = arrayCurve(curve, system);
     double topVolts = 0, topAmps = 0;
-    for (const PlotPoint& p : plot.curve) {
-        topVolts = std::max(topVolts, p.volts);
-        topAmps = std::max(topAmps, p.amps);
+    if (fileCurve) plot.fileCurve = arrayCurve(*fileCurve, system);
+    for (const std::vector<PlotPoint>* points : {&plot.curve, &plot.fileCurve}) {
+        for (const PlotPoint& p : *points) {
+            topVolts = std::max(topVolts, p.volts);
+            topAmps = std::max(topAmps, p.amps);
+        }
     }
 
     const ModulePoint best = maximumPowerPoint(curve);

@@ -58,6 +58,9 @@ struct CurvePlot {
     PlotAxis volts;
     PlotAxis amps;
     std::vector<PlotPoint> curve;  // the array's curve, from short circuit on
+    // The array's curve as the module file gives it, drawn faintly beside a
+    // curve translated to other conditions; empty when it is not translated.
+    std::vector<PlotPoint> fileCurve;
 
     // Battery mode: V = batteryVoltage + staticDrop + I x pathResistance of the
     // displayed gauge, from I = 0 to where it leaves the plot area.
@@ -83,9 +86,10 @@ struct CurvePlot {
 PlotAxis roundAxis(double top);
 
 // displayedGauge is the gauge to show, 0 to results.minimumGauge; another
-// value gives the curve and axes only.
+// value gives the curve and axes only. fileCurve: the module file's curve
+// that curve was translated from, or nullptr when it was not.
 CurvePlot describeCurvePlot(const ModuleCurve& curve, const WireTable& wire,
                             const SystemDescription& system, const ResultTable& results,
-                            int displayedGauge);
+                            int displayedGauge, const ModuleCurve* fileCurve = nullptr);
 
 }  // namespace suntally

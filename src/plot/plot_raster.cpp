@@ -15,6 +15,7 @@ int cellIndex(double position) { return static_cast<int>(std::floor(position)); 
 
 unsigned char distinctGlyph(PlotRole role) {
     switch (role) {
+        case PlotRole::fileCurve: return 176;     // light shade
         case PlotRole::loadLine: return 250;      // middle dot
         case PlotRole::maximumPower: return 15;   // sun
         case PlotRole::gaugeDot: return 7;        // bullet
@@ -118,6 +119,9 @@ PlotRaster rasterisePlot(const CurvePlot& plot, int columns, int rows) {
     PlotRaster raster(columns, rows, plot.volts, plot.amps);
     raster.drawLine({0, 0}, {plot.volts.maximum, 0}, PlotRole::axis);
     raster.drawLine({0, 0}, {0, plot.amps.maximum}, PlotRole::axis);
+    const std::vector<PlotPoint>& file = plot.fileCurve;
+    for (std::size_t i = 0; i < file.size(); ++i)
+        raster.drawLine(file[i], file[i + 1 < file.size() ? i + 1 : i], PlotRole::fileCurve);
     for (std::size_t i = 0; i < plot.curve.size(); ++i) {
         raster.drawLine(plot.curve[i], plot.curve[i + 1 < plot.curve.size() ? i + 1 : i], PlotRole::curve);
     }

@@ -14,6 +14,7 @@ namespace suntally {
 enum class PlotRole : std::uint8_t {
     empty,
     axis,
+    fileCurve,
     curve,
     loadLine,
     maximumPower,

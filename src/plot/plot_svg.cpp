@@ -146,6 +146,12 @@ std::string curvePlotSvg(const CurvePlot& plot, CodePointOf codePoint) {
            ") rotate(-90)\" text-anchor=\"middle\">Array current (A)</text>\n";
 
     // The curve and the load line.
+    if (!plot.fileCurve.empty()) {
+        svg += "<polyline class=\"file-curve\" fill=\"none\" stroke=\"#a0a0a0\" stroke-width=\"1\" "
+               "stroke-dasharray=\"4 3\" points=\"";
+        for (std::size_t i = 0; i < plot.fileCurve.size(); ++i) svg += (i ? " " : "") + at(plot.fileCurve[i]);
+        svg += "\"/>\n";
+    }
     if (!plot.curve.empty()) {
         svg += "<polyline class=\"curve\" fill=\"none\" stroke=\"#1f5fbf\" stroke-width=\"2\" points=\"";
         for (std::size_t i = 0; i < plot.curve.size(); ++i) svg += (i ? " " : "") + at(plot.curve[i]);

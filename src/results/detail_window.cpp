@@ -58,7 +58,7 @@ void drawDetail(Program& program) {
     kit.printAt(window, 8, 5, attrs.headingAttr, " MODULE ");
     centredFileText(6, module.title);
     centred(7, fixed(module.shortCircuitCurrent, 2, 4) + " A short circuit");
-    centred(9, "I-V Curve Data at:");
+    centred(9, program.conditions.fileOwn ? "I-V Curve Data at:" : "Translated I-V Curve at:");
     centred(10, width(module.temperature, 3) + degree + "C Array Temperature");
     centred(11, width(module.irradiance, 4) + " w/m" + squared + " Irradiance");
     kit.printAt(window, 0, 13, attrs.sideWindowAttr, sectionRule(9, 6, 10));

@@ -44,6 +44,28 @@ std::string noDataFileMessage(const Program& program, const char* kind) {
     return "suntally: " + program.userFileName + " names no " + kind + " data file";
 }
 
+// The conditions in use with the ones the request gives put in; what is not
+// given keeps the user file's value, or the module file's own.
+CurveConditions requestedConditions(const Program& program, const BatchRequest& request) {
+    CurveConditions conditions = program.conditions;
+    if (!request.temperature && !request.ambient && !request.irradiance) return conditions;
+    if (conditions.fileOwn) {
+        conditions.cellTemperature = program.moduleFile.temperature;
+        conditions.irradiance = program.moduleFile.irradiance;
+    }
+    conditions.fileOwn = false;
+    if (request.temperature) {
+        conditions.fromAmbient = false;
+        conditions.cellTemperature = *request.temperature;
+    }
+    if (request.ambient) {
+        conditions.fromAmbient = true;
+        conditions.ambientTemperature = *request.ambient;
+    }
+    if (request.irradiance) conditions.irradiance = *request.irradiance;
+    return conditions;
+}
+
 }  // namespace
 
 BatchResult runBatch(Platform& platform, const BatchRequest& request) {
@@ -73,6 +95,12 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
             result.messages.push_back(noDataFileMessage(program, "wire"));
         return result;
     }
+    const CurveConditions conditions = requestedConditions(program, request);
+    if (const char* problem = translationProblem(program.moduleFile, conditions)) {
+        result.messages.push_back(std::string("suntally: the conditions cannot be used: ") + problem);
+        return result;
+    }
+    applyConditions(program, conditions);
     openMainWindows(program);
     defineFormTexts(program);
     int pickedRow = -1;
@@ -99,7 +127,8 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
     result.status = exitStatus::results;
     if (request.curve) {
         result.output = curvePlotSvg(describeCurvePlot(program.module, program.wire, program.system,
-                                                       program.results, program.results.displayedGauge),
+                                                       program.results, program.results.displayedGauge,
+                                                       program.conditions.fileOwn ? nullptr : &program.moduleFile),
                                      cp437ToUnicode);
     } else {
         result.output = request.report ? resultsReport(program) : resultsTextFile(program);

@@ -2,6 +2,7 @@
 // One system calculated without a terminal: the user file and the data files
 // it names are loaded as at start-up, the calculation runs as ESC runs it,
 // and the result is the text F7 writes, as bytes, or the curve picture.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct BatchRequest {
     std::string userFile;    // a DOS name, found from the current directory
     bool gaugeGiven = false;
     std::string gauge;       // a wire table label, compared trimmed, in any case
+    // Conditions in place of those the user file gives: a cell temperature
+    // or an ambient one (C), and an irradiance (W/m2).
+    std::optional<float> temperature{};
+    std::optional<float> ambient{};
+    std::optional<float> irradiance{};
 };
 
 struct BatchResult {

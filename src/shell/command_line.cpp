@@ -1,5 +1,8 @@
 #include "shell/command_line.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace suntally {
 
 namespace {
@@ -9,6 +12,15 @@ CommandLine usageError(const std::string& error) {
     line.action = CommandLine::Action::usageError;
     line.error = "suntally: " + error;
     return line;
+}
+
+// A whole decimal number, or nothing.
+std::optional<float> numberArgument(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -40,14 +52,24 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             return line;
         }
         const bool fileOption = name == "--export" || name == "--report" || name == "--curve";
-        if (!fileOption && name != "--gauge") return usageError("unknown option '" + name + "'");
+        std::optional<float>* condition = name == "--temperature" ? &line.temperature
+                                          : name == "--ambient"   ? &line.ambient
+                                          : name == "--irradiance" ? &line.irradiance
+                                                                   : nullptr;
+        if (!fileOption && !condition && name != "--gauge") return usageError("unknown option '" + name + "'");
         if (!inlineValue) {
             if (i + 1 == arguments.size()) {
-                return usageError(name + (fileOption ? " needs a user file" : " needs a gauge label"));
+                return usageError(name + (fileOption  ? " needs a user file"
+                                          : condition ? " needs a number"
+                                                      : " needs a gauge label"));
             }
             value = arguments[++i];
         }
-        if (fileOption) {
+        if (condition) {
+            if (condition->has_value()) return usageError(name + " is given twice");
+            *condition = numberArgument(value);
+            if (!condition->has_value()) return usageError(name + " needs a number, not '" + value + "'");
+        } else if (fileOption) {
             if (haveFile) return usageError("give one of --export, --report and --curve, once");
             if (value.empty()) return usageError(name + " needs a user file");
             haveFile = true;
@@ -62,16 +84,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     if (line.gaugeGiven && !haveFile) return usageError("--gauge needs --export, --report or --curve");
+    if (line.temperature && line.ambient) return usageError("give --temperature or --ambient, not both");
+    if ((line.temperature || line.ambient || line.irradiance) && !haveFile)
+        return usageError("--temperature, --ambient and --irradiance need --export, --report or --curve");
     return line;
 }
 
 std::string usageLine() {
-    return "usage: suntally [--help | --version | {--export | --report | --curve} FILE.USR [--gauge LABEL]]";
+    return "usage: suntally [--help | --version | {--export | --report | --curve} FILE.USR [--gauge LABEL]"
+           " [--temperature C | --ambient C] [--irradiance W]]";
 }
 
 std::string helpText() {
     return "Usage: suntally\n"
            "       suntally {--export | --report | --curve} FILE.USR [--gauge LABEL]\n"
+           "       [--temperature C | --ambient C] [--irradiance W]\n"
            "Plans small PV battery-charging systems: compares the wire gauges of a\n"
            "wire table for a PV array, module and battery. Start it in the folder\n"
            "that holds DEFAULT.USR and the module and wire data files it names.\n"
@@ -82,6 +109,11 @@ std::string helpText() {
            "  --curve FILE.USR   the same as an SVG picture: the array's I-V curve with\n"
            "                     every gauge's operating point\n"
            "  --gauge LABEL      the gauge to display instead of the optimum gauge\n"
+           "  --temperature C    the results for this cell temperature (degrees C): the\n"
+           "                     module's curve translated from the file's own (as F9)\n"
+           "  --ambient C        the cell temperature from this ambient temperature and\n"
+           "                     the module's NOCT (45 C unless the user file says)\n"
+           "  --irradiance W     the results for this irradiance (W/m2)\n"
            "  --help             show this text\n"
            "  --version          show the version\n"
            "FILE.USR and the module and wire files it names are found as the program\n"

@@ -2,6 +2,7 @@
 // The command line: no arguments for the full-screen program, --help,
 // --version, and the runs without a terminal that write one system's
 // results (or its curve picture) to standard output.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct CommandLine {
     std::string userFile;    // --export, --report and --curve
     bool gaugeGiven = false;
     std::string gauge;       // --gauge
+    // --temperature (cell, C), --ambient (C, with the module's NOCT) and
+    // --irradiance (W/m2): other conditions than the module file's own.
+    std::optional<float> temperature{};
+    std::optional<float> ambient{};
+    std::optional<float> irradiance{};
     std::string error;       // usageError: the line that says what is wrong
 };
 

@@ -4,6 +4,7 @@
 #include "platform/key_codes.h"
 #include "results/calculation_driver.h"
 #include "results/detail_window.h"
+#include "dialogs/conditions_dialog.h"
 #include "dialogs/mpt_options.h"
 #include "results/results_window.h"
 #include "rules/text_ops.h"
@@ -77,6 +78,11 @@ void trackerOptions(Program& program) {
     rebuildBatteryText(program);
 }
 
+void curveConditions(Program& program) {
+    applyConditions(program, runConditionsDialog(program, program.conditions));
+    showFieldHelp(program, true);
+}
+
 void exportAll(Program& program) {
     exportResults(program);
     showFieldHelp(program, true);
@@ -123,6 +129,9 @@ Next dispatchKey(Program& program, int key) {
         case keys::f7:
             if (haveResults(program)) exportAll(program);
             return Next::nextPass;
+        case keys::f9:
+            curveConditions(program);
+            return Next::calculate;
         case keys::f8:
             if (!haveResults(program)) return Next::nextPass;
             // ENTER in the view took a gauge: the results window shows it.

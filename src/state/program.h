@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "model/curve_translation.h"
 #include "model/records.h"
 
 namespace suntally {
@@ -51,7 +52,11 @@ struct Program {
     Kit& kit;
 
     SystemDescription system;
+    // The curve the calculation uses: moduleFile, the module file's curve as
+    // loaded, translated to the conditions (applyConditions keeps it so).
     ModuleCurve module;
+    ModuleCurve moduleFile;
+    CurveConditions conditions;
     WireTable wire;
     ResultTable results;
 
@@ -83,6 +88,16 @@ struct Program {
 // The program's message box: 38 x 15, centred, " press ENTER to continue "
 // (or the message sink, when the program has one).
 void showMessage(Program& program, const std::string& text);
+// Sets the conditions and the curve the calculation uses for them: the
+// module file's curve translated once here, not per calculation.
+void applyConditions(Program& program, const CurveConditions& conditions);
+// The module file's curve taken as loaded, translated to the conditions in use.
+void takeModuleFile(Program& program, const ModuleCurve& file);
+
+// The MODULE lines' words before the curve's temperature and irradiance:
+// "I-V curve data taken at:", or that the curve was translated to them.
+const char* curveConditionsHeading(const Program& program);
+
 // The form field with the focus: the kit's current item, 0 while no field
 // has had it.
 int focusedField(const Program& program);

@@ -37,6 +37,7 @@ Attr roleColour(PlotRole role) {
     switch (role) {
         case PlotRole::empty: return viewColour;
         case PlotRole::axis: return Attr::of(Colour::lightGrey, Colour::black);
+        case PlotRole::fileCurve: return Attr::of(Colour::darkGrey, Colour::black);
         case PlotRole::curve: return Attr::of(Colour::yellow, Colour::black);
         case PlotRole::loadLine: return Attr::of(Colour::lightCyan, Colour::black);
         case PlotRole::maximumPower: return Attr::of(Colour::lightRed, Colour::black);
@@ -53,6 +54,7 @@ Attr monoColour(PlotRole role) {
     switch (role) {
         case PlotRole::empty:
         case PlotRole::axis:
+        case PlotRole::fileCurve:
         case PlotRole::loadLine: return Attr(7);
         case PlotRole::displayedDot: return Attr(0x70);
         default: return Attr(15);
@@ -103,7 +105,8 @@ CurveView::CurveView(Program& program)
 
 CurvePlot CurveView::describe() const {
     return describeCurvePlot(program_.module, program_.wire, program_.system, program_.results,
-                             program_.results.displayedGauge);
+                             program_.results.displayedGauge,
+                             program_.conditions.fileOwn ? nullptr : &program_.moduleFile);
 }
 
 void CurveView::open() {
@@ -202,6 +205,7 @@ void CurveView::drawPanel(const CurvePlot& plot) {
         ++row;
     };
     legend(PlotRole::curve, "array curve");
+    if (!plot.fileCurve.empty()) legend(PlotRole::fileCurve, "file's curve");
     if (plot.tracker) {
         // The tracker holds the array at its maximum power point: the
         // displayed gauge's dot covers that mark.

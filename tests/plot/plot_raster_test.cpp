@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "model/curve_translation.h"
 #include "plot/curve_plot.h"
 #include "plot/plot_raster.h"
 #include "plot_systems.h"
@@ -126,7 +127,7 @@ TEST(PlotRaster, CellsShowTheirHalvesAsHalfBlocks) {
 
 // Without colour every line and mark keeps a character of its own.
 TEST(PlotRaster, RolesWithoutColourHaveCharactersOfTheirOwn) {
-    const PlotRole marks[] = {PlotRole::loadLine,   PlotRole::maximumPower, PlotRole::gaugeDot,
+    const PlotRole marks[] = {PlotRole::fileCurve, PlotRole::loadLine,   PlotRole::maximumPower, PlotRole::gaugeDot,
                               PlotRole::minimumDot, PlotRole::optimumDot,   PlotRole::displayedDot};
     std::set<unsigned char> glyphs;
     for (PlotRole role : marks) {
@@ -216,6 +217,27 @@ TEST(PlotRaster, WholePictureHoldsAxesCurveLineAndMarks) {
               PlotRole::maximumPower);
     // The optimum is displayed here: its own mark gives way to the displayed one.
     EXPECT_TRUE(cellsOf(raster, PlotRole::optimumDot).empty());
+}
+
+// A translated curve: the file's curve drawn as well, under it, and the
+// axes wide enough for both; without a file's curve there is none.
+TEST(PlotRaster, FileCurveIsDrawnBesideTheTranslatedOne) {
+    const PlotSystem s = testing::exampleSystem("DEFAULT.USR");
+    const ModuleCurve hot = translateCurve(s.curve, 60, 700, TranslationProcedure::two, {});
+    const CurvePlot plain = describeCurvePlot(hot, s.wire, s.system, s.results, s.results.displayedGauge);
+    EXPECT_TRUE(plain.fileCurve.empty());
+    EXPECT_TRUE(cellsOf(rasterisePlot(plain, 60, 18), PlotRole::fileCurve).empty());
+
+    const CurvePlot both =
+        describeCurvePlot(hot, s.wire, s.system, s.results, s.results.displayedGauge, &s.curve);
+    ASSERT_FALSE(both.fileCurve.empty());
+    // The file's curve reaches higher current and voltage than the hot, dim one.
+    EXPECT_GE(both.amps.maximum, plain.amps.maximum);
+    EXPECT_GE(both.volts.maximum, both.fileCurve.back().volts);
+    EXPECT_GE(both.amps.maximum, both.fileCurve.front().amps);
+    const PlotRaster raster = rasterisePlot(both, 60, 18);
+    EXPECT_FALSE(cellsOf(raster, PlotRole::fileCurve).empty());
+    EXPECT_FALSE(cellsOf(raster, PlotRole::curve).empty());
 }
 
 }  // namespace

@@ -319,7 +319,7 @@ TEST(CurveViewKeys, EnterLeavesWithTheSteppedGaugeDisplayedAsF2Does) {
 TEST(CurveViewKeys, F8BeforeResultsDoesNothing) {
     ShellRun idle;
     passIntroduction(idle.platform);
-    idle.platform.key(keys::f9);
+    idle.platform.key(keys::f12);
     EXPECT_EQ(idle.runWholeProgram(), -1);
 
     ShellRun early;

@@ -302,6 +302,28 @@ TEST(SaveUserFile, TypedNamesAreSavedWithTheUsrRule) {
     }
 }
 
+TEST(SaveUserFile, OtherConditionsAddTheirLineAndOpenBack) {
+    SaveRun run;
+    CurveConditions hot;
+    hot.fileOwn = false;
+    hot.cellTemperature = 60;
+    hot.procedure = TranslationProcedure::one;
+    run.program.conditions = hot;
+    run.platform.type("HOT").keys({keys::enter, keys::enter});
+    ASSERT_TRUE(run.save()) << run.platform.dump();
+    const std::string written = run.folder.read("HOT.USR");
+    EXPECT_EQ(written, userFileBytes(run.program.system, hot));
+    EXPECT_NE(written.find("CONDITIONS"), std::string::npos);
+
+    run.program.conditions = CurveConditions{};
+    bool opened = false;
+    ASSERT_TRUE(run.until([&] { opened = openUserFile(run.program, "HOT.USR"); }));
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(run.program.conditions.fileOwn);
+    EXPECT_EQ(run.program.conditions.cellTemperature, 60);
+    EXPECT_EQ(run.program.conditions.procedure, TranslationProcedure::one);
+}
+
 // The file holds the description it is given (the shell gives the form's
 // numbers); the run's own description is not touched.
 TEST(SaveUserFile, WritesTheDescriptionItIsGiven) {

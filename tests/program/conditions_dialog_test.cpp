@@ -1,0 +1,155 @@
+// F9's CONDITIONS dialog in window 3: what it opens with, the conditions
+// it returns, and the values it refuses with the focus back on their field.
+#include <gtest/gtest.h>
+
+#include "dialogs/conditions_dialog.h"
+#include "model/data_files.h"
+#include "program/calculation_fixture.h"
+#include "shell/start_up.h"
+#include "program/shell_scenario.h"
+#include "state/form.h"
+
+namespace suntally::testing {
+namespace {
+
+struct ConditionsRun : ScriptedRun {
+    ConditionsRun() {
+        kit.initKit();
+        program.attrs = ScreenAttributes::colour();
+        storeFieldHelp(program);
+        openMainWindows(program);
+        float price = 0;
+        EXPECT_TRUE(parseModuleFile(exampleFile("PV36.MOD"), program.moduleFile, price).ok);
+    }
+    bool run(const CurveConditions& start = {}) {
+        return until([&] { result = runConditionsDialog(program, start); });
+    }
+    std::string inside(int column, int row, int n) const { return text(55 + column, 3 + row, n); }
+    CurveConditions result;
+};
+
+TEST(ConditionsDialog, OpensOnTheFileOwnConditions) {
+    ConditionsRun run;
+    EXPECT_FALSE(run.run());
+    EXPECT_NE(run.platform.row(2).find(" CONDITIONS "), std::string::npos) << run.platform.dump();
+    EXPECT_EQ(run.inside(1, 0, 18), "cell temp  25     ");
+    EXPECT_EQ(run.inside(1, 1, 18), "or ambient        ");
+    EXPECT_EQ(run.inside(1, 3, 22), "irradiance 1000   W/m\xFD");
+    EXPECT_EQ(run.inside(1, 4, 12), "procedure  2");
+    EXPECT_EQ(run.inside(1, 6, 17), "beta       -.33  ");
+    EXPECT_NE(run.inside(1, 11, 23).find("ok"), std::string::npos);
+    EXPECT_NE(run.inside(1, 11, 23).find("file's own"), std::string::npos);
+}
+
+TEST(ConditionsDialog, ReturnsWhatIsConfirmed) {
+    {
+        SCOPED_TRACE("60 C, ESC");
+        ConditionsRun run;
+        run.platform.type("60").key(keys::escape);
+        ASSERT_TRUE(run.run()) << run.platform.dump();
+        EXPECT_FALSE(run.result.fileOwn);
+        EXPECT_FALSE(run.result.fromAmbient);
+        EXPECT_EQ(run.result.cellTemperature, 60);
+        EXPECT_EQ(run.result.irradiance, 1000);
+    }
+    {
+        SCOPED_TRACE("ambient 30 at 800 W/m2, procedure 1, ok");
+        ConditionsRun run;
+        run.platform.keys({keys::down}).type("30").keys({keys::down, keys::down}).type("800");
+        run.platform.key(keys::down).type("1");
+        for (int k = 0; k < 6; ++k) run.platform.key(keys::down);
+        run.platform.key(keys::enter);
+        ASSERT_TRUE(run.run()) << run.platform.dump();
+        EXPECT_TRUE(run.result.fromAmbient);
+        EXPECT_EQ(run.result.ambientTemperature, 30);
+        EXPECT_EQ(run.result.irradiance, 800);
+        EXPECT_EQ(run.result.procedure, TranslationProcedure::one);
+    }
+    {
+        SCOPED_TRACE("file's own");
+        ConditionsRun run;
+        CurveConditions hot;
+        hot.fileOwn = false;
+        hot.cellTemperature = 60;
+        run.platform.keys({keys::up, keys::enter});
+        ASSERT_TRUE(run.run(hot)) << run.platform.dump();
+        EXPECT_TRUE(run.result.fileOwn);
+    }
+    {
+        SCOPED_TRACE("the file's own values are the file's own conditions");
+        ConditionsRun run;
+        run.platform.key(keys::escape);
+        ASSERT_TRUE(run.run());
+        EXPECT_TRUE(run.result.fileOwn);
+    }
+}
+
+TEST(ConditionsDialog, RefusedValuesKeepTheFocusOnTheirField) {
+    struct Case {
+        const char* name;
+        int downs;  // from field 1 to the field
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"cell temperature 120", 0, "120", "cell temperature outside"},
+        {"ambient -50", 1, "-50", "ambient temperature outside"},
+        {"irradiance 0", 3, "0", "irradiance not above"},
+        {"procedure 3", 4, "3", "procedure other"},
+        {"series resistance -1", 8, "-1", "series resistance outside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConditionsRun run;
+        for (int k = 0; k < c.downs; ++k) run.platform.key(keys::down);
+        run.platform.type(c.typed).key(keys::escape);
+        std::string box;
+        int focus = 0;
+        run.platform.checkpoint([&] { box = run.platform.dump(); });
+        // ENTER closes the box; the field gets the focus back and a good
+        // value closes the dialog.
+        run.platform.key(keys::enter).checkpoint([&] { focus = run.kit.currentItem(); });
+        run.platform.type("1").key(keys::escape);
+        ASSERT_TRUE(run.run()) << run.platform.dump();
+        EXPECT_NE(box.find(c.message), std::string::npos) << box;
+        EXPECT_EQ(focus, c.downs + 1);
+    }
+}
+
+}  // namespace
+}  // namespace suntally::testing
+
+namespace suntally::testing {
+
+// ESC, then F9 with 60 C: the results window changes to the translated
+// curve's; F3 saves the conditions, F4 loads them back to the same numbers.
+TEST(ConditionsDialog, SixtyDegreesSavedAndLoadedBack) {
+    ScriptedRun run;
+    run.folder.write("PV36.MOD", exampleFile("PV36.MOD"));
+    run.folder.write("COPPER.WIR", exampleFile("COPPER.WIR"));
+    run.folder.write("DEFAULT.USR", exampleFile("DEFAULT.USR"));
+    passIntroduction(run.platform);
+    std::string own, hot, back, loaded, detail;
+    auto results = [&run] {
+        std::string text;
+        for (int r = 3; r <= 19; ++r) text += run.text(1, r, 53) + "\n";
+        return text;
+    };
+    run.platform.key(keys::escape).checkpoint([&] { own = results(); });
+    run.platform.key(keys::f9).type("60").key(keys::escape).checkpoint([&] { hot = results(); });
+    run.platform.key(keys::f6).checkpoint([&] { detail = run.platform.dump(); });
+    run.platform.key(keys::f3).type("HOT").keys({keys::enter, keys::enter});
+        // Back to the file's own conditions, then F4 brings the saved ones back.
+    run.platform.key(keys::f9).keys({keys::up, keys::enter}).checkpoint([&] { back = results(); });
+    run.platform.key(keys::f4).type("HOT.USR").key(keys::enter).checkpoint([&] { loaded = results(); });
+    run.runWholeProgram();
+    EXPECT_NE(hot, own) << hot;
+    EXPECT_EQ(back, own);
+    EXPECT_EQ(loaded, hot);
+    EXPECT_NE(detail.find("Translated I-V Curve at:"), std::string::npos) << detail;
+    EXPECT_NE(detail.find(" 60\xF8" "C Array Temperature"), std::string::npos) << detail;
+    EXPECT_NE(run.folder.read("HOT.USR").find("\"CONDITIONS\",2,"), std::string::npos)
+        << run.folder.read("HOT.USR");
+}
+
+}  // namespace suntally::testing
