@@ -1,5 +1,9 @@
 #include "shell/command_line.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
 namespace suntally {
 
 namespace {
@@ -11,11 +15,34 @@ CommandLine usageError(const std::string& error) {
     return line;
 }
 
+struct EnergyOption {
+    const char* name;
+    double first, last;
+    const char* what;
+};
+
+constexpr EnergyOption energyOptions[] = {
+    {"--tilt", 0, 90, "a tilt of 0 to 90 degrees"},
+    {"--azimuth", 0, 360, "an azimuth of 0 to 360 degrees"},
+    {"--albedo", 0, 1, "an albedo of 0 to 1"},
+};
+
 }  // namespace
+
+std::optional<double> numberWithin(const std::string& text, double first, double last) {
+    if (text.empty() || text.find_first_not_of("0123456789.+-") != std::string::npos) return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (value < first || value > last) return std::nullopt;
+    return value;
+}
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     bool haveFile = false;
+    bool haveTilt = false, haveAzimuth = false, haveAlbedo = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument.size() < 2 || argument[0] != '-') {
@@ -39,8 +66,32 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             line.action = name == "--help" ? CommandLine::Action::help : CommandLine::Action::version;
             return line;
         }
-        const bool fileOption = name == "--export" || name == "--report" || name == "--curve";
-        if (!fileOption && name != "--gauge") return usageError("unknown option '" + name + "'");
+        const bool fileOption =
+            name == "--export" || name == "--report" || name == "--curve" || name == "--energy";
+        const EnergyOption* number = nullptr;
+        for (const EnergyOption& option : energyOptions)
+            if (name == option.name) number = &option;
+        if (!fileOption && name != "--gauge" && name != "--weather" && !number)
+            return usageError("unknown option '" + name + "'");
+        if (number || name == "--weather") {
+            if (!inlineValue) {
+                if (i + 1 == arguments.size()) return usageError(name + " needs a value");
+                value = arguments[++i];
+            }
+            if (name == "--weather") {
+                if (!line.weatherFile.empty()) return usageError("--weather is given twice");
+                if (value.empty()) return usageError("--weather needs a weather file");
+                line.weatherFile = value;
+                continue;
+            }
+            const std::optional<double> read = numberWithin(value, number->first, number->last);
+            if (!read) return usageError(name + " needs " + number->what);
+            bool& given = name == "--tilt" ? haveTilt : name == "--azimuth" ? haveAzimuth : haveAlbedo;
+            if (given) return usageError(name + " is given twice");
+            given = true;
+            (name == "--tilt" ? line.tilt : name == "--azimuth" ? line.azimuth : line.albedo) = *read;
+            continue;
+        }
         if (!inlineValue) {
             if (i + 1 == arguments.size()) {
                 return usageError(name + (fileOption ? " needs a user file" : " needs a gauge label"));
@@ -48,30 +99,39 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             value = arguments[++i];
         }
         if (fileOption) {
-            if (haveFile) return usageError("give one of --export, --report and --curve, once");
+            if (haveFile) return usageError("give one of --export, --report, --curve and --energy, once");
             if (value.empty()) return usageError(name + " needs a user file");
             haveFile = true;
             line.userFile = value;
             line.action = name == "--export"   ? CommandLine::Action::exportText
                           : name == "--report" ? CommandLine::Action::report
-                                               : CommandLine::Action::curve;
+                          : name == "--curve"  ? CommandLine::Action::curve
+                                               : CommandLine::Action::energy;
         } else {
             if (line.gaugeGiven) return usageError("--gauge is given twice");
             line.gaugeGiven = true;
             line.gauge = value;
         }
     }
+    const bool energy = line.action == CommandLine::Action::energy;
+    if (line.gaugeGiven && energy) return usageError("--gauge does not go with --energy");
     if (line.gaugeGiven && !haveFile) return usageError("--gauge needs --export, --report or --curve");
+    if (!energy && (haveTilt || haveAzimuth || haveAlbedo || !line.weatherFile.empty()))
+        return usageError("--weather, --tilt, --azimuth and --albedo need --energy");
+    if (energy && (line.weatherFile.empty() || !haveTilt || !haveAzimuth))
+        return usageError("--energy needs --weather, --tilt and --azimuth");
     return line;
 }
 
 std::string usageLine() {
-    return "usage: suntally [--help | --version | {--export | --report | --curve} FILE.USR [--gauge LABEL]]";
+    return "usage: suntally [--help | --version | {--export | --report | --curve} FILE.USR [--gauge LABEL] | "
+           "--energy FILE.USR --weather PATH --tilt DEG --azimuth DEG [--albedo X]]";
 }
 
 std::string helpText() {
     return "Usage: suntally\n"
            "       suntally {--export | --report | --curve} FILE.USR [--gauge LABEL]\n"
+           "       suntally --energy FILE.USR --weather PATH --tilt DEG --azimuth DEG [--albedo X]\n"
            "Plans small PV battery-charging systems: compares the wire gauges of a\n"
            "wire table for a PV array, module and battery. Start it in the folder\n"
            "that holds DEFAULT.USR and the module and wire data files it names.\n"
@@ -82,6 +142,13 @@ std::string helpText() {
            "  --curve FILE.USR   the same as an SVG picture: the array's I-V curve with\n"
            "                     every gauge's operating point\n"
            "  --gauge LABEL      the gauge to display instead of the optimum gauge\n"
+           "  --energy FILE.USR  the energy year of every evaluated gauge as data items:\n"
+           "                     useable kWh per year and per month, hours with no\n"
+           "                     charging, cost per useable kWh per year\n"
+           "  --weather PATH     the weather year for --energy (TMY3 CSV or EPW)\n"
+           "  --tilt DEG         the array's tilt from horizontal, 0 to 90\n"
+           "  --azimuth DEG      the way the array faces, from north eastward, 0 to 360\n"
+           "  --albedo X         the ground's reflectance, 0 to 1 (0.2 unless given)\n"
            "  --help             show this text\n"
            "  --version          show the version\n"
            "FILE.USR and the module and wire files it names are found as the program\n"

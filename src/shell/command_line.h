@@ -2,6 +2,7 @@
 // The command line: no arguments for the full-screen program, --help,
 // --version, and the runs without a terminal that write one system's
 // results (or its curve picture) to standard output.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,21 @@ constexpr int noResults = 3;    // the calculation refused the system or gave no
 }  // namespace exitStatus
 
 struct CommandLine {
-    enum class Action { fullScreen, help, version, exportText, report, curve, usageError };
+    enum class Action { fullScreen, help, version, exportText, report, curve, energy, usageError };
     Action action = Action::fullScreen;
     std::string userFile;    // --export, --report and --curve
     bool gaugeGiven = false;
     std::string gauge;       // --gauge
+    std::string weatherFile; // --energy: --weather
+    double tilt = 0;         // --energy: --tilt, degrees from horizontal
+    double azimuth = 180;    // --energy: --azimuth, degrees from north eastward
+    double albedo = 0.2;     // --energy: --albedo
     std::string error;       // usageError: the line that says what is wrong
 };
+
+// A number of the command line or of a dialog: the whole text read as a
+// decimal number within first to last, or nothing.
+std::optional<double> numberWithin(const std::string& text, double first, double last);
 
 // The arguments after the program's name.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);

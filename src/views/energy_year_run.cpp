@@ -1,0 +1,53 @@
+#include "views/energy_year_run.h"
+
+#include "rules/data_items.h"
+#include "rules/text_ops.h"
+#include "model/weather_file.h"
+
+namespace suntally {
+
+CurveConditions yearConditions(const Program&) { return CurveConditions{}; }
+
+EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFile,
+                            const ArrayOrientation& array) {
+    EnergyYearRun run;
+    std::string bytes, reason;
+    if (!program.platform.files().readFile(weatherFile, bytes, reason)) {
+        run.problem = weatherFile + ": " + reason;
+        return run;
+    }
+    WeatherYear weather;
+    const WeatherReadResult read = parseWeatherFile(bytes, weather);
+    if (!read.ok) {
+        run.problem = weatherFile + ": " + read.reason;
+        return run;
+    }
+    const CurveConditions conditions = yearConditions(program);
+    const std::vector<EnergyHour> hours =
+        energyHours(weather, arrayYear(weather, array, SkyDiffuseModel::perez), conditions.noct);
+    run.year = energyYear(program.system, program.module, program.wire, hours,
+                          estimatedYearTranslation(program.module, conditions.parameters));
+    run.ok = true;
+    return run;
+}
+
+std::string energyTableItems(const WireTable& wire, const EnergyYear& year) {
+    static const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    DataItemWriter out;
+    out.text("Gauge").text("Useable kWh per year");
+    for (const char* month : months) out.text(std::string(month) + " kWh");
+    out.text("Hours with no charging").text("Cost per useable kWh").endLine();
+    for (int k = 0; k < year.evaluatedGauges && k < gaugeSlots; ++k) {
+        const GaugeYear& gauge = year.gauges[static_cast<std::size_t>(k)];
+        out.text(trimBlanks(wire.rows[static_cast<std::size_t>(k)].gauge));
+        out.number(static_cast<float>(gauge.yearWattHours / 1000.0));
+        for (double wattHours : gauge.monthWattHours) out.number(static_cast<float>(wattHours / 1000.0));
+        out.number(static_cast<float>(gauge.hoursWithoutCharging));
+        out.number(static_cast<float>(gauge.costPerUseableKwh));
+        out.endLine();
+    }
+    return out.bytes();
+}
+
+}  // namespace suntally
