@@ -1,6 +1,8 @@
 #include "rules/number_reading.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 
@@ -91,5 +93,17 @@ double readNumberDouble(std::string_view text) {
 }
 
 float readNumber(std::string_view text) { return static_cast<float>(readNumberDouble(text)); }
+
+std::optional<double> numberWithin(const std::string& whole, double first, double last) {
+    const std::size_t from = whole.find_first_not_of(' ');
+    const std::string text = from == std::string::npos ? std::string() : whole.substr(from, whole.find_last_not_of(' ') - from + 1);
+    if (text.empty() || text.find_first_not_of("0123456789.+-") != std::string::npos) return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (value < first || value > last) return std::nullopt;
+    return value;
+}
 
 }  // namespace suntally

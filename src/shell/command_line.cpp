@@ -1,8 +1,6 @@
 #include "shell/command_line.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include "rules/number_reading.h"
 
 namespace suntally {
 
@@ -28,16 +26,6 @@ constexpr EnergyOption energyOptions[] = {
 };
 
 }  // namespace
-
-std::optional<double> numberWithin(const std::string& text, double first, double last) {
-    if (text.empty() || text.find_first_not_of("0123456789.+-") != std::string::npos) return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
-    if (value < first || value > last) return std::nullopt;
-    return value;
-}
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;

@@ -2,7 +2,6 @@
 // The command line: no arguments for the full-screen program, --help,
 // --version, and the runs without a terminal that write one system's
 // results (or its curve picture) to standard output.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +27,6 @@ struct CommandLine {
     double albedo = 0.2;     // --energy: --albedo
     std::string error;       // usageError: the line that says what is wrong
 };
-
-// A number of the command line or of a dialog: the whole text read as a
-// decimal number within first to last, or nothing.
-std::optional<double> numberWithin(const std::string& text, double first, double last);
 
 // The arguments after the program's name.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);

@@ -98,7 +98,7 @@ TEST(GoldenMain, IntroductionHelpMainScreenAndTheWindowsOfTheTipsArea) {
                           "│     F7  prints all results to paper or *.TXT file for use w/ spreadsheet     │",
                           "│     F8  shows the array's I-V curve and each gauge's operating point         │",
                           "│     F10 quit the program                                                     │",
-                          "│                                                                              │",
+                          "│     F11 shows each gauge's useable kWh over a year of a weather file         │",
                           "│     UP & DN arrows or TAB & SHIFT-TAB to move around the screen              │",
                           "│     ESC updates results after making changes in the system description       │",
                           "│     Use your PrtScrn (Print Screen) key to get hardcopy for comparisons      │",
