@@ -91,7 +91,7 @@ void exportAll(Program& program) {
 // after a weather file was refused); true when the view ended with ENTER.
 bool energyYearView(Program& program) {
     if (program.weatherFile.empty()) {
-        std::string directory, pattern = "*.*", last = program.weatherFile;
+        std::string directory, pattern = "*.CSV;*.EPW", last = program.weatherFile;
         const std::string chosen = chooseFile(program, directory, pattern, "WEATHER FILE", last);
         showFieldHelp(program, true);
         if (chosen.empty()) return false;

@@ -229,6 +229,22 @@ TEST(EnergyViewDialog, ValuesOutOfRangeAreRefusedOnTheirField) {
     EXPECT_EQ(cancelled.looks, 2);
 }
 
+TEST(EnergyViewWeather, ChooserListsTheWeatherFilesOfBothKinds) {
+    EnergyRun run;
+    run.folder.write("YEAR.EPW", "");
+    run.platform.key(keys::f11).checkpoint([&] {
+        ++run.looks;
+        const std::string screen = run.platform.dump();
+        EXPECT_NE(screen.find("*.CSV;*.EPW"), std::string::npos) << screen;
+        EXPECT_NE(screen.find("703165ty.csv"), std::string::npos) << screen;
+        EXPECT_NE(screen.find("year.epw"), std::string::npos) << screen;
+        EXPECT_EQ(screen.find("pv36.mod"), std::string::npos) << screen;
+    });
+    run.platform.keys({keys::escape, keys::escape});
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 1);
+}
+
 TEST(EnergyViewWeather, RefusedFileIsNamedWithItsLineAndAskedForAgain) {
     EnergyRun run;
     run.folder.write("BAD.EPW", "LOCATION,Nowhere\r\n");
