@@ -103,7 +103,7 @@ bool energyYearView(Program& program) {
     }
     const EnergyYearRun run = runEnergyYear(program, program.weatherFile, program.energyArray);
     if (!run.ok) {
-        showMessage(program, "~The weather file was refused:~~" + literalText(run.problem));
+        showMessage(program, weatherRefusalText(program.weatherFile, run.reason));
         program.weatherFile.clear();
         return false;
     }

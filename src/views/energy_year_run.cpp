@@ -13,12 +13,14 @@ EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFi
     EnergyYearRun run;
     std::string bytes, reason;
     if (!program.platform.files().readFile(weatherFile, bytes, reason)) {
+        run.reason = reason;
         run.problem = weatherFile + ": " + reason;
         return run;
     }
     WeatherYear weather;
     const WeatherReadResult read = parseWeatherFile(bytes, weather);
     if (!read.ok) {
+        run.reason = read.reason;
         run.problem = weatherFile + ": " + read.reason;
         return run;
     }
@@ -29,6 +31,27 @@ EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFi
                           estimatedYearTranslation(program.module, conditions.parameters));
     run.ok = true;
     return run;
+}
+
+std::string weatherRefusalText(const std::string& weatherFile, const std::string& reason) {
+    // The box holds 36 characters a line.
+    constexpr std::size_t width = 34;
+    std::string text = "~ The weather file~ " + literalText(weatherFile) + "~ cannot be used:~";
+    std::string line;
+    std::size_t at = 0;
+    while (at < reason.size()) {
+        std::size_t end = reason.find(' ', at);
+        if (end == std::string::npos) end = reason.size();
+        const std::string word = reason.substr(at, end - at);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            text += "~ " + literalText(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = end + 1;
+    }
+    if (!line.empty()) text += "~ " + literalText(line);
+    return text;
 }
 
 std::string energyTableItems(const WireTable& wire, const EnergyYear& year) {

@@ -20,6 +20,7 @@ CurveConditions yearConditions(const Program& program);
 struct EnergyYearRun {
     bool ok = false;
     std::string problem;  // not ok: "FILE: line N: what is wrong" (or the reading's reason)
+    std::string reason;   // not ok: the problem without the file's name
     EnergyYear year;
 };
 
@@ -27,6 +28,10 @@ struct EnergyYearRun {
 // orientation, for the system, module and wire table the results belong to.
 EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFile,
                             const ArrayOrientation& array);
+
+// The message box text for a weather file that could not be used: the
+// file's name, then the reason broken into lines at blanks.
+std::string weatherRefusalText(const std::string& weatherFile, const std::string& reason);
 
 // The table as data items (the exported text file's writing rule, CR LF):
 // a header line, then per evaluated gauge its label, the useable kWh of the

@@ -250,8 +250,9 @@ TEST(EnergyViewWeather, RefusedFileIsNamedWithItsLineAndAskedForAgain) {
     run.folder.write("BAD.EPW", "LOCATION,Nowhere\r\n");
     run.open("BAD.EPW").platform.checkpoint([&] {
         ++run.looks;
-        EXPECT_TRUE(showsText(run, "The weather file was refused:")) << run.platform.dump();
-        EXPECT_TRUE(showsText(run, "BAD.EPW: line 1")) << run.platform.dump();
+        EXPECT_TRUE(showsText(run, " The weather file ")) << run.platform.dump();
+        EXPECT_TRUE(showsText(run, " C:\\BAD.EPW ")) << run.platform.dump();
+        EXPECT_TRUE(showsText(run, " line 1: the LOCATION line has 2 ")) << run.platform.dump();
     });
     // The next F11 asks for the file again.
     run.platform.key(keys::enter);
