@@ -101,7 +101,11 @@ bool energyYearView(Program& program) {
         program.weatherFile = chosen;
         program.energyArray = *array;
     }
-    const EnergyYearRun run = runEnergyYear(program, program.weatherFile, program.energyArray);
+    EnergyYearRun run;
+    {
+        YearProgress progress(program, energyYearStages);
+        run = runEnergyYear(program, program.weatherFile, program.energyArray, std::ref(progress));
+    }
     if (!run.ok) {
         showMessage(program, weatherRefusalText(program.weatherFile, run.reason));
         program.weatherFile.clear();

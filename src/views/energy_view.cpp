@@ -165,6 +165,31 @@ bool EnergyView::run() {
     }
 }
 
+YearProgress::YearProgress(Program& program, int stages)
+    : program_(program), stages_(stages), start_(program.platform.milliseconds()) {}
+
+YearProgress::~YearProgress() {
+    if (shown_) program_.kit.closeWindow(progressWindow);
+}
+
+void YearProgress::operator()(int done) {
+    constexpr int barWidth = 36;
+    Kit& kit = program_.kit;
+    const bool monochrome = program_.videoMode == 7;
+    if (!shown_) {
+        if (program_.platform.milliseconds() - start_ <= 100) return;
+        kit.openWindow(20, 11, 61, 15, frame::single, monochrome ? 7 : int(frameColour),
+                       "WORKING OUT THE YEAR", progressWindow);
+        kit.setWindowColour(progressWindow, monochrome ? 7 : int(viewColour));
+        shown_ = true;
+    }
+    const int filled = stages_ > 0 ? std::clamp(done * barWidth / stages_, 0, barWidth) : 0;
+    kit.printAt(progressWindow, 2, 1, monochrome ? 15 : int(barColour),
+                std::string(static_cast<std::size_t>(filled), static_cast<char>(halfBlock::full)) +
+                    std::string(static_cast<std::size_t>(barWidth - filled), static_cast<char>(0xB0)));
+    program_.platform.refresh();
+}
+
 bool showEnergyView(Program& program, const EnergyYear& year) {
     ItemSetScope keep(program.kit);
     EnergyView view(program, year);

@@ -13,6 +13,7 @@ namespace suntally {
 
 namespace energyLayout {
 constexpr int window = 13;
+constexpr int progressWindow = 14;
 constexpr int tableTop = 3;     // inside row of the first gauge's line
 constexpr int tableRows = 15;   // gauges shown at once
 constexpr int chartLeft = 53;   // inside column of January's bar
@@ -42,6 +43,25 @@ private:
     Kit& kit_;
     const EnergyYear& year_;
     bool monochrome_;
+};
+
+// The bar shown while the year is worked out: it opens only once the work
+// has taken longer than a tenth of a second, and closes with the object.
+class YearProgress {
+public:
+    YearProgress(Program& program, int stages);
+    ~YearProgress();
+    YearProgress(const YearProgress&) = delete;
+    YearProgress& operator=(const YearProgress&) = delete;
+    // Told how many of the stages are done.
+    void operator()(int done);
+    bool shown() const { return shown_; }
+
+private:
+    Program& program_;
+    int stages_;
+    long long start_;
+    bool shown_ = false;
 };
 
 // The view for a year worked out for the program's results. True when it

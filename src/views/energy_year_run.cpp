@@ -9,7 +9,10 @@ namespace suntally {
 CurveConditions yearConditions(const Program&) { return CurveConditions{}; }
 
 EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFile,
-                            const ArrayOrientation& array) {
+                            const ArrayOrientation& array, const std::function<void(int done)>& progress) {
+    auto stage = [&progress](int done) {
+        if (progress) progress(done);
+    };
     EnergyYearRun run;
     std::string bytes, reason;
     if (!program.platform.files().readFile(weatherFile, bytes, reason)) {
@@ -17,6 +20,7 @@ EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFi
         run.problem = weatherFile + ": " + reason;
         return run;
     }
+    stage(1);
     WeatherYear weather;
     const WeatherReadResult read = parseWeatherFile(bytes, weather);
     if (!read.ok) {
@@ -25,8 +29,10 @@ EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFi
         return run;
     }
     const CurveConditions conditions = yearConditions(program);
-    const std::vector<EnergyHour> hours =
-        energyHours(weather, arrayYear(weather, array, SkyDiffuseModel::perez), conditions.noct);
+    stage(2);
+    const std::vector<ArrayHour> arrayHours = arrayYear(weather, array, SkyDiffuseModel::perez);
+    stage(3);
+    const std::vector<EnergyHour> hours = energyHours(weather, arrayHours, conditions.noct);
     run.year = energyYear(program.system, program.module, program.wire, hours,
                           estimatedYearTranslation(program.module, conditions.parameters));
     run.ok = true;

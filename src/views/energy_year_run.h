@@ -4,6 +4,7 @@
 // takes when the user has given no parameters of their own, and every
 // evaluated gauge's useable energy. The ENERGY view and the run without a
 // terminal both work the year out here.
+#include <functional>
 #include <string>
 
 #include "model/curve_translation.h"
@@ -26,8 +27,11 @@ struct EnergyYearRun {
 
 // The year for the weather file (a DOS name) on an array of the given
 // orientation, for the system, module and wire table the results belong to.
+// progress, when given, is told before each of the run's stages how many of
+// them are done.
+constexpr int energyYearStages = 4;
 EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFile,
-                            const ArrayOrientation& array);
+                            const ArrayOrientation& array, const std::function<void(int done)>& progress = {});
 
 // The message box text for a weather file that could not be used: the
 // file's name, then the reason broken into lines at blanks.

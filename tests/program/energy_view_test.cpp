@@ -229,6 +229,29 @@ TEST(EnergyViewDialog, ValuesOutOfRangeAreRefusedOnTheirField) {
     EXPECT_EQ(cancelled.looks, 2);
 }
 
+TEST(EnergyViewProgress, BarOnlyWhenTheYearTakesLongerThanATenthOfASecond) {
+    // The scripted clock moves by the step at every reading; the bar opens
+    // at the first stage that ends more than 100 ms after the start.
+    for (const long long step : {0LL, 30LL, 60LL}) {
+        SCOPED_TRACE(step);
+        EnergyRun run;
+        run.platform.clockStep = step;
+        bool barSeen = false;
+        run.platform.onRefresh = [&] { barSeen = barSeen || showsText(run, "WORKING OUT THE YEAR"); };
+        run.open().platform.checkpoint([&] {
+            ++run.looks;
+            EXPECT_TRUE(showsText(run, "kWh a month")) << run.platform.dump();
+            EXPECT_FALSE(showsText(run, "WORKING OUT THE YEAR")) << run.platform.dump();
+        });
+        // The bar closed before the view opened: nothing of it is left.
+        run.platform.key(keys::escape);
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        EXPECT_EQ(run.looks, 1);
+        EXPECT_EQ(barSeen, step == 60);
+        EXPECT_FALSE(showsText(run, "WORKING OUT THE YEAR")) << run.platform.dump();
+    }
+}
+
 TEST(EnergyViewWeather, ChooserListsTheWeatherFilesOfBothKinds) {
     EnergyRun run;
     run.folder.write("YEAR.EPW", "");
