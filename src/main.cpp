@@ -26,6 +26,9 @@ int runWithoutTerminal(const CommandLine& line) {
     request.temperature = line.temperature;
     request.ambient = line.ambient;
     request.irradiance = line.irradiance;
+    request.energy = line.action == CommandLine::Action::energy;
+    request.weatherFile = line.weatherFile;
+    request.array = {line.tilt, line.azimuth, line.albedo};
     suntally::HeadlessPlatform platform;
     const suntally::BatchResult result = suntally::runBatch(platform, request);
     // Messages are code page 437 texts; standard error gets them in the
@@ -66,6 +69,7 @@ int main(int argc, char** argv) {
             case CommandLine::Action::exportText:
             case CommandLine::Action::report:
             case CommandLine::Action::curve:
+            case CommandLine::Action::energy:
                 return runWithoutTerminal(line);
             case CommandLine::Action::fullScreen:
                 break;

@@ -35,11 +35,20 @@ bool globMatch(std::string_view mask, std::string_view name) {
 
 }  // namespace
 
-bool dosWildcardMatch(std::string_view mask, std::string_view name) {
+static bool oneMaskMatch(std::string_view mask, std::string_view name) {
     if (globMatch(mask, name)) return true;
     if (mask.size() >= 2 && mask.substr(mask.size() - 2) == ".*" && name.find('.') == std::string_view::npos)
         return globMatch(mask.substr(0, mask.size() - 2), name);
     return false;
+}
+
+bool dosWildcardMatch(std::string_view mask, std::string_view name) {
+    for (;;) {
+        const std::size_t semicolon = mask.find(';');
+        if (oneMaskMatch(mask.substr(0, semicolon), name)) return true;
+        if (semicolon == std::string_view::npos) return false;
+        mask.remove_prefix(semicolon + 1);
+    }
 }
 
 }  // namespace suntally

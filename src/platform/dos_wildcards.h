@@ -2,7 +2,8 @@
 // DOS wildcard masks for folder listings: "*" stands for any run of
 // characters, "?" for one character, letters match without regard to case;
 // "NAME.*" also takes a NAME without an extension, so "*.*" matches every
-// name. Matching takes time proportional to name length times mask length
+// name. Masks joined by ";" match a name that any of them matches
+// ("*.CSV;*.EPW"; no DOS name holds a ";"). Matching takes time proportional to name length times mask length
 // at most, whatever the mask.
 #include <string_view>
 

@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <chrono>
+
 namespace suntally {
 
 int Platform::counterOf(int button) {
@@ -54,6 +56,11 @@ MousePress Platform::mouseButtonPress(int button) {
 void Platform::consumePress(int button) {
     int c = counterOf(button);
     if (c >= 0 && counters_[c].count > 0) counters_[c].count -= 1;
+}
+
+long long Platform::milliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace suntally

@@ -85,6 +85,8 @@ public:
     virtual DosFiles& files() = 0;
     virtual PrinterPorts& printers() = 0;
     virtual int secondsSinceMidnight() = 0;
+    // A steady clock in milliseconds, for telling how long some work takes.
+    virtual long long milliseconds();
 
 protected:
     // Reads raw input into events; waits when wait is true. Returns false when

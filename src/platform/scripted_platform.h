@@ -59,6 +59,8 @@ public:
     VideoInfo video;                // what videoInfo reports (mode 3 by default)
     int failPaletteFrom = 16;       // setPaletteRegister fails from this register on
     int clockSeconds = 0;           // secondsSinceMidnight
+    long long clockMilliseconds = 0;  // milliseconds, which adds clockStep first at every reading
+    long long clockStep = 0;
     bool mouse = true;
     // Called at every refresh, for tests that act while the program works.
     std::function<void()> onRefresh;
@@ -79,6 +81,7 @@ public:
     DosFiles& files() override { return files_; }
     PrinterPorts& printers() override { return printers_; }
     int secondsSinceMidnight() override { return clockSeconds; }
+    long long milliseconds() override { return clockMilliseconds += clockStep; }
 
 protected:
     bool readInput(bool wait, InputEvent& event) override;

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 // Reading a text as a number: blanks, tabs, line feeds and carriage returns
 // are skipped wherever they stand ("1 5" reads 15); lower case counts as
 // upper; an optional sign, digits, a point and an exponent make the number;
@@ -11,5 +13,10 @@ namespace suntally {
 float readNumber(std::string_view text);
 // The same, to double, for callers that round themselves.
 double readNumberDouble(std::string_view text);
+
+// A value typed on the command line or in a dialog: the whole text (blanks
+// around it aside) read as a decimal number within first to last, or
+// nothing (also for a text that is not a finite number).
+std::optional<double> numberWithin(const std::string& text, double first, double last);
 
 }  // namespace suntally

@@ -59,10 +59,11 @@ void helpPage(Kit& kit) {
         {9, "F5  insert or remove a Maximum Power Tracker from the system~          or set the "
             "Maximum Power Tracker efficiency %"},
         {12, "F6  causes details of system parameters to display in right hand window"},
+        {13, "F9  sets the temperature & irradiance the results are for"},
         {14, "F7  prints all results to paper or *.TXT file for use w/ spreadsheet"},
         {15, "F8  shows the array's I-V curve and each gauge's operating point"},
         {16, "F10 quit the program"},
-        {17, "F9  sets the temperature & irradiance the results are for"},
+        {17, "F11 shows each gauge's useable kWh over a year of a weather file"},
         {18, "UP & DN arrows or TAB & SHIFT-TAB to move around the screen"},
         {19, "ESC updates results after making changes in the system description"},
         {20, "Use your PrtScrn (Print Screen) key to get hardcopy for comparisons"},

@@ -12,6 +12,7 @@
 #include "shell/command_line.h"
 #include "state/form.h"
 #include "shell/start_up.h"
+#include "views/energy_year_run.h"
 
 namespace suntally {
 
@@ -125,7 +126,15 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
         drawResults(program);
     }
     result.status = exitStatus::results;
-    if (request.curve) {
+    if (request.energy) {
+        const EnergyYearRun run = runEnergyYear(program, request.weatherFile, request.array);
+        if (!run.ok) {
+            result.messages.push_back("suntally: " + run.problem);
+            result.status = exitStatus::refused;
+            return result;
+        }
+        result.output = energyTableItems(program.wire, run.year);
+    } else if (request.curve) {
         result.output = curvePlotSvg(describeCurvePlot(program.module, program.wire, program.system,
                                                        program.results, program.results.displayedGauge,
                                                        program.conditions.fileOwn ? nullptr : &program.moduleFile),

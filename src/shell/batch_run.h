@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/sky_model.h"
 #include "platform/platform.h"
 
 namespace suntally {
@@ -13,6 +14,9 @@ namespace suntally {
 struct BatchRequest {
     bool report = false;     // the printed report instead of the text file
     bool curve = false;      // the curve picture (SVG) instead of either
+    bool energy = false;     // the energy year's table instead of the results
+    std::string weatherFile{};  // energy: the weather year, a DOS name
+    ArrayOrientation array{};   // energy: tilt, azimuth and albedo
     std::string userFile;    // a DOS name, found from the current directory
     bool gaugeGiven = false;
     std::string gauge;       // a wire table label, compared trimmed, in any case

@@ -1,7 +1,8 @@
 #include "shell/command_line.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <limits>
+
+#include "rules/number_reading.h"
 
 namespace suntally {
 
@@ -16,18 +17,30 @@ CommandLine usageError(const std::string& error) {
 
 // A whole decimal number, or nothing.
 std::optional<float> numberArgument(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    const float value = std::strtof(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    constexpr double most = std::numeric_limits<float>::max();
+    const std::optional<double> read = numberWithin(text, -most, most);
+    if (!read) return std::nullopt;
+    return static_cast<float>(*read);
 }
+
+struct EnergyOption {
+    const char* name;
+    double first, last;
+    const char* what;
+};
+
+constexpr EnergyOption energyOptions[] = {
+    {"--tilt", 0, 90, "a tilt of 0 to 90 degrees"},
+    {"--azimuth", 0, 360, "an azimuth of 0 to 360 degrees"},
+    {"--albedo", 0, 1, "an albedo of 0 to 1"},
+};
 
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     bool haveFile = false;
+    bool haveTilt = false, haveAzimuth = false, haveAlbedo = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument.size() < 2 || argument[0] != '-') {
@@ -51,12 +64,36 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             line.action = name == "--help" ? CommandLine::Action::help : CommandLine::Action::version;
             return line;
         }
-        const bool fileOption = name == "--export" || name == "--report" || name == "--curve";
+        const bool fileOption =
+            name == "--export" || name == "--report" || name == "--curve" || name == "--energy";
         std::optional<float>* condition = name == "--temperature" ? &line.temperature
                                           : name == "--ambient"   ? &line.ambient
                                           : name == "--irradiance" ? &line.irradiance
                                                                    : nullptr;
-        if (!fileOption && !condition && name != "--gauge") return usageError("unknown option '" + name + "'");
+        const EnergyOption* number = nullptr;
+        for (const EnergyOption& option : energyOptions)
+            if (name == option.name) number = &option;
+        if (!fileOption && !condition && name != "--gauge" && name != "--weather" && !number)
+            return usageError("unknown option '" + name + "'");
+        if (number || name == "--weather") {
+            if (!inlineValue) {
+                if (i + 1 == arguments.size()) return usageError(name + " needs a value");
+                value = arguments[++i];
+            }
+            if (name == "--weather") {
+                if (!line.weatherFile.empty()) return usageError("--weather is given twice");
+                if (value.empty()) return usageError("--weather needs a weather file");
+                line.weatherFile = value;
+                continue;
+            }
+            const std::optional<double> read = numberWithin(value, number->first, number->last);
+            if (!read) return usageError(name + " needs " + number->what);
+            bool& given = name == "--tilt" ? haveTilt : name == "--azimuth" ? haveAzimuth : haveAlbedo;
+            if (given) return usageError(name + " is given twice");
+            given = true;
+            (name == "--tilt" ? line.tilt : name == "--azimuth" ? line.azimuth : line.albedo) = *read;
+            continue;
+        }
         if (!inlineValue) {
             if (i + 1 == arguments.size()) {
                 return usageError(name + (fileOption  ? " needs a user file"
@@ -70,35 +107,44 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             *condition = numberArgument(value);
             if (!condition->has_value()) return usageError(name + " needs a number, not '" + value + "'");
         } else if (fileOption) {
-            if (haveFile) return usageError("give one of --export, --report and --curve, once");
+            if (haveFile) return usageError("give one of --export, --report, --curve and --energy, once");
             if (value.empty()) return usageError(name + " needs a user file");
             haveFile = true;
             line.userFile = value;
             line.action = name == "--export"   ? CommandLine::Action::exportText
                           : name == "--report" ? CommandLine::Action::report
-                                               : CommandLine::Action::curve;
+                          : name == "--curve"  ? CommandLine::Action::curve
+                                               : CommandLine::Action::energy;
         } else {
             if (line.gaugeGiven) return usageError("--gauge is given twice");
             line.gaugeGiven = true;
             line.gauge = value;
         }
     }
+    const bool energy = line.action == CommandLine::Action::energy;
+    if (line.gaugeGiven && energy) return usageError("--gauge does not go with --energy");
     if (line.gaugeGiven && !haveFile) return usageError("--gauge needs --export, --report or --curve");
     if (line.temperature && line.ambient) return usageError("give --temperature or --ambient, not both");
     if ((line.temperature || line.ambient || line.irradiance) && !haveFile)
         return usageError("--temperature, --ambient and --irradiance need --export, --report or --curve");
+    if (!energy && (haveTilt || haveAzimuth || haveAlbedo || !line.weatherFile.empty()))
+        return usageError("--weather, --tilt, --azimuth and --albedo need --energy");
+    if (energy && (line.weatherFile.empty() || !haveTilt || !haveAzimuth))
+        return usageError("--energy needs --weather, --tilt and --azimuth");
     return line;
 }
 
 std::string usageLine() {
     return "usage: suntally [--help | --version | {--export | --report | --curve} FILE.USR [--gauge LABEL]"
-           " [--temperature C | --ambient C] [--irradiance W]]";
+           " [--temperature C | --ambient C] [--irradiance W] | "
+           "--energy FILE.USR --weather PATH --tilt DEG --azimuth DEG [--albedo X]]";
 }
 
 std::string helpText() {
     return "Usage: suntally\n"
            "       suntally {--export | --report | --curve} FILE.USR [--gauge LABEL]\n"
            "       [--temperature C | --ambient C] [--irradiance W]\n"
+           "       suntally --energy FILE.USR --weather PATH --tilt DEG --azimuth DEG [--albedo X]\n"
            "Plans small PV battery-charging systems: compares the wire gauges of a\n"
            "wire table for a PV array, module and battery. Start it in the folder\n"
            "that holds DEFAULT.USR and the module and wire data files it names.\n"
@@ -114,6 +160,13 @@ std::string helpText() {
            "  --ambient C        the cell temperature from this ambient temperature and\n"
            "                     the module's NOCT (45 C unless the user file says)\n"
            "  --irradiance W     the results for this irradiance (W/m2)\n"
+           "  --energy FILE.USR  the energy year of every evaluated gauge as data items:\n"
+           "                     useable kWh per year and per month, hours with no\n"
+           "                     charging, cost per useable kWh per year\n"
+           "  --weather PATH     the weather year for --energy (TMY3 CSV or EPW)\n"
+           "  --tilt DEG         the array's tilt from horizontal, 0 to 90\n"
+           "  --azimuth DEG      the way the array faces, from north eastward, 0 to 360\n"
+           "  --albedo X         the ground's reflectance, 0 to 1 (0.2 unless given)\n"
            "  --help             show this text\n"
            "  --version          show the version\n"
            "FILE.USR and the module and wire files it names are found as the program\n"

@@ -17,7 +17,7 @@ constexpr int noResults = 3;    // the calculation refused the system or gave no
 }  // namespace exitStatus
 
 struct CommandLine {
-    enum class Action { fullScreen, help, version, exportText, report, curve, usageError };
+    enum class Action { fullScreen, help, version, exportText, report, curve, energy, usageError };
     Action action = Action::fullScreen;
     std::string userFile;    // --export, --report and --curve
     bool gaugeGiven = false;
@@ -27,6 +27,10 @@ struct CommandLine {
     std::optional<float> temperature{};
     std::optional<float> ambient{};
     std::optional<float> irradiance{};
+    std::string weatherFile; // --energy: --weather
+    double tilt = 0;         // --energy: --tilt, degrees from horizontal
+    double azimuth = 180;    // --energy: --azimuth, degrees from north eastward
+    double albedo = 0.2;     // --energy: --albedo
     std::string error;       // usageError: the line that says what is wrong
 };
 

@@ -15,6 +15,10 @@
 #include "state/program.h"
 #include "shell/start_up.h"
 #include "views/curve_view.h"
+#include "views/energy_view.h"
+#include "views/energy_year_run.h"
+#include "dialogs/energy_options.h"
+#include "files/file_chooser.h"
 
 namespace suntally {
 
@@ -89,6 +93,33 @@ void exportAll(Program& program) {
     clearMousePresses(program);
 }
 
+// F11: the weather file and the array are asked for the first time (and
+// after a weather file was refused); true when the view ended with ENTER.
+bool energyYearView(Program& program) {
+    if (program.weatherFile.empty()) {
+        std::string directory, pattern = "*.CSV;*.EPW", last = program.weatherFile;
+        const std::string chosen = chooseFile(program, directory, pattern, "WEATHER FILE", last);
+        showFieldHelp(program, true);
+        if (chosen.empty()) return false;
+        const std::optional<ArrayOrientation> array = runEnergyOptions(program, program.energyArray);
+        showFieldHelp(program, true);
+        if (!array) return false;
+        program.weatherFile = chosen;
+        program.energyArray = *array;
+    }
+    EnergyYearRun run;
+    {
+        YearProgress progress(program, energyYearStages);
+        run = runEnergyYear(program, program.weatherFile, program.energyArray, std::ref(progress));
+    }
+    if (!run.ok) {
+        showMessage(program, weatherRefusalText(program.weatherFile, run.reason));
+        program.weatherFile.clear();
+        return false;
+    }
+    return showEnergyView(program, run.year);
+}
+
 Next dispatchKey(Program& program, int key) {
     switch (key) {
         case keys::ctrlX:
@@ -136,6 +167,11 @@ Next dispatchKey(Program& program, int key) {
             if (!haveResults(program)) return Next::nextPass;
             // ENTER in the view took a gauge: the results window shows it.
             if (showCurveView(program)) return Next::showResults;
+            clearMousePresses(program);
+            return Next::nextPass;
+        case keys::f11:
+            if (!haveResults(program)) return Next::nextPass;
+            if (energyYearView(program)) return Next::showResults;
             clearMousePresses(program);
             return Next::nextPass;
         default:

@@ -9,6 +9,7 @@
 #include "kit/kit.h"
 #include "model/curve_translation.h"
 #include "model/records.h"
+#include "model/sky_model.h"
 
 namespace suntally {
 
@@ -79,6 +80,11 @@ struct Program {
     std::string lastUserFile;
     std::string lastModuleFile;
     std::string lastWireFile;
+
+    // The energy year's weather file and array for the run (F11); an empty
+    // name: not chosen yet.
+    std::string weatherFile;
+    ArrayOrientation energyArray{35, 180, 0.2};
 
     // When set, showMessage hands its text here instead of opening the box:
     // the runs without a terminal report on standard error.

@@ -37,6 +37,10 @@ TEST(DosWildcards, Table) {
         {"", "a", false},
         {"S*", "SOLAR.MOD", true},
         {"*.TXT", "Mixed.Wir", false},
+        {"*.CSV;*.EPW", "year.epw", true},   // any of the masks joined by ";"
+        {"*.CSV;*.EPW", "703165ty.csv", true},
+        {"*.CSV;*.EPW", "year.txt", false},
+        {"*.CSV;", "year.txt", false},       // an empty mask matches only an empty name
     };
     for (const MaskCase& c : cases)
         EXPECT_EQ(dosWildcardMatch(c.mask, c.name), c.matches) << c.mask << " against " << c.name;

@@ -1,0 +1,15 @@
+#pragma once
+#include <optional>
+
+#include "model/sky_model.h"
+#include "state/program.h"
+
+namespace suntally {
+// The energy year's array: tilt (0 to 90 degrees from horizontal), azimuth
+// (0 to 360 degrees from north eastward) and the ground's albedo (0 to 1),
+// edited in the TIPS window from the orientation given. The one confirmed
+// with ok, or nothing for ESC. A value out of its range or not a number
+// shows the message box and puts the focus back on its field. The caller's
+// item set comes back as it was.
+std::optional<ArrayOrientation> runEnergyOptions(Program& program, ArrayOrientation start);
+}  // namespace suntally

@@ -1,0 +1,199 @@
+#include "views/energy_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/key_codes.h"
+#include "plot/plot_raster.h"
+#include "results/number_field_text.h"
+#include "rules/number_text.h"
+#include "rules/text_ops.h"
+
+namespace suntally {
+
+namespace {
+
+using namespace energyLayout;
+
+constexpr Attr viewColour = Attr::of(Colour::lightGrey, Colour::black);
+constexpr Attr frameColour = Attr::of(Colour::lightCyan, Colour::black);
+constexpr Attr headingColour = Attr::of(Colour::white, Colour::black);
+constexpr Attr shownColour = Attr::of(Colour::white, Colour::blue);
+constexpr Attr barColour = Attr::of(Colour::yellow, Colour::black);
+constexpr Attr keyLineColour = Attr::of(Colour::black, Colour::cyan);
+
+std::string shortNumber(double value) { return trimBlanks(numberText(static_cast<float>(value))); }
+
+}  // namespace
+
+EnergyView::EnergyView(Program& program, const EnergyYear& year)
+    : program_(program), kit_(program.kit), year_(year), monochrome_(program.videoMode == 7) {}
+
+void EnergyView::open() {
+    kit_.openWindow(1, 1, 80, 25, frame::single, monochrome_ ? 7 : int(frameColour), "ENERGY YEAR", window);
+    kit_.setWindowColour(window, monochrome_ ? 7 : int(viewColour));
+    draw();
+}
+
+void EnergyView::close() { kit_.closeWindow(window); }
+
+void EnergyView::draw() {
+    const int heading = monochrome_ ? 15 : int(headingColour);
+    const int plain = monochrome_ ? 7 : int(viewColour);
+    const ArrayOrientation& array = program_.energyArray;
+    kit_.clearArea(window, 0, 0, 77, 22);
+    kit_.printAt(window, 0, 0, heading,
+                 literalText(program_.weatherFile) + ", tilt " + shortNumber(array.tilt) + "\xF8, azimuth " +
+                     shortNumber(array.azimuth) + "\xF8, albedo " + shortNumber(array.albedo));
+    kit_.printAt(window, 0, 1, heading,
+                 "      " + padLeft("useable", 10) + padLeft("hours no", 10) + padLeft("total", 11) + padLeft("$ per", 9));
+    kit_.printAt(window, 0, 2, heading,
+                 " Gauge" + padLeft("kWh/year", 10) + padLeft("charging", 10) + padLeft("cost $", 11) + padLeft("kWh", 9));
+    drawTable();
+    drawChart();
+
+    const ResultTable& results = program_.results;
+    auto label = [this](int gauge) {
+        return trimBlanks(program_.wire.rows[static_cast<std::size_t>(gauge)].gauge);
+    };
+    kit_.printAt(window, 0, 19, plain, "L lowest cost per useable kWh a year");
+    kit_.printAt(window, 0, 20, plain, "O optimum gauge by cost per useable watt");
+    const int lowest = year_.lowestCostGauge;
+    std::string note;
+    if (lowest < 0) {
+        note = "No gauge delivers useable energy over the year.";
+    } else if (lowest == results.optimumGauge) {
+        note = "The optimum gauge " + label(lowest) + " also has the lowest cost per useable kWh.";
+    } else {
+        note = "They differ: " + label(lowest) + " costs least per useable kWh, " + label(results.optimumGauge) +
+               " per useable watt.";
+    }
+    kit_.printAt(window, 0, 21, heading, note);
+    kit_.printCentred(window, 22, monochrome_ ? 0x70 : int(keyLineColour),
+                      " \x1B \x1A step the gauge   ENTER take it   ESC back ");
+}
+
+void EnergyView::drawTable() {
+    const int plain = monochrome_ ? 7 : int(viewColour);
+    const int shown = monochrome_ ? 0x70 : int(shownColour);
+    const int displayed = program_.results.displayedGauge;
+    const int first = std::clamp(displayed - (tableRows - 1), 0, std::max(0, year_.evaluatedGauges - tableRows));
+    kit_.clearArea(window, 0, tableTop, 50, tableTop + tableRows - 1);
+    for (int row = 0; row < tableRows && first + row < year_.evaluatedGauges; ++row) {
+        const int k = first + row;
+        const GaugeYear& gauge = year_.gauges[static_cast<std::size_t>(k)];
+        std::string line = "  " + program_.wire.rows[static_cast<std::size_t>(k)].gauge + "  ";
+        line += fixedField(program_, static_cast<float>(gauge.yearWattHours / 1000), 2, 8) + "  ";
+        line += padLeft(std::to_string(gauge.hoursWithoutCharging), 8) + "  ";
+        line += fixedField(program_, gauge.totalCost, 2, 9) + " ";
+        line += gauge.costPerUseableKwh > 0 ? fixedField(program_, static_cast<float>(gauge.costPerUseableKwh), 3, 8)
+                                            : std::string(8, ' ');
+        line += std::string(" ") + (k == year_.lowestCostGauge ? 'L' : ' ') +
+                (k == program_.results.optimumGauge ? 'O' : ' ');
+        kit_.printAt(window, 0, tableTop + row, k == displayed ? shown : plain, line);
+    }
+}
+
+void EnergyView::drawChart() {
+    const int plain = monochrome_ ? 7 : int(viewColour);
+    const int bar = monochrome_ ? 15 : int(barColour);
+    const int displayed = program_.results.displayedGauge;
+    kit_.clearArea(window, chartLeft - 1, 2, 77, chartTop + chartRows + 1);
+    if (displayed < 0 || displayed >= year_.evaluatedGauges) return;
+    const GaugeYear& gauge = year_.gauges[static_cast<std::size_t>(displayed)];
+    const double most = *std::max_element(gauge.monthWattHours.begin(), gauge.monthWattHours.end());
+    kit_.printAt(window, chartLeft - 1, 2, plain,
+                 trimBlanks(program_.wire.rows[static_cast<std::size_t>(displayed)].gauge) + ": kWh a month");
+    kit_.printAt(window, chartLeft - 1, chartTop - 1, plain,
+                 "top " + trimBlanks(fixedField(program_, static_cast<float>(most / 1000), 2, 8)));
+    for (int month = 0; month < 12; ++month) {
+        const int halves = most > 0 ? static_cast<int>(std::lround(gauge.monthWattHours[static_cast<std::size_t>(month)] /
+                                                                   most * 2 * chartRows))
+                                    : 0;
+        const int column = chartLeft + 2 * month;
+        for (int cell = 0; cell < chartRows; ++cell) {
+            const int filled = halves - 2 * cell;  // half rows of this cell, counted from its bottom
+            if (filled <= 0) break;
+            const unsigned char glyph = filled >= 2 ? halfBlock::full : halfBlock::lower;
+            kit_.printAt(window, column, chartTop + chartRows - 1 - cell, bar, std::string(1, static_cast<char>(glyph)));
+        }
+        kit_.printAt(window, column, chartTop + chartRows, plain, std::string(1, "JFMAMJJASOND"[month]));
+    }
+}
+
+void EnergyView::step(int by) {
+    ResultTable& results = program_.results;
+    const int next = std::clamp(results.displayedGauge + by, 0, std::max(0, year_.evaluatedGauges - 1));
+    if (next == results.displayedGauge) return;
+    results.displayedGauge = next;
+    drawTable();
+    drawChart();
+}
+
+bool EnergyView::run() {
+    ResultTable& results = program_.results;
+    const int cameWith = results.displayedGauge;
+    Platform& platform = program_.platform;
+    open();
+    for (;;) {
+        platform.setCursor(0, 0, false);
+        platform.refresh();
+        const InputEvent event = platform.nextEvent();
+        if (event.kind == InputEvent::Kind::mouse) {
+            platform.consumePress(event.button);
+            continue;
+        }
+        switch (event.key) {
+            case keys::left:
+            case keys::up:
+                step(-1);
+                break;
+            case keys::right:
+            case keys::down:
+                step(1);
+                break;
+            case keys::enter:
+                close();
+                return true;
+            case keys::escape:
+                results.displayedGauge = cameWith;
+                close();
+                return false;
+            default:
+                break;
+        }
+    }
+}
+
+YearProgress::YearProgress(Program& program, int stages)
+    : program_(program), stages_(stages), start_(program.platform.milliseconds()) {}
+
+YearProgress::~YearProgress() {
+    if (shown_) program_.kit.closeWindow(progressWindow);
+}
+
+void YearProgress::operator()(int done) {
+    constexpr int barWidth = 36;
+    Kit& kit = program_.kit;
+    const bool monochrome = program_.videoMode == 7;
+    if (!shown_) {
+        if (program_.platform.milliseconds() - start_ <= 100) return;
+        kit.openWindow(20, 11, 61, 15, frame::single, monochrome ? 7 : int(frameColour),
+                       "WORKING OUT THE YEAR", progressWindow);
+        kit.setWindowColour(progressWindow, monochrome ? 7 : int(viewColour));
+        shown_ = true;
+    }
+    const int filled = stages_ > 0 ? std::clamp(done * barWidth / stages_, 0, barWidth) : 0;
+    kit.printAt(progressWindow, 2, 1, monochrome ? 15 : int(barColour),
+                std::string(static_cast<std::size_t>(filled), static_cast<char>(halfBlock::full)) +
+                    std::string(static_cast<std::size_t>(barWidth - filled), static_cast<char>(0xB0)));
+    program_.platform.refresh();
+}
+
+bool showEnergyView(Program& program, const EnergyYear& year) {
+    ItemSetScope keep(program.kit);
+    EnergyView view(program, year);
+    return view.run();
+}
+
+}  // namespace suntally

@@ -1,0 +1,82 @@
+#include "views/energy_year_run.h"
+
+#include "rules/data_items.h"
+#include "rules/text_ops.h"
+#include "model/weather_file.h"
+
+namespace suntally {
+
+CurveConditions yearConditions(const Program&) { return CurveConditions{}; }
+
+EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFile,
+                            const ArrayOrientation& array, const std::function<void(int done)>& progress) {
+    auto stage = [&progress](int done) {
+        if (progress) progress(done);
+    };
+    EnergyYearRun run;
+    std::string bytes, reason;
+    if (!program.platform.files().readFile(weatherFile, bytes, reason)) {
+        run.reason = reason;
+        run.problem = weatherFile + ": " + reason;
+        return run;
+    }
+    stage(1);
+    WeatherYear weather;
+    const WeatherReadResult read = parseWeatherFile(bytes, weather);
+    if (!read.ok) {
+        run.reason = read.reason;
+        run.problem = weatherFile + ": " + read.reason;
+        return run;
+    }
+    const CurveConditions conditions = yearConditions(program);
+    stage(2);
+    const std::vector<ArrayHour> arrayHours = arrayYear(weather, array, SkyDiffuseModel::perez);
+    stage(3);
+    const std::vector<EnergyHour> hours = energyHours(weather, arrayHours, conditions.noct);
+    run.year = energyYear(program.system, program.module, program.wire, hours,
+                          estimatedYearTranslation(program.module, conditions.parameters));
+    run.ok = true;
+    return run;
+}
+
+std::string weatherRefusalText(const std::string& weatherFile, const std::string& reason) {
+    // The box holds 36 characters a line.
+    constexpr std::size_t width = 34;
+    std::string text = "~ The weather file~ " + literalText(weatherFile) + "~ cannot be used:~";
+    std::string line;
+    std::size_t at = 0;
+    while (at < reason.size()) {
+        std::size_t end = reason.find(' ', at);
+        if (end == std::string::npos) end = reason.size();
+        const std::string word = reason.substr(at, end - at);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            text += "~ " + literalText(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = end + 1;
+    }
+    if (!line.empty()) text += "~ " + literalText(line);
+    return text;
+}
+
+std::string energyTableItems(const WireTable& wire, const EnergyYear& year) {
+    static const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    DataItemWriter out;
+    out.text("Gauge").text("Useable kWh per year");
+    for (const char* month : months) out.text(std::string(month) + " kWh");
+    out.text("Hours with no charging").text("Cost per useable kWh").endLine();
+    for (int k = 0; k < year.evaluatedGauges && k < gaugeSlots; ++k) {
+        const GaugeYear& gauge = year.gauges[static_cast<std::size_t>(k)];
+        out.text(trimBlanks(wire.rows[static_cast<std::size_t>(k)].gauge));
+        out.number(static_cast<float>(gauge.yearWattHours / 1000.0));
+        for (double wattHours : gauge.monthWattHours) out.number(static_cast<float>(wattHours / 1000.0));
+        out.number(static_cast<float>(gauge.hoursWithoutCharging));
+        out.number(static_cast<float>(gauge.costPerUseableKwh));
+        out.endLine();
+    }
+    return out.bytes();
+}
+
+}  // namespace suntally

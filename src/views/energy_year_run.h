@@ -1,0 +1,46 @@
+#pragma once
+// The energy year of the system in the program: the weather file read
+// through the program's files, the array's hours, the translation the year
+// takes when the user has given no parameters of their own, and every
+// evaluated gauge's useable energy. The ENERGY view and the run without a
+// terminal both work the year out here.
+#include <functional>
+#include <string>
+
+#include "model/curve_translation.h"
+#include "model/energy_year.h"
+#include "model/sky_model.h"
+#include "state/program.h"
+
+namespace suntally {
+
+// The conditions the year is worked out for (the NOCT, the temperature
+// coefficients): those of the conditions dialog once the program holds them.
+CurveConditions yearConditions(const Program& program);
+
+struct EnergyYearRun {
+    bool ok = false;
+    std::string problem;  // not ok: "FILE: line N: what is wrong" (or the reading's reason)
+    std::string reason;   // not ok: the problem without the file's name
+    EnergyYear year;
+};
+
+// The year for the weather file (a DOS name) on an array of the given
+// orientation, for the system, module and wire table the results belong to.
+// progress, when given, is told before each of the run's stages how many of
+// them are done.
+constexpr int energyYearStages = 4;
+EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFile,
+                            const ArrayOrientation& array, const std::function<void(int done)>& progress = {});
+
+// The message box text for a weather file that could not be used: the
+// file's name, then the reason broken into lines at blanks.
+std::string weatherRefusalText(const std::string& weatherFile, const std::string& reason);
+
+// The table as data items (the exported text file's writing rule, CR LF):
+// a header line, then per evaluated gauge its label, the useable kWh of the
+// year and of each month, the hours with no charging and the cost per
+// useable kWh per year.
+std::string energyTableItems(const WireTable& wire, const EnergyYear& year);
+
+}  // namespace suntally

@@ -1,0 +1,148 @@
+// The energy year without a terminal: --energy's table against the model's
+// energyYear for the same system and weather, its refusals and statuses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/calculation.h"
+#include "model/data_files.h"
+#include "model/energy_year.h"
+#include "model/weather_file.h"
+#include "program/program_fixture.h"
+#include "rules/data_items.h"
+#include "rules/text_ops.h"
+#include "shell/batch_run.h"
+#include "shell/command_line.h"
+
+namespace suntally {
+namespace {
+
+using testing::TempFolder;
+
+void writeExampleSystem(const TempFolder& folder) {
+    for (const char* name : {"PV36.MOD", "COPPER.WIR", "DEFAULT.USR", "703165TY.CSV"})
+        folder.write(name, testing::exampleFile(name));
+}
+
+BatchResult energyBatch(const TempFolder& folder, const std::string& weather, ArrayOrientation array) {
+    ScriptedPlatform platform(folder.path());
+    BatchRequest request;
+    request.energy = true;
+    request.userFile = "DEFAULT.USR";
+    request.weatherFile = weather;
+    request.array = array;
+    return runBatch(platform, request);
+}
+
+TEST(EnergyRun, TableIsTheEnergyYearOfEveryEvaluatedGauge) {
+    TempFolder folder;
+    writeExampleSystem(folder);
+    const ArrayOrientation array{35, 170, 0.3};
+    const BatchResult result = energyBatch(folder, "703165ty.csv", array);
+    ASSERT_EQ(result.status, exitStatus::results);
+
+    // The same year straight from the model, on the example system as ESC
+    // calculates it (the user file holds the tracker's efficiency).
+    SystemDescription system;
+    CurveConditions conditions;
+    ASSERT_TRUE(parseUserFile(testing::exampleFile("DEFAULT.USR"), system, conditions).ok);
+    ModuleCurve module;
+    float price = 0;
+    ASSERT_TRUE(parseModuleFile(testing::exampleFile("PV36.MOD"), module, price).ok);
+    system.modulePrice = price;
+    WireTable wire;
+    ASSERT_TRUE(parseWireFile(testing::exampleFile("COPPER.WIR"), wire).ok);
+    WeatherYear weather;
+    ASSERT_TRUE(parseWeatherFile(testing::exampleFile("703165TY.CSV"), weather).ok);
+    const EnergyYear year = energyYear(system, module, wire,
+                                       energyHours(weather, arrayYear(weather, array, SkyDiffuseModel::perez), 45),
+                                       estimatedYearTranslation(module, CurveConditions{}.parameters));
+    ASSERT_GT(year.evaluatedGauges, 1);
+
+    DataItemReader reader(result.output);
+    std::string text;
+    for (int item = 0; item < 16; ++item) ASSERT_TRUE(reader.readText(text));
+    EXPECT_EQ(text, "Cost per useable kWh");
+    for (int k = 0; k < year.evaluatedGauges; ++k) {
+        const GaugeYear& gauge = year.gauges[static_cast<std::size_t>(k)];
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(reader.readText(text));
+        EXPECT_EQ(text, trimBlanks(wire.rows[static_cast<std::size_t>(k)].gauge));
+        float value = 0;
+        ASSERT_TRUE(reader.readNumber(value));
+        EXPECT_NEAR(value, gauge.yearWattHours / 1000, 0.001 * gauge.yearWattHours / 1000);
+        for (double month : gauge.monthWattHours) {
+            ASSERT_TRUE(reader.readNumber(value));
+            EXPECT_NEAR(value, month / 1000, 0.001 * month / 1000 + 1e-6);
+        }
+        ASSERT_TRUE(reader.readNumber(value));
+        EXPECT_EQ(value, gauge.hoursWithoutCharging);
+        ASSERT_TRUE(reader.readNumber(value));
+        EXPECT_NEAR(value, gauge.costPerUseableKwh, 0.001 * gauge.costPerUseableKwh);
+    }
+    EXPECT_TRUE(reader.atEnd());
+    // Data items: CR LF after every line, the header and one per gauge.
+    std::size_t lines = 0;
+    for (std::size_t at = result.output.find("\r\n"); at != std::string::npos; at = result.output.find("\r\n", at + 2))
+        ++lines;
+    EXPECT_EQ(lines, static_cast<std::size_t>(year.evaluatedGauges + 1));
+    EXPECT_EQ(result.output.find('\n'), result.output.find("\r\n") + 1);
+}
+
+TEST(EnergyRun, RefusedWeatherFileNamesFileAndLineWithStatusTwo) {
+    TempFolder folder;
+    writeExampleSystem(folder);
+    std::string broken = testing::exampleFile("703165TY.CSV");
+    // The third line's first hour loses its fields.
+    const std::size_t third = broken.find('\n', broken.find('\n') + 1) + 1;
+    broken.replace(third, broken.find('\n', third) - third, "01/01/1988,01:00");
+    folder.write("BROKEN.CSV", broken);
+    const struct {
+        const char* file;
+        const char* says;
+    } cases[] = {{"BROKEN.CSV", "suntally: BROKEN.CSV: line 3: "}, {"NONE.CSV", "suntally: NONE.CSV: "}};
+    for (const auto& c : cases) {
+        const BatchResult result = energyBatch(folder, c.file, {});
+        EXPECT_EQ(result.status, exitStatus::refused) << c.file;
+        ASSERT_EQ(result.messages.size(), 1u) << c.file;
+        EXPECT_EQ(result.messages[0].rfind(c.says, 0), 0u) << result.messages[0];
+        EXPECT_TRUE(result.output.empty());
+    }
+}
+
+TEST(EnergyRun, CommandLineOptions) {
+    const CommandLine line = parseCommandLine(
+        {"--energy", "A.USR", "--weather=w/X.EPW", "--tilt", "30", "--azimuth", "180.5", "--albedo", ".25"});
+    ASSERT_EQ(line.action, CommandLine::Action::energy) << line.error;
+    EXPECT_EQ(line.userFile, "A.USR");
+    EXPECT_EQ(line.weatherFile, "w/X.EPW");
+    EXPECT_EQ(line.tilt, 30);
+    EXPECT_EQ(line.azimuth, 180.5);
+    EXPECT_EQ(line.albedo, 0.25);
+    EXPECT_EQ(parseCommandLine({"--energy", "A.USR", "--weather", "W", "--tilt", "0", "--azimuth", "0"}).albedo, 0.2);
+
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } refused[] = {
+        {{"--energy", "A.USR", "--tilt", "10", "--azimuth", "180"}, "suntally: --energy needs --weather, --tilt and --azimuth"},
+        {{"--energy", "A.USR", "--weather", "W", "--azimuth", "180"}, "suntally: --energy needs --weather, --tilt and --azimuth"},
+        {{"--export", "A.USR", "--tilt", "10"}, "suntally: --weather, --tilt, --azimuth and --albedo need --energy"},
+        {{"--energy", "A.USR", "--weather", "W", "--tilt", "91", "--azimuth", "0"}, "suntally: --tilt needs a tilt of 0 to 90 degrees"},
+        {{"--energy", "A.USR", "--weather", "W", "--tilt", "1", "--azimuth", "-1"}, "suntally: --azimuth needs an azimuth of 0 to 360 degrees"},
+        {{"--energy", "A.USR", "--albedo", "1e0"}, "suntally: --albedo needs an albedo of 0 to 1"},
+        {{"--energy", "A.USR", "--tilt", "nan"}, "suntally: --tilt needs a tilt of 0 to 90 degrees"},
+        {{"--energy", "A.USR", "--tilt", "1", "--tilt", "2"}, "suntally: --tilt is given twice"},
+        {{"--energy", "A.USR", "--tilt"}, "suntally: --tilt needs a value"},
+        {{"--energy", "A.USR", "--weather", "W", "--tilt", "1", "--azimuth", "0", "--gauge", "8"}, "suntally: --gauge does not go with --energy"},
+    };
+    for (const auto& c : refused) {
+        const CommandLine bad = parseCommandLine(c.args);
+        EXPECT_EQ(bad.action, CommandLine::Action::usageError) << c.error;
+        EXPECT_EQ(bad.error, c.error);
+    }
+}
+
+}  // namespace
+}  // namespace suntally

@@ -1,0 +1,292 @@
+// The F11 view of the energy year: its golden screen for the example
+// system over the shipped weather year, the steps, ENTER and ESC, F11
+// before results, the array dialog's refusals and a refused weather file.
+#include <gtest/gtest.h>
+
+#include "program/screen_expect.h"
+#include "program/shell_scenario.h"
+#include "rules/text_ops.h"
+
+namespace suntally::testing {
+namespace {
+
+// The example system after its first calculation, the weather year beside it.
+struct EnergyRun : ScriptedRun {
+    EnergyRun() {
+        for (const char* name : {"DEFAULT.USR", "PV36.MOD", "COPPER.WIR", "703165TY.CSV"})
+            folder.write(name, exampleFile(name));
+        passIntroduction(platform);
+        platform.key(keys::escape);
+    }
+    // F11, the weather file typed in the chooser, then the array dialog:
+    // each field's text replaced when one is given, ENTER to the next field
+    // and on ok.
+    EnergyRun& open(const char* weather = "703165TY.CSV", const char* tilt = nullptr,
+                    const char* azimuth = nullptr, const char* albedo = nullptr) {
+        platform.key(keys::f11).type(weather).key(keys::enter);
+        for (const char* text : {tilt, azimuth, albedo}) {
+            if (text) platform.type(text);
+            platform.key(keys::enter);
+        }
+        platform.key(keys::enter);
+        return *this;
+    }
+    int looks = 0;
+};
+
+TEST(EnergyViewGolden, ExampleSystemOverTheShippedYear) {
+    EnergyRun run;
+    run.open();
+    run.platform.checkpoint([&] {
+        ++run.looks;
+        expectWindow(run.platform,
+        {.column = 1, .row = 1,
+         .text = {
+             "┌───────────────────────────────┤ ENERGY YEAR ├────────────────────────────────┐",
+             "│C:\\703165TY.CSV, tilt 35°, azimuth 180°, albedo .2                            │",
+             "│         useable  hours no      total    $ per                                │",
+             "│ Gauge  kWh/year  charging     cost $      kWh      8: kWh a month            │",
+             "│   4/0    188.40       716    2162.00   11.475      top 30.61                 │",
+             "│   3/0    188.38       716    2066.00   10.966                   █            │",
+             "│   2/0    188.36       716    1986.00   10.543                   █            │",
+             "│   1/0    188.32       716    1922.00   10.205                   █            │",
+             "│     1    188.28       716    1866.00    9.910                   █   █        │",
+             "│     2    188.22       716    1818.00    9.658             ▄   ▄ █   █        │",
+             "│     3    188.15       716    1786.00    9.492             █ █ █ █   █        │",
+             "│     4    188.05       716    1758.80    9.352             █ █ █ █ █ █ ▄      │",
+             "│     6    187.75       716    1722.00    9.171           ▄ █ █ █ █ █ █ █      │",
+             "│     8    187.17       716    1698.00    9.071  O        █ █ █ █ █ █ █ █      │",
+             "│    10    185.82       716    1680.40    9.042 L       ▄ █ █ █ █ █ █ █ █ ▄    │",
+             "│    12    181.86       716    1670.80    9.187       ▄ █ █ █ █ █ █ █ █ █ █ █  │",
+             "│    14    170.80       716    1664.40    9.744       █ █ █ █ █ █ █ █ █ █ █ █  │",
+             "│                                                     █ █ █ █ █ █ █ █ █ █ █ █  │",
+             "│                                                     J F M A M J J A S O N D  │",
+             "│                                                                              │",
+             "│L lowest cost per useable kWh a year                                          │",
+             "│O optimum gauge by cost per useable watt                                      │",
+             "│They differ: 10 costs least per useable kWh, 8 per useable watt.              │",
+             "│                ← → step the gauge   ENTER take it   ESC back                 │",
+             "└──────────────────────────────────────────────────────────────────────────────┘",
+         },
+         .attrs = {
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+             "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbcccccccccccccccccccccccccccca",
+             "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbcccccccccccccccccccccccccccccccca",
+             "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbcccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdcccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdcccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdcccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdcccdcccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdcccdcdcccdcccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdcdcdcdcccdcccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdcdcdcdcdcdcdcccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccdcdcdcdcdcdcdcdcccccca",
+             "aeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeccccccccdcdcdcdcdcdcdcdcccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccdcdcdcdcdcdcdcdcdcdcccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccdcdcdcdcdcdcdcdcdcdcdcdcca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccdcdcdcdcdcdcdcdcdcdcdcdcca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccdcdcdcdcdcdcdcdcdcdcdcdcca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbcccccccccccccca",
+             "acccccccccccccccfffffffffffffffffffffffffffffffffffffffffffffffcccccccccccccccca",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+         },
+         .legend = {{'c', 0x07}, {'a', 0x0B}, {'d', 0x0E}, {'b', 0x0F}, {'e', 0x1F}, {'f', 0x30}, }});
+    });
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 1);
+}
+
+std::string displayedLabel(const ScriptedRun& run) { return trimBlanks(run.text(4, 3, 4)); }
+
+// The RESULTS window and the form, row by row.
+std::string resultsAndForm(const ScriptedRun& run) {
+    std::string text;
+    for (int row = 2; row <= 24; ++row) text += run.text(1, row, 52) + "\n";
+    return text;
+}
+
+bool showsText(const ScriptedRun& run, const std::string& text) {
+    return run.platform.dump().find(text) != std::string::npos;
+}
+
+TEST(EnergyViewKeys, StepsEnterAndEsc) {
+    // ENTER takes the stepped gauge back as F2 does.
+    EnergyRun chosen;
+    chosen.platform.keys({keys::f2, keys::down, keys::down, keys::enter});
+    EXPECT_EQ(chosen.runWholeProgram(), -1);
+    EnergyRun taken;
+    taken.open().platform.keys({keys::right, keys::right, keys::right, keys::left, keys::down, keys::up,
+                                keys::enter});
+    EXPECT_EQ(taken.runWholeProgram(), -1);
+    EXPECT_EQ(displayedLabel(taken), "12");
+    EXPECT_EQ(resultsAndForm(taken), resultsAndForm(chosen));
+
+    // Never past the thickest or the last evaluated gauge.
+    const struct {
+        int key;
+        const char* label;
+    } ends[] = {{keys::left, "4/0"}, {keys::right, "14"}};
+    for (const auto& end : ends) {
+        EnergyRun run;
+        run.open();
+        for (int k = 0; k < 40; ++k) run.platform.key(end.key);
+        run.platform.key(keys::enter);
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        EXPECT_EQ(displayedLabel(run), end.label);
+    }
+
+    // ESC: the gauge, the screen and the form's items as they were. The
+    // first F11 asked for the file and the array in the TIPS window, which
+    // then shows the focused field's help; the second asks for nothing and
+    // shows the same year.
+    EnergyRun plain;
+    plain.platform.key(keys::tab);
+    EXPECT_EQ(plain.runWholeProgram(), -1);
+    EnergyRun left;
+    ScreenBuffer before;
+    left.open().platform.keys({keys::right, keys::escape}).checkpoint([&] {
+        before = left.platform.screen();
+        EXPECT_EQ(displayedLabel(left), "8");
+    });
+    left.platform.keys({keys::f11, keys::right}).checkpoint([&] {
+        ++left.looks;
+        EXPECT_TRUE(showsText(left, "10: kWh a month")) << left.platform.dump();
+        EXPECT_TRUE(showsText(left, "tilt 35")) << left.platform.dump();
+    });
+    left.platform.key(keys::escape).checkpoint([&] {
+        ++left.looks;
+        EXPECT_TRUE(left.platform.screen() == before) << left.platform.dump();
+    });
+    left.platform.keys({keys::escape, keys::tab});
+    EXPECT_EQ(left.runWholeProgram(), -1);
+    EXPECT_EQ(left.looks, 2);
+    EXPECT_EQ(displayedLabel(left), "8");
+    EXPECT_EQ(resultsAndForm(left), resultsAndForm(plain));
+}
+
+TEST(EnergyViewKeys, F11BeforeResultsDoesNothing) {
+    ShellRun idle;
+    passIntroduction(idle.platform);
+    idle.platform.key(keys::f12);
+    EXPECT_EQ(idle.runWholeProgram(), -1);
+    ShellRun early;
+    passIntroduction(early.platform);
+    early.platform.key(keys::f11);
+    EXPECT_EQ(early.runWholeProgram(), -1);
+    EXPECT_TRUE(early.platform.screen() == idle.platform.screen()) << early.platform.dump();
+}
+
+TEST(EnergyViewDialog, ValuesOutOfRangeAreRefusedOnTheirField) {
+    const struct {
+        const char* tilt;
+        const char* azimuth;
+        const char* albedo;
+        const char* message;
+    } cases[] = {
+        {"91", nullptr, nullptr, "The tilt must be 0 to 90"},
+        {nullptr, "361", nullptr, "The azimuth must be 0 to 360"},
+        {nullptr, nullptr, "1.5", "The albedo must be 0 to 1"},
+        {"1-2", nullptr, nullptr, "The tilt must be 0 to 90"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EnergyRun run;
+        run.open("703165TY.CSV", c.tilt, c.azimuth, c.albedo).platform.checkpoint([&] {
+            ++run.looks;
+            EXPECT_TRUE(showsText(run, c.message)) << run.platform.dump();
+        });
+        // The box closes on the dialog with the focus on the field: typing
+        // replaces its text, and ok opens the view.
+        run.platform.key(keys::enter).type("0");
+        for (int k = c.tilt ? 0 : c.azimuth ? 1 : 2; k < 4; ++k) run.platform.key(keys::enter);
+        run.platform.checkpoint([&] {
+            ++run.looks;
+            EXPECT_TRUE(showsText(run, "ENERGY YEAR")) << run.platform.dump();
+            EXPECT_TRUE(showsText(run, "kWh a month")) << run.platform.dump();
+        });
+        run.platform.key(keys::escape);
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        EXPECT_EQ(run.looks, 2);
+    }
+
+    // ESC in the dialog leaves without a view, and the next F11 asks again.
+    EnergyRun cancelled;
+    cancelled.platform.key(keys::f11).type("703165TY.CSV").keys({keys::enter, keys::escape}).checkpoint([&] {
+        ++cancelled.looks;
+        EXPECT_FALSE(showsText(cancelled, "kWh a month")) << cancelled.platform.dump();
+    });
+    cancelled.open("703165TY.CSV", "10").platform.checkpoint([&] {
+        ++cancelled.looks;
+        EXPECT_TRUE(showsText(cancelled, "tilt 10")) << cancelled.platform.dump();
+    });
+    cancelled.platform.key(keys::escape);
+    EXPECT_EQ(cancelled.runWholeProgram(), -1);
+    EXPECT_EQ(cancelled.looks, 2);
+}
+
+TEST(EnergyViewProgress, BarOnlyWhenTheYearTakesLongerThanATenthOfASecond) {
+    // The scripted clock moves by the step at every reading; the bar opens
+    // at the first stage that ends more than 100 ms after the start.
+    for (const long long step : {0LL, 30LL, 60LL}) {
+        SCOPED_TRACE(step);
+        EnergyRun run;
+        run.platform.clockStep = step;
+        bool barSeen = false;
+        run.platform.onRefresh = [&] { barSeen = barSeen || showsText(run, "WORKING OUT THE YEAR"); };
+        run.open().platform.checkpoint([&] {
+            ++run.looks;
+            EXPECT_TRUE(showsText(run, "kWh a month")) << run.platform.dump();
+            EXPECT_FALSE(showsText(run, "WORKING OUT THE YEAR")) << run.platform.dump();
+        });
+        // The bar closed before the view opened: nothing of it is left.
+        run.platform.key(keys::escape);
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        EXPECT_EQ(run.looks, 1);
+        EXPECT_EQ(barSeen, step == 60);
+        EXPECT_FALSE(showsText(run, "WORKING OUT THE YEAR")) << run.platform.dump();
+    }
+}
+
+TEST(EnergyViewWeather, ChooserListsTheWeatherFilesOfBothKinds) {
+    EnergyRun run;
+    run.folder.write("YEAR.EPW", "");
+    run.platform.key(keys::f11).checkpoint([&] {
+        ++run.looks;
+        const std::string screen = run.platform.dump();
+        EXPECT_NE(screen.find("*.CSV;*.EPW"), std::string::npos) << screen;
+        EXPECT_NE(screen.find("703165ty.csv"), std::string::npos) << screen;
+        EXPECT_NE(screen.find("year.epw"), std::string::npos) << screen;
+        EXPECT_EQ(screen.find("pv36.mod"), std::string::npos) << screen;
+    });
+    run.platform.keys({keys::escape, keys::escape});
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 1);
+}
+
+TEST(EnergyViewWeather, RefusedFileIsNamedWithItsLineAndAskedForAgain) {
+    EnergyRun run;
+    run.folder.write("BAD.EPW", "LOCATION,Nowhere\r\n");
+    run.open("BAD.EPW").platform.checkpoint([&] {
+        ++run.looks;
+        EXPECT_TRUE(showsText(run, " The weather file ")) << run.platform.dump();
+        EXPECT_TRUE(showsText(run, " C:\\BAD.EPW ")) << run.platform.dump();
+        EXPECT_TRUE(showsText(run, " line 1: the LOCATION line has 2 ")) << run.platform.dump();
+    });
+    // The next F11 asks for the file again.
+    run.platform.key(keys::enter);
+    run.open().platform.checkpoint([&] {
+        ++run.looks;
+        EXPECT_TRUE(showsText(run, "703165TY.CSV, tilt 35")) << run.platform.dump();
+    });
+    run.platform.key(keys::escape);
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 2);
+}
+
+}  // namespace
+}  // namespace suntally::testing
