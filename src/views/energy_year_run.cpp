@@ -6,7 +6,7 @@
 
 namespace suntally {
 
-CurveConditions yearConditions(const Program&) { return CurveConditions{}; }
+CurveConditions yearConditions(const Program& program) { return program.conditions; }
 
 EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFile,
                             const ArrayOrientation& array, const std::function<void(int done)>& progress) {
@@ -33,8 +33,10 @@ EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFi
     const std::vector<ArrayHour> arrayHours = arrayYear(weather, array, SkyDiffuseModel::perez);
     stage(3);
     const std::vector<EnergyHour> hours = energyHours(weather, arrayHours, conditions.noct);
-    run.year = energyYear(program.system, program.module, program.wire, hours,
-                          estimatedYearTranslation(program.module, conditions.parameters));
+    // Every hour is translated from the curve as the module file gives it,
+    // not from one already translated to the conditions of F9.
+    run.year = energyYear(program.system, program.moduleFile, program.wire, hours,
+                          estimatedYearTranslation(program.moduleFile, conditions.parameters));
     run.ok = true;
     return run;
 }

@@ -15,7 +15,7 @@
 namespace suntally {
 
 // The conditions the year is worked out for (the NOCT, the temperature
-// coefficients): those of the conditions dialog once the program holds them.
+// coefficients, the parameters): those the conditions dialog set.
 CurveConditions yearConditions(const Program& program);
 
 struct EnergyYearRun {

@@ -90,6 +90,44 @@ TEST(EnergyRun, TableIsTheEnergyYearOfEveryEvaluatedGauge) {
     EXPECT_EQ(result.output.find('\n'), result.output.find("\r\n") + 1);
 }
 
+// With other conditions in the user file, the year still translates every
+// hour from the module file's own curve, and takes its NOCT from them: the
+// same year as for the file's own conditions but for the NOCT.
+TEST(EnergyRun, YearTranslatesTheFileCurveWithTheConditionsNoct) {
+    TempFolder folder;
+    writeExampleSystem(folder);
+    SystemDescription system;
+    CurveConditions own;
+    ASSERT_TRUE(parseUserFile(testing::exampleFile("DEFAULT.USR"), system, own).ok);
+    CurveConditions hot;
+    hot.fileOwn = false;
+    hot.cellTemperature = 60;
+    hot.noct = 50;
+    folder.write("HOT.USR", userFileBytes(system, hot));
+    CurveConditions cool = hot;  // the same NOCT at the file's own temperature
+    cool.cellTemperature = 25;
+    folder.write("COOL.USR", userFileBytes(system, cool));
+
+    const ArrayOrientation array{35, 180, 0.2};
+    auto energy = [&](const char* userFile) {
+        ScriptedPlatform platform(folder.path());
+        BatchRequest request;
+        request.energy = true;
+        request.userFile = userFile;
+        request.weatherFile = "703165TY.CSV";
+        request.array = array;
+        return runBatch(platform, request);
+    };
+    const BatchResult hotYear = energy("HOT.USR");
+    const BatchResult coolYear = energy("COOL.USR");
+    const BatchResult ownYear = energy("DEFAULT.USR");
+    ASSERT_EQ(hotYear.status, exitStatus::results);
+    ASSERT_EQ(coolYear.status, exitStatus::results);
+    ASSERT_EQ(ownYear.status, exitStatus::results);
+    EXPECT_EQ(hotYear.output, coolYear.output);  // the cell temperature of F9 plays no part
+    EXPECT_NE(hotYear.output, ownYear.output);   // NOCT 50 against 45
+}
+
 TEST(EnergyRun, RefusedWeatherFileNamesFileAndLineWithStatusTwo) {
     TempFolder folder;
     writeExampleSystem(folder);
