@@ -15,7 +15,8 @@ namespace {
 LoadResult takeUserFile(Program& program, const std::string& bytes) {
     SystemDescription loaded = program.system;
     CurveConditions conditions;
-    LoadResult result = parseUserFile(bytes, loaded, conditions);
+    EnergySettings energy;
+    LoadResult result = parseUserFile(bytes, loaded, conditions, energy);
     // Every number goes into a form field; one that the field cannot show
     // even as a whole number would be calculated and saved as another.
     if (const int field = fieldThatCannotHold(loaded); result.ok && field != 0)
@@ -23,6 +24,9 @@ LoadResult takeUserFile(Program& program, const std::string& bytes) {
     if (result.ok) {
         program.system = loaded;
         applyConditions(program, conditions);
+        // A file without an ENERGY line leaves F11 to ask again.
+        program.weatherFile = energy.weatherFile;
+        program.energyArray = energy.array;
     }
     return result;
 }
@@ -73,7 +77,8 @@ LoadedFiles loadUserFileAndData(Program& program, const UserFileLoad& request) {
 void saveUserFile(Program& program, const SystemDescription& system) {
     // A name item ends at its closing quote, so a name with a quote in it
     // would load back as another file.
-    for (const std::string* data : {&system.moduleFileName, &system.wireFileName}) {
+    for (const std::string* data : {&system.moduleFileName, &system.wireFileName,
+                                    static_cast<const std::string*>(&program.weatherFile)}) {
         if (data->find('"') != std::string::npos) {
             showMessage(program, quoteInNameMessage(*data));
             return;
@@ -89,7 +94,9 @@ void saveUserFile(Program& program, const SystemDescription& system) {
     dialog.fieldFrameColour = Attr::of(Colour::white, Colour::blue);
     dialog.buttonBoxColour = Attr::of(Colour::lightGrey, Colour::blue);
     dialog.captionColour = Attr::of(Colour::white, Colour::blue);
-    dialog.contents = [&system, &program] { return userFileBytes(system, program.conditions); };
+    dialog.contents = [&system, &program] {
+        return userFileBytes(system, program.conditions, EnergySettings{program.weatherFile, program.energyArray});
+    };
     // The start-up file is never offered, so that F3 does not overwrite it
     // by default. The name in use becomes the one written; a cancel keeps it.
     const std::string& inUse = program.userFileName;

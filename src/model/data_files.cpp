@@ -126,10 +126,10 @@ LoadResult readUserItems(std::string_view bytes, DataItemReader& reader, SystemD
 
 const char* const conditionsTag = "CONDITIONS";
 
+const char* const energyTag = "ENERGY";
+
+// The CONDITIONS line behind its tag.
 LoadResult readConditions(DataItemReader& reader, CurveConditions& fresh) {
-    std::string tag;
-    reader.readText(tag);
-    if (tag != conditionsTag) return refuse(reader, "has a second line that is not a CONDITIONS line");
     int procedure = 0;
     int source = 0;
     TranslationParameters& p = fresh.parameters;
@@ -143,12 +143,45 @@ LoadResult readConditions(DataItemReader& reader, CurveConditions& fresh) {
     if (procedure != 1 && procedure != 2) return refuse("has a CONDITIONS line with a procedure other than 1 or 2");
     if (source != 0 && source != 1)
         return refuse("has a CONDITIONS line with a temperature source other than 0 or 1");
-    if (!reader.atEnd()) return refuse("holds more items behind its CONDITIONS line");
     fresh.fileOwn = false;
     fresh.procedure = static_cast<TranslationProcedure>(procedure);
     fresh.fromAmbient = source == 1;
     if (const char* problem = conditionsProblem(fresh))
         return {false, std::string("has a CONDITIONS line with ") + problem};
+    return {true, {}};
+}
+
+// The ENERGY line behind its tag.
+LoadResult readEnergy(DataItemReader& reader, EnergySettings& fresh) {
+    float tilt = 0, azimuth = 0, albedo = 0;
+    if (!reader.readText(fresh.weatherFile) || !reader.readNumber(tilt) || !reader.readNumber(azimuth) ||
+        !reader.readNumber(albedo))
+        return refuse(reader, "has an ENERGY line with fewer than five items");
+    if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
+    if (fresh.weatherFile.empty()) return refuse("has an ENERGY line without a weather file");
+    if (!(tilt >= 0 && tilt <= 90)) return refuse("has an ENERGY line with a tilt outside 0 to 90");
+    if (!(azimuth >= 0 && azimuth <= 360)) return refuse("has an ENERGY line with an azimuth outside 0 to 360");
+    if (!(albedo >= 0 && albedo <= 1)) return refuse("has an ENERGY line with an albedo outside 0 to 1");
+    fresh.array = {tilt, azimuth, albedo};
+    return {true, {}};
+}
+
+// The lines behind the twelve items: CONDITIONS and then ENERGY, each at
+// most once.
+LoadResult readExtensions(DataItemReader& reader, CurveConditions& conditions, EnergySettings& energy) {
+    if (reader.atEnd()) return {true, {}};
+    std::string tag;
+    reader.readText(tag);
+    if (tag == conditionsTag) {
+        if (const LoadResult read = readConditions(reader, conditions); !read.ok) return read;
+        if (reader.atEnd()) return {true, {}};
+        reader.readText(tag);
+        if (tag != energyTag) return refuse(reader, "holds more items behind its CONDITIONS line");
+    } else if (tag != energyTag) {
+        return refuse(reader, "has a second line that is not a CONDITIONS line");
+    }
+    if (const LoadResult read = readEnergy(reader, energy); !read.ok) return read;
+    if (!reader.atEnd()) return refuse("holds more items behind its ENERGY line");
     return {true, {}};
 }
 
@@ -165,16 +198,22 @@ LoadResult parseUserFile(std::string_view bytes, SystemDescription& system) {
 }
 
 LoadResult parseUserFile(std::string_view bytes, SystemDescription& system, CurveConditions& conditions) {
+    EnergySettings energy;
+    return parseUserFile(bytes, system, conditions, energy);
+}
+
+LoadResult parseUserFile(std::string_view bytes, SystemDescription& system, CurveConditions& conditions,
+                         EnergySettings& energy) {
     DataItemReader reader(bytes);
     SystemDescription fresh;
     if (const LoadResult read = readUserItems(bytes, reader, fresh); !read.ok) return read;
     if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
     CurveConditions freshConditions;
-    if (!reader.atEnd()) {
-        if (const LoadResult read = readConditions(reader, freshConditions); !read.ok) return read;
-    }
+    EnergySettings freshEnergy;
+    if (const LoadResult read = readExtensions(reader, freshConditions, freshEnergy); !read.ok) return read;
     system = std::move(fresh);
     conditions = freshConditions;
+    energy = std::move(freshEnergy);
     return {true, {}};
 }
 
@@ -213,6 +252,20 @@ std::string userFileBytes(const SystemDescription& system, const CurveConditions
         .number(p.irradianceCorrection)
         .number(p.seriesResistance)
         .number(p.curveCorrection)
+        .endLine();
+    return bytes + writer.bytes();
+}
+
+std::string userFileBytes(const SystemDescription& system, const CurveConditions& conditions,
+                          const EnergySettings& energy) {
+    std::string bytes = userFileBytes(system, conditions);
+    if (energy.weatherFile.empty()) return bytes;
+    DataItemWriter writer;
+    writer.text(energyTag)
+        .text(energy.weatherFile)
+        .number(static_cast<float>(energy.array.tilt))
+        .number(static_cast<float>(energy.array.azimuth))
+        .number(static_cast<float>(energy.array.albedo))
         .endLine();
     return bytes + writer.bytes();
 }

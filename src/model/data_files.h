@@ -7,6 +7,7 @@
 
 #include "model/curve_translation.h"
 #include "model/records.h"
+#include "model/sky_model.h"
 
 namespace suntally {
 
@@ -44,5 +45,23 @@ LoadResult parseUserFile(std::string_view bytes, SystemDescription& system, Curv
 // One line when the conditions are the module file's own, byte for byte
 // what userFileLine writes; else that line and the CONDITIONS line.
 std::string userFileBytes(const SystemDescription& system, const CurveConditions& conditions);
+
+// The energy year's settings a user file may keep: the weather file's name
+// as chosen, and the array. An empty name: none kept.
+struct EnergySettings {
+    std::string weatherFile;
+    ArrayOrientation array{35, 180, 0.2};
+};
+
+// Behind the twelve items (and the CONDITIONS line, when there is one) an
+// "ENERGY" line: the weather file name, tilt (0 to 90), azimuth (0 to 360)
+// and albedo (0 to 1). Each line at most once, CONDITIONS first; anything
+// else refuses the file and no record changes. Without the line the
+// settings come back with an empty name.
+LoadResult parseUserFile(std::string_view bytes, SystemDescription& system, CurveConditions& conditions,
+                         EnergySettings& energy);
+// The ENERGY line follows only when the settings name a weather file.
+std::string userFileBytes(const SystemDescription& system, const CurveConditions& conditions,
+                          const EnergySettings& energy);
 
 }  // namespace suntally

@@ -94,10 +94,14 @@ void exportAll(Program& program) {
 }
 
 // F11: the weather file and the array are asked for the first time (and
-// after a weather file was refused); true when the view ended with ENTER.
+// after a weather file was refused or, named by a user file, is missing);
+// true when the view ended with ENTER.
 bool energyYearView(Program& program) {
+    std::string last = program.weatherFile;
+    if (!program.weatherFile.empty() && program.kit.fileExists(program.weatherFile) != 1)
+        program.weatherFile.clear();
     if (program.weatherFile.empty()) {
-        std::string directory, pattern = "*.CSV;*.EPW", last = program.weatherFile;
+        std::string directory, pattern = "*.CSV;*.EPW";
         const std::string chosen = chooseFile(program, directory, pattern, "WEATHER FILE", last);
         showFieldHelp(program, true);
         if (chosen.empty()) return false;

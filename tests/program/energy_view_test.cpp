@@ -1,6 +1,7 @@
 // The F11 view of the energy year: its golden screen for the example
 // system over the shipped weather year, the steps, ENTER and ESC, F11
-// before results, the array dialog's refusals and a refused weather file.
+// before results, the array dialog's refusals, a refused weather file and
+// the settings kept in the user file.
 #include <gtest/gtest.h>
 
 #include "program/screen_expect.h"
@@ -286,6 +287,59 @@ TEST(EnergyViewWeather, RefusedFileIsNamedWithItsLineAndAskedForAgain) {
     run.platform.key(keys::escape);
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_EQ(run.looks, 2);
+}
+
+TEST(EnergyViewUserFile, SettingsSavedWithF3ComeBackAtStartUpAndWithF4) {
+    EnergyRun first;
+    first.open("703165TY.CSV", "20", "170", ".3").platform.key(keys::escape);
+    first.platform.key(keys::f3).type("SUN").keys({keys::enter, keys::enter});
+    EXPECT_EQ(first.runWholeProgram(), -1);
+    const std::string saved = first.folder.read("SUN.USR");
+    const std::size_t energy = saved.find("\"ENERGY\",");
+    ASSERT_NE(energy, std::string::npos) << saved;
+    EXPECT_NE(saved.find("703165TY.CSV\",20,170,.3\r\n", energy), std::string::npos) << saved;
+
+    // Started with it, F11 shows the year at once, also after F4 loaded a
+    // file without the line (which clears it) and then the saved one.
+    EnergyRun again;
+    again.folder.write("DEFAULT.USR", saved);
+    again.folder.write("SUN.USR", saved);
+    again.folder.write("PLAIN.USR", exampleFile("DEFAULT.USR"));
+    auto expectYear = [&again] {
+        ++again.looks;
+        EXPECT_TRUE(showsText(again, "703165TY.CSV, tilt 20\xF8, azimuth 170\xF8, albedo .3"))
+            << again.platform.dump();
+    };
+    again.platform.key(keys::f11).checkpoint(expectYear);
+    again.platform.key(keys::escape);
+    again.platform.key(keys::f4).type("PLAIN.USR").key(keys::enter).checkpoint([&again] {
+        ++again.looks;
+        EXPECT_EQ(again.program.weatherFile, "");
+        EXPECT_EQ(again.program.energyArray.tilt, 35);
+    });
+    again.platform.key(keys::f4).type("SUN.USR").key(keys::enter);
+    again.platform.key(keys::f11).checkpoint(expectYear);
+    again.platform.key(keys::escape);
+    EXPECT_EQ(again.runWholeProgram(), -1);
+    EXPECT_EQ(again.looks, 3);
+
+    // A weather file the user file names that is gone: the chooser, the
+    // array as the file keeps it.
+    EnergyRun gone;
+    std::string bytes = saved;
+    bytes.replace(bytes.find("703165TY.CSV", energy), 12, "GONE.CSV");
+    gone.folder.write("DEFAULT.USR", bytes);
+    gone.platform.key(keys::f11).checkpoint([&gone] {
+        ++gone.looks;
+        EXPECT_TRUE(showsText(gone, "C:\\GONE.CSV currently in use")) << gone.platform.dump();
+    });
+    gone.platform.type("703165TY.CSV").key(keys::enter).checkpoint([&gone] {
+        ++gone.looks;
+        EXPECT_TRUE(showsText(gone, "    20\xB3" "degrees tilt")) << gone.platform.dump();
+    });
+    gone.platform.keys({keys::escape, keys::escape});
+    EXPECT_EQ(gone.runWholeProgram(), -1);
+    EXPECT_EQ(gone.looks, 2);
 }
 
 }  // namespace

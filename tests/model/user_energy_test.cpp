@@ -1,0 +1,99 @@
+// The ENERGY line of a user file: the weather file and array F11 works with,
+// written only when a weather file is named, after the twelve items and the
+// CONDITIONS line, each line at most once and in that order.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/data_files.h"
+
+namespace suntally {
+namespace {
+
+const std::string twelveItems = "1,90,12,2.5,3,100,300,50,.7,.05,\"A.MOD\",\"B.WIR\"\r\n";
+const std::string conditionsLine = "\"CONDITIONS\",2,1000,0,60,20,45,.05,-.33,.06,0,0\r\n";
+const std::string energyLine = "\"ENERGY\",\"C:\\WEATHER\\703165TY.CSV\",30,160,.25\r\n";
+
+CurveConditions sixtyDegrees() {
+    CurveConditions c;
+    c.fileOwn = false;
+    c.cellTemperature = 60;
+    return c;
+}
+
+EnergySettings kept() { return {"C:\\WEATHER\\703165TY.CSV", {30, 160, 0.25f}}; }
+
+TEST(UserEnergy, WrittenOnlyWithAWeatherFileAndReadBack) {
+    SystemDescription system;
+    ASSERT_TRUE(parseUserFile(twelveItems, system).ok);
+    const struct {
+        const char* name;
+        CurveConditions conditions;
+        EnergySettings energy;
+        std::string bytes;
+    } cases[] = {
+        {"neither", CurveConditions{}, EnergySettings{}, twelveItems},
+        {"conditions only", sixtyDegrees(), EnergySettings{}, twelveItems + conditionsLine},
+        {"energy only", CurveConditions{}, kept(), twelveItems + energyLine},
+        {"both", sixtyDegrees(), kept(), twelveItems + conditionsLine + energyLine},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(userFileBytes(system, c.conditions, c.energy), c.bytes);
+        SystemDescription loaded;
+        CurveConditions conditions = sixtyDegrees();
+        EnergySettings energy = kept();
+        energy.weatherFile = "OLD.EPW";
+        ASSERT_TRUE(parseUserFile(c.bytes, loaded, conditions, energy).ok);
+        EXPECT_EQ(userFileLine(loaded), twelveItems);
+        EXPECT_EQ(conditions.fileOwn, c.conditions.fileOwn);
+        EXPECT_EQ(conditions.cellTemperature, c.conditions.cellTemperature);
+        // A file without the line clears the name.
+        EXPECT_EQ(energy.weatherFile, c.energy.weatherFile);
+        EXPECT_EQ(energy.array.tilt, c.energy.array.tilt);
+        EXPECT_EQ(energy.array.azimuth, c.energy.array.azimuth);
+        EXPECT_FLOAT_EQ(static_cast<float>(energy.array.albedo), static_cast<float>(c.energy.array.albedo));
+        // The readers of the twelve items, and of the conditions, still take it.
+        CurveConditions only;
+        EXPECT_TRUE(parseUserFile(c.bytes, loaded, only).ok);
+        EXPECT_TRUE(parseUserFile(c.bytes, loaded).ok);
+    }
+}
+
+TEST(UserEnergy, LinesOutOfOrderTwiceOrMalformedAreRefused) {
+    const struct {
+        std::string lines;
+        const char* reason;
+    } cases[] = {
+        {energyLine + conditionsLine, "holds more items behind its ENERGY line"},
+        {energyLine + energyLine, "holds more items behind its ENERGY line"},
+        {conditionsLine + energyLine + energyLine, "holds more items behind its ENERGY line"},
+        {conditionsLine + conditionsLine + energyLine, "holds more items behind its CONDITIONS line"},
+        {conditionsLine + "\"OTHER\",1\r\n", "holds more items behind its CONDITIONS line"},
+        {"\"energy\",\"W.CSV\",30,180,.2\r\n", "has a second line that is not a CONDITIONS line"},
+        {"\"ENERGY\",\"W.CSV\",30,180\r\n", "has an ENERGY line with fewer than five items"},
+        {"\"ENERGY\"\r\n", "has an ENERGY line with fewer than five items"},
+        {"\"ENERGY\",\"\",30,180,.2\r\n", "has an ENERGY line without a weather file"},
+        {"\"ENERGY\",\"W.CSV\",91,180,.2\r\n", "has an ENERGY line with a tilt outside 0 to 90"},
+        {"\"ENERGY\",\"W.CSV\",30,-1,.2\r\n", "has an ENERGY line with an azimuth outside 0 to 360"},
+        {"\"ENERGY\",\"W.CSV\",30,180,1.5\r\n", "has an ENERGY line with an albedo outside 0 to 1"},
+        {"\"ENERGY\",\"W.CSV,30,180,.2\r\n", "has a quote that is never closed"},
+        {"\"ENERGY\",\"W.CSV\",30,1E+39,.2\r\n", "holds a number that is too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        SystemDescription system;
+        system.distance = 7;
+        CurveConditions conditions;
+        EnergySettings energy = kept();
+        const LoadResult result = parseUserFile(twelveItems + c.lines, system, conditions, energy);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.reason, c.reason);
+        EXPECT_EQ(system.distance, 7.0f);
+        EXPECT_TRUE(conditions.fileOwn);
+        EXPECT_EQ(energy.weatherFile, kept().weatherFile);
+    }
+}
+
+}  // namespace
+}  // namespace suntally
