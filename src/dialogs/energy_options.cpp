@@ -29,11 +29,11 @@ struct Field {
 };
 
 constexpr Field fields[] = {
-    {tiltItem, 2, "degrees tilt", 0, 90, "~~   The tilt must be 0 to 90~   degrees from horizontal",
+    {tiltItem, 2, "degrees tilt", tiltRange.first, tiltRange.last, "~~   The tilt must be 0 to 90~   degrees from horizontal",
      "The array's tilt from~ horizontal: 0 lies flat,~ 90 stands upright."},
-    {azimuthItem, 5, "degrees azimuth", 0, 360, "~~  The azimuth must be 0 to 360~  degrees from north",
+    {azimuthItem, 5, "degrees azimuth", azimuthRange.first, azimuthRange.last, "~~  The azimuth must be 0 to 360~  degrees from north",
      "The way the array faces,~ from north eastward:~ 90 east, 180 south,~ 270 west."},
-    {albedoItem, 8, "albedo", 0, 1, "~~    The albedo must be 0 to 1",
+    {albedoItem, 8, "albedo", albedoRange.first, albedoRange.last, "~~    The albedo must be 0 to 1",
      "The share of sunlight~ the ground reflects:~ 0.2 for grass, up to~ 0.8 for fresh snow."},
 };
 

@@ -159,9 +159,9 @@ LoadResult readEnergy(DataItemReader& reader, EnergySettings& fresh) {
         return refuse(reader, "has an ENERGY line with fewer than five items");
     if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
     if (fresh.weatherFile.empty()) return refuse("has an ENERGY line without a weather file");
-    if (!(tilt >= 0 && tilt <= 90)) return refuse("has an ENERGY line with a tilt outside 0 to 90");
-    if (!(azimuth >= 0 && azimuth <= 360)) return refuse("has an ENERGY line with an azimuth outside 0 to 360");
-    if (!(albedo >= 0 && albedo <= 1)) return refuse("has an ENERGY line with an albedo outside 0 to 1");
+    if (!tiltRange.holds(tilt)) return refuse("has an ENERGY line with a tilt outside 0 to 90");
+    if (!azimuthRange.holds(azimuth)) return refuse("has an ENERGY line with an azimuth outside 0 to 360");
+    if (!albedoRange.holds(albedo)) return refuse("has an ENERGY line with an albedo outside 0 to 1");
     fresh.array = {tilt, azimuth, albedo};
     return {true, {}};
 }

@@ -17,6 +17,17 @@ struct ArrayOrientation {
     double albedo = 0.2;   // the ground's reflectance
 };
 
+// The values an array may be given (the dialog, the command line and the
+// user file check against these): tilt 0 to 90, azimuth 0 to 360, albedo 0
+// to 1.
+struct ValueRange {
+    double first, last;
+    constexpr bool holds(double value) const { return value >= first && value <= last; }
+};
+constexpr ValueRange tiltRange{0, 90};
+constexpr ValueRange azimuthRange{0, 360};
+constexpr ValueRange albedoRange{0, 1};
+
 enum class SkyDiffuseModel { perez, isotropic };
 
 struct HourIrradiance {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "model/sky_model.h"
 #include "rules/number_reading.h"
 
 namespace suntally {
@@ -30,9 +31,9 @@ struct EnergyOption {
 };
 
 constexpr EnergyOption energyOptions[] = {
-    {"--tilt", 0, 90, "a tilt of 0 to 90 degrees"},
-    {"--azimuth", 0, 360, "an azimuth of 0 to 360 degrees"},
-    {"--albedo", 0, 1, "an albedo of 0 to 1"},
+    {"--tilt", tiltRange.first, tiltRange.last, "a tilt of 0 to 90 degrees"},
+    {"--azimuth", azimuthRange.first, azimuthRange.last, "an azimuth of 0 to 360 degrees"},
+    {"--albedo", albedoRange.first, albedoRange.last, "an albedo of 0 to 1"},
 };
 
 }  // namespace
