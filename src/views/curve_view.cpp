@@ -12,6 +12,7 @@
 #include "results/number_field_text.h"
 #include "rules/number_text.h"
 #include "rules/text_ops.h"
+#include "views/gauge_view_keys.h"
 
 namespace suntally {
 
@@ -277,42 +278,17 @@ void CurveView::saveSvg() {
 }
 
 bool CurveView::run() {
-    ResultTable& results = program_.results;
-    const int cameWith = results.displayedGauge;
-    Platform& platform = program_.platform;
     open();
-    for (;;) {
-        platform.setCursor(0, 0, false);
-        platform.refresh();
-        const InputEvent event = platform.nextEvent();
-        if (event.kind == InputEvent::Kind::mouse) {
-            platform.consumePress(event.button);
-            if (event.button == 0) pick(event.column + 1, event.row + 1);
-            continue;
-        }
-        switch (event.key) {
-            case keys::left:
-            case keys::up:
-                step(-1);
-                break;
-            case keys::right:
-            case keys::down:
-                step(1);
-                break;
-            case keys::f7:
-                saveSvg();
-                break;
-            case keys::enter:
-                close();
-                return true;
-            case keys::escape:
-                results.displayedGauge = cameWith;
-                close();
-                return false;
-            default:
-                break;
-        }
-    }
+    const bool taken = runGaugeViewKeys(
+        program_, {.step = [this](int by) { step(by); },
+                   .press = [this](const InputEvent& press) {
+                       if (press.button == 0) pick(press.column + 1, press.row + 1);
+                   },
+                   .otherKey = [this](int key) {
+                       if (key == keys::f7) saveSvg();
+                   }});
+    close();
+    return taken;
 }
 
 bool showCurveView(Program& program) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/key_codes.h"
 #include "plot/plot_raster.h"
 #include "results/number_field_text.h"
 #include "rules/number_text.h"
 #include "rules/text_ops.h"
+#include "views/gauge_view_keys.h"
 
 namespace suntally {
 
@@ -131,38 +131,10 @@ void EnergyView::step(int by) {
 }
 
 bool EnergyView::run() {
-    ResultTable& results = program_.results;
-    const int cameWith = results.displayedGauge;
-    Platform& platform = program_.platform;
     open();
-    for (;;) {
-        platform.setCursor(0, 0, false);
-        platform.refresh();
-        const InputEvent event = platform.nextEvent();
-        if (event.kind == InputEvent::Kind::mouse) {
-            platform.consumePress(event.button);
-            continue;
-        }
-        switch (event.key) {
-            case keys::left:
-            case keys::up:
-                step(-1);
-                break;
-            case keys::right:
-            case keys::down:
-                step(1);
-                break;
-            case keys::enter:
-                close();
-                return true;
-            case keys::escape:
-                results.displayedGauge = cameWith;
-                close();
-                return false;
-            default:
-                break;
-        }
-    }
+    const bool taken = runGaugeViewKeys(program_, {.step = [this](int by) { step(by); }, .press = {}, .otherKey = {}});
+    close();
+    return taken;
 }
 
 YearProgress::YearProgress(Program& program, int stages)

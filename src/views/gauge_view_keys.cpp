@@ -1,0 +1,40 @@
+#include "views/gauge_view_keys.h"
+
+#include "platform/key_codes.h"
+
+namespace suntally {
+
+bool runGaugeViewKeys(Program& program, const GaugeViewKeys& handlers) {
+    const int cameWith = program.results.displayedGauge;
+    Platform& platform = program.platform;
+    for (;;) {
+        platform.setCursor(0, 0, false);
+        platform.refresh();
+        const InputEvent event = platform.nextEvent();
+        if (event.kind == InputEvent::Kind::mouse) {
+            platform.consumePress(event.button);
+            if (handlers.press) handlers.press(event);
+            continue;
+        }
+        switch (event.key) {
+            case keys::left:
+            case keys::up:
+                handlers.step(-1);
+                break;
+            case keys::right:
+            case keys::down:
+                handlers.step(1);
+                break;
+            case keys::enter:
+                return true;
+            case keys::escape:
+                program.results.displayedGauge = cameWith;
+                return false;
+            default:
+                if (handlers.otherKey) handlers.otherKey(event.key);
+                break;
+        }
+    }
+}
+
+}  // namespace suntally
