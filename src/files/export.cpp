@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "files/file_messages.h"
 #include "platform/key_codes.h"
@@ -185,17 +186,7 @@ void printReport(Program& program) {
 // ------------------------------------------------------------------- disk
 
 void saveTextFile(Program& program) {
-    FileNameDialog dialog;
-    dialog.title = "SAVE ALL DATA";
-    dialog.heading = "CHOOSE A FILE NAME:";
-    dialog.extension = ".TXT";
-    dialog.labelColour = Attr::of(Colour::white, Colour::lightGrey);
-    dialog.fieldFrameColour = buttonColour;
-    dialog.buttonBoxColour = boxColour;
-    dialog.captionColour = buttonColour;
-    dialog.contents = [&program] { return resultsTextFile(program); };
-    // The name is not kept between exports.
-    runFileNameDialog(program, dialog, std::string());
+    saveExportedFile(program, "SAVE ALL DATA", ".TXT", [&program] { return resultsTextFile(program); });
 }
 
 }  // namespace
@@ -285,6 +276,20 @@ void exportResults(Program& program) {
     } else if (choice == 2) {
         saveTextFile(program);
     }
+}
+
+void saveExportedFile(Program& program, const std::string& title, const std::string& extension,
+                      std::function<std::string()> contents) {
+    FileNameDialog dialog;
+    dialog.title = title;
+    dialog.heading = "CHOOSE A FILE NAME:";
+    dialog.extension = extension;
+    dialog.labelColour = Attr::of(Colour::white, Colour::lightGrey);
+    dialog.fieldFrameColour = buttonColour;
+    dialog.buttonBoxColour = boxColour;
+    dialog.captionColour = buttonColour;
+    dialog.contents = std::move(contents);
+    runFileNameDialog(program, dialog, std::string());
 }
 
 }  // namespace suntally

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "state/program.h"
@@ -9,4 +10,9 @@ void exportResults(Program& program);
 // The printed report and the text file as bytes.
 std::string resultsReport(const Program& program);
 std::string resultsTextFile(const Program& program);
+// The file-name dialog of a file written to disk, in F7's colours and with
+// its heading: the title and the extension given, no name kept from the last
+// time, the bytes asked for when the file is written.
+void saveExportedFile(Program& program, const std::string& title, const std::string& extension,
+                      std::function<std::string()> contents);
 }  // namespace suntally

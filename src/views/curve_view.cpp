@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "files/file_name_dialog.h"
+#include "files/export.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "plot/plot_svg.h"
@@ -13,20 +13,19 @@
 #include "rules/number_text.h"
 #include "rules/text_ops.h"
 #include "views/gauge_view_keys.h"
+#include "views/view_colours.h"
 
 namespace suntally {
 
 namespace {
 
+constexpr Attr viewColour = viewColours::view;
+constexpr Attr frameColour = viewColours::frame;
+constexpr Attr headingColour = viewColours::heading;
+constexpr Attr keyLineColour = viewColours::keyLine;
+
 using namespace curveLayout;
 
-constexpr Attr viewColour = Attr::of(Colour::lightGrey, Colour::black);
-constexpr Attr frameColour = Attr::of(Colour::lightCyan, Colour::black);
-constexpr Attr headingColour = Attr::of(Colour::white, Colour::black);
-constexpr Attr keyLineColour = Attr::of(Colour::black, Colour::cyan);
-// The name dialog's colours, those of the text-file export.
-constexpr Attr boxColour = Attr::of(Colour::white, Colour::blue);
-constexpr Attr buttonColour = Attr::of(Colour::lightGrey, Colour::blue);
 
 constexpr int lastPlotColumn = plotLeft + plotColumns - 1;
 constexpr int voltsRow = plotTop + plotRows;  // the volts values under the plot
@@ -262,17 +261,8 @@ bool CurveView::pick(int column, int row) {
 }
 
 void CurveView::saveSvg() {
-    FileNameDialog dialog;
-    dialog.title = "SAVE PICTURE";
-    dialog.heading = "CHOOSE A FILE NAME:";
-    dialog.extension = ".SVG";
-    dialog.labelColour = Attr::of(Colour::white, Colour::lightGrey);
-    dialog.fieldFrameColour = buttonColour;
-    dialog.buttonBoxColour = boxColour;
-    dialog.captionColour = buttonColour;
     const CurvePlot plot = describe();
-    dialog.contents = [&plot] { return curvePlotSvg(plot, cp437ToUnicode); };
-    runFileNameDialog(program_, dialog, std::string());
+    saveExportedFile(program_, "SAVE PICTURE", ".SVG", [&plot] { return curvePlotSvg(plot, cp437ToUnicode); });
     // The dialog drew in the TIPS area, over the view.
     draw();
 }

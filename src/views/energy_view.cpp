@@ -8,19 +8,21 @@
 #include "rules/number_text.h"
 #include "rules/text_ops.h"
 #include "views/gauge_view_keys.h"
+#include "views/view_colours.h"
 
 namespace suntally {
 
 namespace {
 
+constexpr Attr viewColour = viewColours::view;
+constexpr Attr frameColour = viewColours::frame;
+constexpr Attr headingColour = viewColours::heading;
+constexpr Attr keyLineColour = viewColours::keyLine;
+
 using namespace energyLayout;
 
-constexpr Attr viewColour = Attr::of(Colour::lightGrey, Colour::black);
-constexpr Attr frameColour = Attr::of(Colour::lightCyan, Colour::black);
-constexpr Attr headingColour = Attr::of(Colour::white, Colour::black);
 constexpr Attr shownColour = Attr::of(Colour::white, Colour::blue);
 constexpr Attr barColour = Attr::of(Colour::yellow, Colour::black);
-constexpr Attr keyLineColour = Attr::of(Colour::black, Colour::cyan);
 
 std::string shortNumber(double value) { return trimBlanks(numberText(static_cast<float>(value))); }
 
