@@ -143,9 +143,11 @@ void BM_MptCalculation(benchmark::State& state) { wholeCalculation(state, 1, fal
 // of 30 gauges and evaluates 29 gauges twice.
 void BM_BatteryLastGaugeFails(benchmark::State& state) { wholeCalculation(state, 0, true, 28); }
 
+// The argument: the procedure.
 void BM_Translation(benchmark::State& state) {
     const ModuleCurve file = fullCurve();
-    const CurveConditions conditions = hotAfternoon();
+    CurveConditions conditions = hotAfternoon();
+    conditions.procedure = static_cast<TranslationProcedure>(state.range(0));
     for (auto _ : state) {
         ModuleCurve curve = curveForConditions(file, conditions);
         benchmark::DoNotOptimize(curve);
@@ -157,7 +159,7 @@ void BM_TranslatedMptCalculation(benchmark::State& state) { wholeCalculation(sta
 BENCHMARK(BM_BatteryCalculation);
 BENCHMARK(BM_MptCalculation);
 BENCHMARK(BM_BatteryLastGaugeFails);
-BENCHMARK(BM_Translation);
+BENCHMARK(BM_Translation)->Arg(2)->Arg(1);
 BENCHMARK(BM_TranslatedBatteryCalculation);
 BENCHMARK(BM_TranslatedMptCalculation);
 

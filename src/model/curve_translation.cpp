@@ -1,8 +1,11 @@
 #include "model/curve_translation.h"
 #include "model/cell_temperature.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 namespace suntally {
 
@@ -28,68 +31,89 @@ Point voltageCrossing(Point p, Point q) {
                                                   (static_cast<double>(q.volts) - p.volts))};
 }
 
+// The first k from `from` up to `to` where stop(k) holds, or `to`. Eight
+// slots are tested at a time without a branch between them, which the
+// compiler turns into vector compares.
+template <class Stop>
+std::size_t firstWhere(std::size_t from, std::size_t to, Stop stop) {
+    std::size_t k = from;
+    for (; k + 8 <= to; k += 8) {
+        bool any = false;
+        for (std::size_t j = 0; j < 8; ++j) any |= stop(k + j);
+        if (any) break;
+    }
+    while (k < to && !stop(k)) ++k;
+    return k;
+}
+
 // The number of slots the translation covers: the curve in use and its
 // open-circuit point.
 std::size_t translatedSlots(const ModuleCurve& curve) {
-    for (std::size_t k = 0; k < curve.amps.size(); ++k) {
-        if (!(curve.amps[k] > 0)) return k + 1;
-    }
-    return curve.amps.size();
+    const std::size_t end =
+        firstWhere(0, curve.amps.size(), [&curve](std::size_t k) { return !(curve.amps[k] > 0); });
+    return std::min(end + 1, curve.amps.size());
 }
 
-// The formulas of one translation; the parts that are the same for every
-// point are worked out once, in double as the formulas have them.
+// The formulas of one translation. Everything that is the same for every
+// point is worked out once, in double as the formulas have them, so that
+// each point costs a multiply-add or two:
+//   procedure 2: I2 = I1 x k,  V2 = V1 + shift - Rs' x (I2 - I1) - kappa' dT x I2
+//   procedure 1: I2 = I1 + step,  V2 = V1 + shift - Rs x (I2 - I1) - kappa dT x I2
 class Translation {
 public:
-    Translation(const ModuleCurve& file, float t2, float g2, TranslationProcedure procedure,
+    // voc1: the file curve's open-circuit end.
+    Translation(const ModuleCurve& file, float voc1, float t2, float g2, TranslationProcedure procedure,
                 const TranslationParameters& p)
-        : procedure_(procedure), p_(p), dt_(static_cast<double>(t2) - file.temperature),
-          voc1_(openCircuitVoltage(file)),
-          alpha_(static_cast<float>(p.alphaPercent / 100.0 * file.shortCircuitCurrent)),
-          beta_(static_cast<float>(p.betaPercent / 100.0 * voc1_)),
-          currentFactor_(1 + p.alphaPercent / 100.0 * dt_),
-          g2_(g2), g1_(file.irradiance),
-          currentStep_(file.shortCircuitCurrent * (static_cast<double>(g2) / file.irradiance - 1)),
-          voltageShift_(p.betaPercent / 100.0 * dt_ +
-                        p.irradianceCorrection * std::log(static_cast<double>(g2) / file.irradiance)) {}
+        : procedure_(procedure), seriesResistance_(p.seriesResistance) {
+        const double dt = static_cast<double>(t2) - file.temperature;
+        const double irradianceRatio = static_cast<double>(g2) / file.irradiance;
+        curveTerm_ = p.curveCorrection * dt;
+        if (procedure == TranslationProcedure::two) {
+            currentFactor_ = (1 + p.alphaPercent / 100.0 * dt) * irradianceRatio;
+            voltageShift_ = static_cast<double>(voc1) * (p.betaPercent / 100.0 * dt + p.irradianceCorrection * std::log(irradianceRatio));
+        } else {
+            // alpha and beta of procedure 1 are absolute: A and V per degree C.
+            const auto alpha = static_cast<float>(p.alphaPercent / 100.0 * file.shortCircuitCurrent);
+            const auto beta = static_cast<float>(p.betaPercent / 100.0 * static_cast<double>(voc1));
+            currentStep_ = file.shortCircuitCurrent * (irradianceRatio - 1) + alpha * dt;
+            voltageShift_ = beta * dt;
+        }
+    }
 
     float current(float i1) const {
-        if (procedure_ == TranslationProcedure::two) {
-            return static_cast<float>(i1 * currentFactor_ * g2_ / g1_);
-        }
-        return static_cast<float>(i1 + currentStep_ + alpha_ * dt_);
+        if (procedure_ == TranslationProcedure::two) return static_cast<float>(i1 * currentFactor_);
+        return static_cast<float>(i1 + currentStep_);
     }
 
     // The first slots points of file into out.
     void points(const ModuleCurve& file, std::size_t slots, ModuleCurve& out) const {
-        for (std::size_t k = 0; k < slots; ++k) {
-            const float i2 = current(file.amps[k]);
-            out.amps[k] = i2;
-            out.volts[k] = voltage(file.volts[k], file.amps[k], i2);
-        }
-    }
-
-    float voltage(float v1, float i1, float i2) const {
-        const double di = static_cast<double>(i2) - i1;
         if (procedure_ == TranslationProcedure::two) {
-            return static_cast<float>(v1 + voc1_ * voltageShift_ - p_.seriesResistance * di -
-                                      p_.curveCorrection * i2 * dt_);
+            for (std::size_t k = 0; k < slots; ++k) {
+                const float i2 = static_cast<float>(file.amps[k] * currentFactor_);
+                out.amps[k] = i2;
+                out.volts[k] = voltage(file.volts[k], file.amps[k], i2);
+            }
+        } else {
+            for (std::size_t k = 0; k < slots; ++k) {
+                const float i2 = static_cast<float>(file.amps[k] + currentStep_);
+                out.amps[k] = i2;
+                out.volts[k] = voltage(file.volts[k], file.amps[k], i2);
+            }
         }
-        return static_cast<float>(v1 - p_.seriesResistance * di - p_.curveCorrection * i2 * dt_ + beta_ * dt_);
     }
 
 private:
+    float voltage(float v1, float i1, float i2) const {
+        return static_cast<float>(v1 + voltageShift_ - seriesResistance_ * (static_cast<double>(i2) - i1) -
+                                  curveTerm_ * i2);
+    }
+
     TranslationProcedure procedure_;
-    const TranslationParameters& p_;
-    double dt_;             // T2 - T1
-    float voc1_;
-    float alpha_;           // A per degree C (procedure 1)
-    float beta_;            // V per degree C (procedure 1)
-    double currentFactor_;  // 1 + alpha_rel x (T2 - T1)
-    double g2_;
-    double g1_;
-    double currentStep_;    // Isc1 x (G2 / G1 - 1)
-    double voltageShift_;   // beta_rel x (T2 - T1) + a x ln(G2 / G1)
+    double seriesResistance_;   // Rs' or Rs, ohms
+    double curveTerm_ = 0;      // kappa' or kappa x (T2 - T1), ohms
+    double currentFactor_ = 1;  // (1 + alpha_rel x (T2 - T1)) x G2 / G1
+    double currentStep_ = 0;    // Isc1 x (G2 / G1 - 1) + alpha x (T2 - T1)
+    double voltageShift_ = 0;   // Voc1 x (beta_rel x (T2 - T1) + a x ln(G2 / G1)), or beta x (T2 - T1)
 };
 
 }  // namespace
@@ -135,56 +159,78 @@ const char* translationProblem(const ModuleCurve& file, const CurveConditions& c
 
 float openCircuitVoltage(const ModuleCurve& curve) { return curve.volts[translatedSlots(curve) - 1]; }
 
-ModuleCurve translateCurve(const ModuleCurve& file, float t2, float g2, TranslationProcedure procedure,
-                           const TranslationParameters& parameters) {
-    if (t2 == file.temperature && g2 == file.irradiance) return file;
-    const Translation translation(file, t2, g2, procedure, parameters);
+namespace {
+
+// translateCurve for other conditions than the file's: one named curve
+// built and returned, so that it is built in the caller's place.
+ModuleCurve translatedCurve(const ModuleCurve& file, float t2, float g2, TranslationProcedure procedure,
+                            const TranslationParameters& parameters) {
+    const std::size_t slots = translatedSlots(file);
+    const Translation translation(file, file.volts[slots - 1], t2, g2, procedure, parameters);
     ModuleCurve out;
     out.title = file.title;
     out.temperature = t2;
     out.irradiance = g2;
     out.shortCircuitCurrent = translation.current(file.shortCircuitCurrent);
 
-    // Every point first, in place; then the ends are cut where the curve
-    // leaves 0 V and 0 A. Points only ever move towards slot 0.
-    const std::size_t slots = translatedSlots(file);
+    // Every point first; then the ends are cut where the curve leaves 0 V
+    // and 0 A. Points only ever move towards slot 0.
     translation.points(file, slots, out);
     const auto at = [&out](std::size_t k) { return Point{out.volts[k], out.amps[k]}; };
     std::size_t first = 0;
     while (first < slots && out.volts[first] < 0) ++first;
+    // The points kept as they are: from first up to the one that ends the
+    // curve (the open-circuit point, or one past 0 A or 0 V).
+    std::size_t end =
+        firstWhere(first, slots, [&out](std::size_t k) { return !(out.amps[k] > 0) || out.volts[k] < 0; });
     std::size_t written = 0;
-    Point previous{};
-    const auto put = [&out, &written, &previous](Point p) {
-        out.volts[written] = p.volts;
-        out.amps[written] = p.amps;
-        ++written;
-        previous = p;
-    };
+    Point start{};
     if (first > 0 && first < slots && out.volts[first] > 0) {
         // The short-circuit end lies below 0 V: the curve starts where it
-        // crosses 0 V.
-        const Point start = voltageCrossing(at(first - 1), at(first));
-        if (start.amps < 0) first = slots;  // it crosses 0 A before it reaches 0 V
-        else put(start);
+        // crosses 0 V, unless it crosses 0 A before it gets there.
+        start = voltageCrossing(at(first - 1), at(first));
+        if (start.amps < 0) first = end = slots;
+        else written = 1;
     }
-    for (std::size_t k = first; k < slots; ++k) {
-        const Point p = at(k);
-        if (p.amps < 0) {
-            if (written > 0) put(currentCrossing(previous, p));
-            break;
+    // The point that ends the curve, and the one written before it.
+    const Point last = end < slots ? at(end) : Point{};
+    const Point beforeLast = end > first ? at(end - 1) : start;
+    if (written) {
+        out.volts[0] = start.volts;
+        out.amps[0] = start.amps;
+    }
+    const auto slot = [](std::array<float, curvePoints>& a, std::size_t k) {
+        return a.begin() + static_cast<std::ptrdiff_t>(k);
+    };
+    std::copy(slot(out.volts, first), slot(out.volts, end), slot(out.volts, written));
+    std::copy(slot(out.amps, first), slot(out.amps, end), slot(out.amps, written));
+    written += end - first;
+    if (end < slots) {
+        std::optional<Point> ending;
+        if (last.amps < 0) {
+            if (written > 0) ending = currentCrossing(beforeLast, last);
+        } else if (last.volts < 0) {
+            ending = voltageCrossing(beforeLast, last);
+        } else {
+            ending = last;  // the open-circuit point
         }
-        if (p.volts < 0) {
-            put(voltageCrossing(previous, p));
-            break;
+        if (ending) {
+            out.volts[written] = ending->volts;
+            out.amps[written] = ending->amps;
+            ++written;
         }
-        put(p);
-        if (!(p.amps > 0)) break;  // the open-circuit point
     }
-    for (std::size_t k = written; k < slots; ++k) {
-        out.volts[k] = 0;
-        out.amps[k] = 0;
-    }
+    std::fill(slot(out.volts, written), slot(out.volts, slots), 0.0f);
+    std::fill(slot(out.amps, written), slot(out.amps, slots), 0.0f);
     return out;
+}
+
+}  // namespace
+
+ModuleCurve translateCurve(const ModuleCurve& file, float t2, float g2, TranslationProcedure procedure,
+                           const TranslationParameters& parameters) {
+    if (t2 == file.temperature && g2 == file.irradiance) return file;
+    return translatedCurve(file, t2, g2, procedure, parameters);
 }
 
 ModuleCurve curveForConditions(const ModuleCurve& file, const CurveConditions& conditions) {
