@@ -45,7 +45,13 @@ irradiance dependence of the single-diode parameters:
         lumped module model does;
     Vt(T) = k * Tk / q
         the thermal voltage at the cell temperature Tk in kelvin;
-    Rs, Rsh and n stay as they are.
+    Rs and n stay as they are; Rsh stays too, or, for a module whose shunt
+    follows the light, Rsh(G) = Rsh * 1000 / G, the dependence of the
+    single-diode model of De Soto, Klein and Beckman ("Improvement and
+    validation of a model for photovoltaic array performance", Solar
+    Energy 80, 2006), which the module databases of that model use: the
+    shunt conductance, like the light current, is proportional to the
+    irradiance.
 
 Usage: make_module_curve.py [output file]   (default: examples/PV36.MOD
 next to this script's folder)
@@ -53,9 +59,11 @@ next to this script's folder)
 writes into FOLDER the module at 25 C / 1000 W/m2, 45 C / 800, 60 C / 1000,
 25 C / 200 and 0 C / 1100 (T25G1000.MOD and so on), and PARAMS.DAT: the
 module's correction parameters taken from the same model, as data items
-alpha (%/C of Isc), beta (%/C of Voc), a: alpha and beta from Isc and Voc
-at 25 C and 60 C (1000 W/m2), a from Voc at 1000 and 200 W/m2 (25 C), so
-that Voc(200) = Voc(1000) * (1 + a * ln(200 / 1000)).
+alpha (%/C of Isc), beta (%/C of Voc), a, Rs: alpha and beta from Isc and
+Voc at 25 C and 60 C (1000 W/m2), a from Voc at 1000 and 200 W/m2 (25 C),
+so that Voc(200) = Voc(1000) * (1 + a * ln(200 / 1000)), and the model's
+series resistance. The same module with a shunt that follows the light
+gives L25G1000.MOD and so on, and LPARAMS.DAT.
        make_module_curve.py --year FOLDER
 writes into FOLDER, for each module of the energy-year check (PV36 and two
 that differ in cells, series and shunt resistance), its curve at 25 C /
@@ -96,13 +104,16 @@ CONDITIONS = [(25.0, 1000.0), (45.0, 800.0), (60.0, 1000.0), (25.0, 200.0), (0.0
 class Diode:
     """A module's single-diode parameters at 25 C / 1000 W/m2."""
 
-    def __init__(self, name, title, ns, il, i0, n, rs, rsh):
+    def __init__(self, name, title, ns, il, i0, n, rs, rsh, shunt_follows_light=False):
         self.name, self.title = name, title
         self.ns, self.il, self.i0, self.n, self.rs, self.rsh = ns, il, i0, n, rs, rsh
         self.mu_il = MU_IL / IL * il   # the same 0.05 %/C of IL
+        self.shunt_follows_light = shunt_follows_light
 
 
 PV36 = Diode("PV36", TITLE, NS, IL, I0, N_IDEALITY, RS, RSH)
+# The same module, its shunt conductance proportional to the irradiance.
+PV36_LIGHT_SHUNT = Diode("PV36", TITLE, NS, IL, I0, N_IDEALITY, RS, RSH, shunt_follows_light=True)
 
 
 class Module:
@@ -111,7 +122,8 @@ class Module:
     def __init__(self, cell_temp_c=CELL_TEMP_C, irradiance=IRRADIANCE, diode=PV36):
         self.cell_temp_c = cell_temp_c
         self.irradiance = irradiance
-        self.rs, self.rsh = diode.rs, diode.rsh
+        self.rs = diode.rs
+        self.rsh = diode.rsh * (IRRADIANCE / irradiance if diode.shunt_follows_light else 1.0)
         tk = cell_temp_c + KELVIN
         tref = CELL_TEMP_C + KELVIN
         self.il = irradiance / IRRADIANCE * (diode.il + diode.mu_il * (cell_temp_c - CELL_TEMP_C))
@@ -206,14 +218,14 @@ def write_lines(target, lines):
         out.write("".join(line + "\r\n" for line in lines).encode("ascii"))
 
 
-def fixture_name(cell_temp_c, irradiance):
-    return f"T{cell_temp_c:g}G{irradiance:g}.MOD"
+def fixture_name(cell_temp_c, irradiance, prefix="T"):
+    return f"{prefix}{cell_temp_c:g}G{irradiance:g}.MOD"
 
 
-def correction_parameters():
+def correction_parameters(diode=PV36):
     """alpha and beta in %/C, and a, from the model's own Isc and Voc."""
     def isc_voc(cell_temp_c, irradiance):
-        module = Module(cell_temp_c, irradiance)
+        module = Module(cell_temp_c, irradiance, diode)
         return module.current_at(0.0), module.open_circuit_voltage()
     isc25, voc25 = isc_voc(25.0, 1000.0)
     isc60, voc60 = isc_voc(60.0, 1000.0)
@@ -226,16 +238,17 @@ def correction_parameters():
 
 def write_conditions(folder):
     os.makedirs(folder, exist_ok=True)
-    for cell_temp_c, irradiance in CONDITIONS:
-        target = os.path.join(folder, fixture_name(cell_temp_c, irradiance))
-        title = f"{TITLE}, {cell_temp_c:g} C {irradiance:g} W/m2"
-        lines, summary = build_lines(Module(cell_temp_c, irradiance), title)
-        write_lines(target, lines)
-        print(f"{os.path.normpath(target)}: {summary}")
-    alpha, beta, a = correction_parameters()
-    target = os.path.join(folder, "PARAMS.DAT")
-    write_lines(target, [f"{alpha:.6g},{beta:.6g},{a:.6g}"])
-    print(f"{os.path.normpath(target)}: alpha {alpha:.6g} %/C, beta {beta:.6g} %/C, a {a:.6g}")
+    for diode, prefix, shunt in ((PV36, "T", ""), (PV36_LIGHT_SHUNT, "L", ", shunt follows light")):
+        for cell_temp_c, irradiance in CONDITIONS:
+            target = os.path.join(folder, fixture_name(cell_temp_c, irradiance, prefix))
+            title = f"{TITLE}, {cell_temp_c:g} C {irradiance:g} W/m2{shunt}"
+            lines, summary = build_lines(Module(cell_temp_c, irradiance, diode), title)
+            write_lines(target, lines)
+            print(f"{os.path.normpath(target)}: {summary}")
+        alpha, beta, a = correction_parameters(diode)
+        target = os.path.join(folder, ("" if prefix == "T" else prefix) + "PARAMS.DAT")
+        write_lines(target, [f"{alpha:.6g},{beta:.6g},{a:.6g},{diode.rs:g}"])
+        print(f"{os.path.normpath(target)}: alpha {alpha:.6g} %/C, beta {beta:.6g} %/C, a {a:.6g}, Rs {diode.rs:g}")
 
 
 # The modules of the energy-year check: the example's, and two that differ

@@ -1,9 +1,11 @@
 // The translation against a model: the project's single-diode generator
 // (tools/make_module_curve.py --conditions) made the module's curve at five
-// conditions and took alpha, beta and a from the same model. The 25 C /
-// 1000 W/m2 curve translated to each other condition is compared with the
-// generated one: short-circuit current, open-circuit voltage and maximum
-// power, with the errors each procedure reached as the limits.
+// conditions and took alpha, beta, a and the series resistance from the
+// same model, once with a shunt that stays and once with one that follows
+// the light. The 25 C / 1000 W/m2 curve translated to each other condition
+// is compared with the generated one: short-circuit current, open-circuit
+// voltage and maximum power, with the errors each procedure reached as the
+// limits.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -64,49 +66,80 @@ Figures figuresOf(const ModuleCurve& curve) {
 
 double percent(double value, double reference) { return (value / reference - 1) * 100; }
 
-TEST(TranslationAccuracy, AgainstTheSingleDiodeModel) {
-    const std::string params = fixtureBytes("PARAMS.DAT");
-    if (params.empty()) GTEST_SKIP() << "test data not found";
+// The correction parameters of one set of fixtures: alpha, beta and a as
+// the model gives them, and its series resistance as Rs' (procedure 2) and
+// Rs (procedure 1).
+TranslationParameters fixtureParameters(const std::string& name) {
+    const std::string bytes = fixtureBytes(name);
     TranslationParameters p;
-    DataItemReader reader(params);
-    ASSERT_TRUE(reader.readNumber(p.alphaPercent) && reader.readNumber(p.betaPercent) &&
-                reader.readNumber(p.irradianceCorrection));
-    const ModuleCurve measured = fixtureCurve("T25G1000.MOD");
-    ASSERT_EQ(measured.temperature, 25.0f);
-    ASSERT_EQ(measured.irradiance, 1000.0f);
+    DataItemReader reader(bytes);
+    EXPECT_TRUE(reader.readNumber(p.alphaPercent) && reader.readNumber(p.betaPercent) &&
+                reader.readNumber(p.irradianceCorrection) && reader.readNumber(p.seriesResistance))
+        << name;
+    return p;
+}
 
-    // Limits in percent: the errors reached, rounded up.
+TEST(TranslationAccuracy, AgainstTheSingleDiodeModel) {
+    if (fixtureBytes("PARAMS.DAT").empty()) GTEST_SKIP() << "test data not found";
+    // Limits in percent: the errors reached, rounded up. T: the model's
+    // 150-ohm shunt stays at every irradiance, so at 200 W/m2 it takes five
+    // times the share of the current that procedure 2, scaling the whole
+    // current with the light, leaves it. L: the shunt conductance follows
+    // the light, as the light current does, and procedure 2 carries the
+    // curve over; procedure 1, shifting the current by a constant, is then
+    // the one that misses at low light.
+    // pmax0: the maximum power's error with the series resistance left at
+    // 0, as the CONDITIONS dialog starts.
     const struct {
         const char* file;
         TranslationProcedure procedure;
-        double isc, voc, pmax;
+        double isc, voc, pmax, pmax0;
     } cases[] = {
-        {"T45G800.MOD", TranslationProcedure::two, 0.01, 0.02, 1.1},
-        {"T60G1000.MOD", TranslationProcedure::two, 0.01, 0.01, 1.8},
-        // The model's 150-ohm shunt takes the same current at any light,
-        // which the translation scales with the irradiance.
-        {"T25G200.MOD", TranslationProcedure::two, 0.01, 0.01, 11.2},
-        {"T0G1100.MOD", TranslationProcedure::two, 0.01, 0.2, 0.9},
-        {"T45G800.MOD", TranslationProcedure::one, 0.25, 0.4, 0.7},
-        {"T60G1000.MOD", TranslationProcedure::one, 0.01, 0.16, 2},
-        {"T25G200.MOD", TranslationProcedure::one, 0.01, 2.2, 2.2},
-        {"T0G1100.MOD", TranslationProcedure::one, 0.12, 0.3, 0.6},
+        {"T45G800.MOD", TranslationProcedure::two, 0.01, 0.02, 1.7, 1.1},
+        {"T60G1000.MOD", TranslationProcedure::two, 0.01, 0.01, 1.7, 1.8},
+        {"T25G200.MOD", TranslationProcedure::two, 0.01, 0.01, 13.9, 11.2},
+        {"T0G1100.MOD", TranslationProcedure::two, 0.01, 0.18, 1.1, 0.9},
+        {"T45G800.MOD", TranslationProcedure::one, 0.25, 0.12, 1.3, 0.7},
+        {"T60G1000.MOD", TranslationProcedure::one, 0.01, 0.11, 1.9, 2},
+        {"T25G200.MOD", TranslationProcedure::one, 0.01, 0.03, 0.5, 2.2},
+        {"T0G1100.MOD", TranslationProcedure::one, 0.12, 0.1, 0.9, 0.6},
+        {"L45G800.MOD", TranslationProcedure::two, 0.02, 0.07, 1, 0.4},
+        {"L60G1000.MOD", TranslationProcedure::two, 0.01, 0.01, 1.7, 1.8},
+        {"L25G200.MOD", TranslationProcedure::two, 0.09, 0.01, 0.4, 2.7},
+        {"L0G1100.MOD", TranslationProcedure::two, 0.02, 0.15, 0.8, 0.6},
+        {"L45G800.MOD", TranslationProcedure::one, 0.23, 0.06, 0.5, 0.5},
+        {"L60G1000.MOD", TranslationProcedure::one, 0.01, 0.11, 1.9, 2},
+        {"L25G200.MOD", TranslationProcedure::one, 0.09, 1, 13.1, 15.3},
+        {"L0G1100.MOD", TranslationProcedure::one, 0.13, 0.12, 0.5, 0.3},
     };
-    std::printf("condition        procedure  Isc %%    Voc %%    Pmax %%\n");
+    std::printf("module               condition        procedure  Isc %%    Voc %%    Pmax %%   Pmax %% (Rs 0)\n");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
+        const bool lightShunt = c.file[0] == 'L';
+        const TranslationParameters p = fixtureParameters(lightShunt ? "LPARAMS.DAT" : "PARAMS.DAT");
+        const ModuleCurve measured = fixtureCurve(lightShunt ? "L25G1000.MOD" : "T25G1000.MOD");
+        ASSERT_EQ(measured.temperature, 25.0f);
+        ASSERT_EQ(measured.irradiance, 1000.0f);
         const ModuleCurve generated = fixtureCurve(c.file);
         const ModuleCurve translated =
             translateCurve(measured, generated.temperature, generated.irradiance, c.procedure, p);
         const Figures want = figuresOf(generated);
         const Figures got = figuresOf(translated);
         const Figures error{percent(got.isc, want.isc), percent(got.voc, want.voc), percent(got.pmax, want.pmax)};
-        std::printf("%4g C %5g W/m2  %d          %+7.3f  %+7.3f  %+7.3f\n", static_cast<double>(generated.temperature),
+        TranslationParameters withoutRs = p;
+        withoutRs.seriesResistance = 0;
+        const double pmax0Error = percent(
+            figuresOf(translateCurve(measured, generated.temperature, generated.irradiance, c.procedure, withoutRs))
+                .pmax,
+            want.pmax);
+        std::printf("%-20s %4g C %5g W/m2  %d          %+7.3f  %+7.3f  %+7.3f  %+7.3f\n",
+                    lightShunt ? "shunt follows light" : "constant shunt", static_cast<double>(generated.temperature),
                     static_cast<double>(generated.irradiance), static_cast<int>(c.procedure), error.isc, error.voc,
-                    error.pmax);
+                    error.pmax, pmax0Error);
         EXPECT_LE(std::abs(error.isc), c.isc);
         EXPECT_LE(std::abs(error.voc), c.voc);
         EXPECT_LE(std::abs(error.pmax), c.pmax);
+        EXPECT_LE(std::abs(pmax0Error), c.pmax0);
     }
 }
 
