@@ -69,7 +69,9 @@ writes into FOLDER, for each module of the energy-year check (PV36 and two
 that differ in cells, series and shunt resistance), its curve at 25 C /
 1000 W/m2 and a table of the model's own maximum power and battery
 operating current over a grid of cell temperatures and irradiances: a
-year's energy by the model, for any weather, is read from that table.
+year's energy by the model, for any weather, is read from that table;
+LPV36.DAT and so on are the tables of the same modules with shunts that
+follow the light (their curves at 25 C / 1000 W/m2 are the same).
 """
 
 import math
@@ -339,7 +341,8 @@ def write_year(folder):
     """For each module of the year check NAME.MOD (its curve at 25 C /
     1000 W/m2) and NAME.DAT: alpha and beta (%/C) from the model, the load
     line, then per grid condition cell temperature, irradiance, the
-    model's maximum power (W) and the battery's operating current (A)."""
+    model's maximum power (W) and the battery's operating current (A);
+    LNAME.DAT the same for the module whose shunt follows the light."""
     os.makedirs(folder, exist_ok=True)
     for diode in YEAR_MODULES:
         write_lines(os.path.join(folder, diode.name + ".MOD"), year_curve_lines(diode))
@@ -350,12 +353,15 @@ def write_year(folder):
         alpha = (isc60 / isc25 - 1.0) / 35.0 * 100.0
         beta = (voc60 / voc25 - 1.0) / 35.0 * 100.0
         load_line = YEAR_LOAD_LINES[diode.name]
-        lines = [f"{alpha:.6g},{beta:.6g}", ",".join(f"{x:g}" for x in load_line)]
-        for t in YEAR_TEMPERATURES:
-            for g in YEAR_IRRADIANCES:
-                pmax, current = year_grid_line(Module(t, g, diode), load_line)
-                lines.append(f"{t:g},{g:g},{pmax:.6f},{current:.6f}")
-        write_lines(os.path.join(folder, diode.name + ".DAT"), lines)
+        light_shunt = Diode(diode.name, diode.title, diode.ns, diode.il, diode.i0, diode.n, diode.rs, diode.rsh,
+                            shunt_follows_light=True)
+        for model, prefix in ((diode, ""), (light_shunt, "L")):
+            lines = [f"{alpha:.6g},{beta:.6g}", ",".join(f"{x:g}" for x in load_line)]
+            for t in YEAR_TEMPERATURES:
+                for g in YEAR_IRRADIANCES:
+                    pmax, current = year_grid_line(Module(t, g, model), load_line)
+                    lines.append(f"{t:g},{g:g},{pmax:.6f},{current:.6f}")
+            write_lines(os.path.join(folder, prefix + diode.name + ".DAT"), lines)
         print(f"{diode.name}: Isc {isc25:.4f} A, Voc {voc25:.4f} V, alpha {alpha:.4g} %/C, beta {beta:.4g} %/C")
 
 

@@ -7,7 +7,9 @@
 // (bilinear). The translated year uses the temperature coefficients of the
 // model (as a data sheet gives them) and the series resistance (and, for
 // procedure 2, a) estimated from the curve. The limits are the errors
-// reached, rounded up.
+// reached, rounded up. The tables are made twice: for the modules as the
+// generator makes them, whose shunt resistance stays at any light, and for
+// the same modules with shunts that follow the light.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,39 +120,28 @@ SystemDescription systemFor(const ModelTable& table, bool mpt) {
     return system;
 }
 
-TEST(EnergyAccuracy, TranslatedYearAgainstTheSingleDiodeModel) {
+struct YearCase {
+    const char* module;
+    bool mpt;
+    TranslationProcedure procedure;
+    double limit;
+};
+
+// The translated year of each case against the model's table (tablePrefix
+// + module + ".DAT"), each within its limit and the median of each
+// procedure's errors within medianLimit.
+void checkYears(const std::string& tablePrefix, const std::vector<YearCase>& cases, const double (&medianLimit)[2]) {
     const std::string weather = bytesOf(std::filesystem::path(SUNTALLY_EXAMPLES_DIR) / "703165TY.CSV");
-    if (weather.empty() || bytesOf(yearData("PV36.DAT")).empty()) GTEST_SKIP() << "data not found";
+    if (weather.empty() || bytesOf(yearData(tablePrefix + "PV36.DAT")).empty()) GTEST_SKIP() << "data not found";
     WeatherYear year;
     ASSERT_TRUE(parseWeatherFile(weather, year).ok);
     const std::vector<EnergyHour> hours =
         energyHours(year, arrayYear(year, {40, 180, 0.2}, SkyDiffuseModel::perez), 45);
-
-    // Limits in percent: the errors reached, rounded up. Procedure 2 scales
-    // every current with the irradiance, the shunt's too, which the model
-    // keeps the same at any light: below 200 W/m2 its curves give 10 to 100
-    // percent too much power, and a cloudy year has many such hours.
-    // Procedure 1 moves the currents by the change of the light current and
-    // keeps the shunt's as it is.
-    constexpr auto one = TranslationProcedure::one;
-    constexpr auto two = TranslationProcedure::two;
-    const struct {
-        const char* module;
-        bool mpt;
-        TranslationProcedure procedure;
-        double limit;
-    } cases[] = {
-        {"PV36", true, one, 1.4}, {"PV36", false, one, 1.2}, {"M72", true, one, 1.8},
-        {"M72", false, one, 1.4}, {"M60", true, one, 1.0},   {"M60", false, one, 0.5},
-        {"PV36", true, two, 4.6}, {"PV36", false, two, 7.4}, {"M72", true, two, 4.0},
-        {"M72", false, two, 4.9}, {"M60", true, two, 6.3},   {"M60", false, two, 8.7},
-    };
-    const double medianLimit[] = {1.3, 5.6};  // procedure 1, 2
     std::vector<double> errors[2];
     std::printf("module  procedure mode     model kWh  translated kWh  error %%  (not estimated: error %%)   Rs ohm   a\n");
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.module) + (c.mpt ? " MPT" : " battery"));
-        const ModelTable table = readTable(bytesOf(yearData(std::string(c.module) + ".DAT")));
+        SCOPED_TRACE(tablePrefix + c.module + (c.mpt ? " MPT" : " battery"));
+        const ModelTable table = readTable(bytesOf(yearData(tablePrefix + c.module + ".DAT")));
         ModuleCurve curve;
         float price = 0;
         ASSERT_TRUE(parseModuleFile(bytesOf(yearData(std::string(c.module) + ".MOD")), curve, price).ok);
@@ -167,20 +158,20 @@ TEST(EnergyAccuracy, TranslatedYearAgainstTheSingleDiodeModel) {
         plain.parameters.alphaPercent = static_cast<float>(table.alpha);
         plain.parameters.betaPercent = static_cast<float>(table.beta);
         YearTranslation estimated = plain;
-        if (c.procedure == one) {
+        if (c.procedure == TranslationProcedure::one) {
             estimated = estimatedYearTranslation(curve, plain.parameters);
         } else {
-            estimated.parameters = curveParameters(curve, plain.parameters, two);
+            estimated.parameters = curveParameters(curve, plain.parameters, TranslationProcedure::two);
         }
         const double translated = energyYear(system, curve, idealWire(), hours, estimated).gauges[0].yearWattHours;
         const double untouched = energyYear(system, curve, idealWire(), hours, plain).gauges[0].yearWattHours;
         const double error = (translated / model - 1) * 100;
         std::printf("%-6s  %d %-7s  %9.2f  %14.2f  %+7.2f  %+7.2f                     %.4f  %.4f\n", c.module,
-                    static_cast<int>(c.procedure), c.mpt ? "MPT" : "battery", model / 1000, translated / 1000, error, (untouched / model - 1) * 100,
-                    static_cast<double>(estimated.parameters.seriesResistance),
+                    static_cast<int>(c.procedure), c.mpt ? "MPT" : "battery", model / 1000, translated / 1000, error,
+                    (untouched / model - 1) * 100, static_cast<double>(estimated.parameters.seriesResistance),
                     static_cast<double>(estimated.parameters.irradianceCorrection));
         EXPECT_LE(std::abs(error), c.limit);
-        errors[c.procedure == one ? 0 : 1].push_back(std::abs(error));
+        errors[c.procedure == TranslationProcedure::one ? 0 : 1].push_back(std::abs(error));
     }
     for (int k = 0; k < 2; ++k) {
         std::vector<double>& e = errors[k];
@@ -189,6 +180,41 @@ TEST(EnergyAccuracy, TranslatedYearAgainstTheSingleDiodeModel) {
         std::printf("procedure %d: median |error| %.2f %%\n", k + 1, median);
         EXPECT_LE(median, medianLimit[k]);
     }
+}
+
+constexpr auto one = TranslationProcedure::one;
+constexpr auto two = TranslationProcedure::two;
+
+TEST(EnergyAccuracy, TranslatedYearAgainstTheSingleDiodeModel) {
+    // Limits in percent: the errors reached, rounded up. Procedure 2 scales
+    // every current with the irradiance, the shunt's too, which the model
+    // keeps the same at any light: below 200 W/m2 its curves give 10 to 100
+    // percent too much power, and a cloudy year has many such hours.
+    // Procedure 1 moves the currents by the change of the light current and
+    // keeps the shunt's as it is.
+    checkYears("",
+               {
+                   {"PV36", true, one, 1.4}, {"PV36", false, one, 1.2}, {"M72", true, one, 1.8},
+                   {"M72", false, one, 1.4}, {"M60", true, one, 1.0},   {"M60", false, one, 0.5},
+                   {"PV36", true, two, 4.6}, {"PV36", false, two, 7.4}, {"M72", true, two, 4.0},
+                   {"M72", false, two, 4.9}, {"M60", true, two, 6.3},   {"M60", false, two, 8.7},
+               },
+               {1.3, 5.6});
+}
+
+TEST(EnergyAccuracy, TranslatedYearForShuntsThatFollowTheLight) {
+    // The same modules, their shunt conductance proportional to the
+    // irradiance: the dim hours then lose less to the shunt than the
+    // estimated model (whose shunt stays) says, and procedure 1 gives too
+    // little. The limits record how far each procedure is off.
+    checkYears("L",
+               {
+                   {"PV36", true, one, 10.8}, {"PV36", false, one, 8.9}, {"M72", true, one, 8.2},
+                   {"M72", false, one, 6.1},  {"M60", true, one, 13},    {"M60", false, one, 11.6},
+                   {"PV36", true, two, 5.5},  {"PV36", false, two, 1.1}, {"M72", true, two, 2.9},
+                   {"M72", false, two, 0.2},  {"M60", true, two, 6.8},   {"M60", false, two, 3.5},
+               },
+               {9.9, 3.2});
 }
 
 }  // namespace
