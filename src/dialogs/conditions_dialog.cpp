@@ -207,11 +207,7 @@ CurveConditions runConditionsDialog(Program& program, CurveConditions conditions
             kit.setCurrentItem(wrong);
             continue;
         }
-        CurveConditions result = read;
-        if (!result.fromAmbient && result.cellTemperature == file.temperature &&
-            result.irradiance == file.irradiance)
-            result.fileOwn = true;
-        return result;
+        return settledConditions(file, read);
     }
 }
 

@@ -129,6 +129,13 @@ float cellTemperatureOf(const CurveConditions& conditions) {
     return conditions.cellTemperature;
 }
 
+CurveConditions settledConditions(const ModuleCurve& file, CurveConditions conditions) {
+    if (!conditions.fromAmbient && conditions.cellTemperature == file.temperature &&
+        conditions.irradiance == file.irradiance)
+        conditions.fileOwn = true;
+    return conditions;
+}
+
 const char* conditionsProblem(const CurveConditions& c) {
     if (c.fileOwn) return nullptr;
     if (!(c.irradiance > 0) || !std::isfinite(c.irradiance)) return "an irradiance not above 0 W/m2";

@@ -53,6 +53,11 @@ float noctCellTemperature(float ambient, float noct, float irradiance);
 // The cell temperature the conditions stand for (not used when fileOwn).
 float cellTemperatureOf(const CurveConditions& conditions);
 
+// Conditions the user gave, as the file's own conditions when they name the
+// file's own cell temperature and irradiance (the temperature given, not
+// worked out from an ambient one).
+CurveConditions settledConditions(const ModuleCurve& file, CurveConditions conditions);
+
 // What is wrong with conditions the user gave, for the message box, or
 // nullptr when they can be used. The file's own conditions are always fine.
 const char* conditionsProblem(const CurveConditions& conditions);

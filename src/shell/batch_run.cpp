@@ -64,7 +64,7 @@ CurveConditions requestedConditions(const Program& program, const BatchRequest& 
         conditions.ambientTemperature = *request.ambient;
     }
     if (request.irradiance) conditions.irradiance = *request.irradiance;
-    return conditions;
+    return settledConditions(program.moduleFile, conditions);
 }
 
 }  // namespace

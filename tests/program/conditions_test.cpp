@@ -141,12 +141,14 @@ TEST(Conditions, UserFileLineAndCommandLineAgree) {
         ASSERT_EQ(fromFile.status, exitStatus::results);
         ASSERT_EQ(fromLine.status, exitStatus::results);
         EXPECT_EQ(fromFile.output, fromLine.output);
-        // The command line's values go over the file's.
+        // The command line's values go over the file's; the module file's
+        // own temperature and irradiance are its own conditions, as in the
+        // dialog, and the MODULE line says so.
         BatchRequest back = c.request;
         back.temperature = 25;
         back.ambient.reset();
         back.irradiance = 1000;
-        EXPECT_EQ(resultLines(exported(saved, back).output), resultLines(exported(plain, {}).output));
+        EXPECT_EQ(exported(saved, back).output, exported(plain, {}).output);
     }
 }
 
