@@ -70,7 +70,8 @@ public:
         curveTerm_ = p.curveCorrection * dt;
         if (procedure == TranslationProcedure::two) {
             currentFactor_ = (1 + p.alphaPercent / 100.0 * dt) * irradianceRatio;
-            voltageShift_ = static_cast<double>(voc1) * (p.betaPercent / 100.0 * dt + p.irradianceCorrection * std::log(irradianceRatio));
+            voltageShift_ = static_cast<double>(voc1) *
+                            (p.betaPercent / 100.0 * dt + p.irradianceCorrection * std::log(irradianceRatio));
         } else {
             // alpha and beta of procedure 1 are absolute: A and V per degree C.
             const auto alpha = static_cast<float>(p.alphaPercent / 100.0 * file.shortCircuitCurrent);
@@ -209,8 +210,10 @@ ModuleCurve translatedCurve(const ModuleCurve& file, float t2, float g2, Transla
     const auto slot = [](std::array<float, curvePoints>& a, std::size_t k) {
         return a.begin() + static_cast<std::ptrdiff_t>(k);
     };
-    std::copy(slot(out.volts, first), slot(out.volts, end), slot(out.volts, written));
-    std::copy(slot(out.amps, first), slot(out.amps, end), slot(out.amps, written));
+    if (first != written) {  // moved towards slot 0
+        std::copy(slot(out.volts, first), slot(out.volts, end), slot(out.volts, written));
+        std::copy(slot(out.amps, first), slot(out.amps, end), slot(out.amps, written));
+    }
     written += end - first;
     if (end < slots) {
         std::optional<Point> ending;

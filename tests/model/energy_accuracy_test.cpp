@@ -138,7 +138,8 @@ void checkYears(const std::string& tablePrefix, const std::vector<YearCase>& cas
     const std::vector<EnergyHour> hours =
         energyHours(year, arrayYear(year, {40, 180, 0.2}, SkyDiffuseModel::perez), 45);
     std::vector<double> errors[2];
-    std::printf("module  procedure mode     model kWh  translated kWh  error %%  (not estimated: error %%)   Rs ohm   a\n");
+    std::printf("module  procedure mode     model kWh  translated kWh  error %%  (not estimated: error %%)"
+                "   Rs ohm   a\n");
     for (const auto& c : cases) {
         SCOPED_TRACE(tablePrefix + c.module + (c.mpt ? " MPT" : " battery"));
         const ModelTable table = readTable(bytesOf(yearData(tablePrefix + c.module + ".DAT")));
