@@ -18,17 +18,21 @@ struct Point {
     float amps;
 };
 
-// The point on the line from p to q where the current is 0.
+// The point on the line from p to q where the current is 0. Where the
+// curve ends there its voltage is not below 0, which rounding in the
+// difference of two large voltages could take it below.
 Point currentCrossing(Point p, Point q) {
-    return {static_cast<float>(p.volts + (static_cast<double>(q.volts) - p.volts) * p.amps /
-                                             (static_cast<double>(p.amps) - q.amps)),
+    return {static_cast<float>(std::max(0.0, p.volts + (static_cast<double>(q.volts) - p.volts) * p.amps /
+                                                           (static_cast<double>(p.amps) - q.amps))),
             0.0f};
 }
 
-// The point on the line from p to q where the voltage is 0.
+// The point on the line from p to q where the voltage is 0; its current
+// likewise not below 0 (a line that is below 0 A there leaves no curve).
 Point voltageCrossing(Point p, Point q) {
-    return {0.0f, static_cast<float>(p.amps + (static_cast<double>(q.amps) - p.amps) * (0.0 - p.volts) /
-                                                  (static_cast<double>(q.volts) - p.volts))};
+    return {0.0f, static_cast<float>(std::max(0.0, p.amps + (static_cast<double>(q.amps) - p.amps) *
+                                                              (0.0 - p.volts) /
+                                                              (static_cast<double>(q.volts) - p.volts)))};
 }
 
 // The first k from `from` up to `to` where stop(k) holds, or `to`. Eight
@@ -44,6 +48,16 @@ std::size_t firstWhere(std::size_t from, std::size_t to, Stop stop) {
     }
     while (k < to && !stop(k)) ++k;
     return k;
+}
+
+// Where the line from p (at or above 0 V and 0 A) to q (below one of them)
+// leaves that quadrant: at 0 A or at 0 V, whichever it reaches first.
+Point quadrantExit(Point p, Point q) {
+    if (!(q.volts < 0)) return currentCrossing(p, q);
+    if (!(q.amps < 0)) return voltageCrossing(p, q);
+    const double toZeroAmps = p.amps / (static_cast<double>(p.amps) - q.amps);
+    const double toZeroVolts = p.volts / (static_cast<double>(p.volts) - q.volts);
+    return toZeroAmps <= toZeroVolts ? currentCrossing(p, q) : voltageCrossing(p, q);
 }
 
 // The number of slots the translation covers: the curve in use and its
@@ -195,9 +209,9 @@ ModuleCurve translatedCurve(const ModuleCurve& file, float t2, float g2, Transla
     Point start{};
     if (first > 0 && first < slots && out.volts[first] > 0) {
         // The short-circuit end lies below 0 V: the curve starts where it
-        // crosses 0 V, unless it crosses 0 A before it gets there.
+        // crosses 0 V, unless it has lost its current by then.
         start = voltageCrossing(at(first - 1), at(first));
-        if (start.amps < 0) first = end = slots;
+        if (!(start.amps > 0)) first = end = slots;
         else written = 1;
     }
     // The point that ends the curve, and the one written before it.
@@ -217,10 +231,8 @@ ModuleCurve translatedCurve(const ModuleCurve& file, float t2, float g2, Transla
     written += end - first;
     if (end < slots) {
         std::optional<Point> ending;
-        if (last.amps < 0) {
-            if (written > 0) ending = currentCrossing(beforeLast, last);
-        } else if (last.volts < 0) {
-            ending = voltageCrossing(beforeLast, last);
+        if (last.amps < 0 || last.volts < 0) {
+            if (written > 0) ending = quadrantExit(beforeLast, last);
         } else {
             ending = last;  // the open-circuit point
         }

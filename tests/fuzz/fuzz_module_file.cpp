@@ -1,13 +1,43 @@
-// The module loader on any bytes, and both passes on every curve it accepts.
+// The module loader on any bytes, and both passes on every curve it accepts,
+// as the file gives it and translated to other conditions.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "fuzz/calculate_both_modes.h"
+#include "model/curve_translation.h"
 #include "model/data_files.h"
 
 using namespace suntally;
+
+namespace {
+
+// A translated curve keeps no point below 0 V or 0 A, and every slot
+// behind the point that ends it is cleared.
+void checkTranslatedCurve(const ModuleCurve& curve) {
+    std::size_t end = 0;
+    while (end < curvePoints && curve.amps[end] > 0) ++end;
+    for (std::size_t k = 0; k < curvePoints; ++k) {
+        if (k <= end && (curve.volts[k] < 0 || curve.amps[k] < 0)) std::abort();
+        if (k > end && (curve.volts[k] != 0 || curve.amps[k] != 0)) std::abort();
+    }
+}
+
+// Conditions on both sides of any file's and at the ends of the ranges the
+// dialog takes.
+CurveConditions conditionsAt(float temperature, float irradiance, TranslationProcedure procedure,
+                             TranslationParameters parameters = {}) {
+    CurveConditions conditions;
+    conditions.fileOwn = false;
+    conditions.cellTemperature = temperature;
+    conditions.irradiance = irradiance;
+    conditions.procedure = procedure;
+    conditions.parameters = parameters;
+    return conditions;
+}
+
+}  // namespace
 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -33,5 +63,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     system.parallelModules = 1;
     system.distance = 30;
     calculateBothModes(curve, wire, system);
+
+    using enum TranslationProcedure;
+    const CurveConditions conditions[] = {
+        conditionsAt(60, 800, two),
+        conditionsAt(0, 1100, one),
+        conditionsAt(25, 200, one, {.alphaPercent = 1, .betaPercent = -2, .seriesResistance = 10,
+                                    .curveCorrection = 1}),
+        conditionsAt(100, 5000, two, {.alphaPercent = -1, .betaPercent = 2, .irradianceCorrection = -1,
+                                      .seriesResistance = 10, .curveCorrection = -1}),
+        conditionsAt(-40, 0.001f, two, {.irradianceCorrection = 1}),
+    };
+    for (const CurveConditions& c : conditions) {
+        if (translationProblem(curve, c) != nullptr) continue;
+        const ModuleCurve translated = curveForConditions(curve, c);
+        // At the file's own conditions the curve is the file's, slots
+        // behind its end as they are.
+        if (c.cellTemperature != curve.temperature || c.irradiance != curve.irradiance)
+            checkTranslatedCurve(translated);
+        calculateBothModes(translated, wire, system);
+    }
     return 0;
 }

@@ -111,6 +111,19 @@ TEST(CurveTranslation, CurvesThatLeaveTheQuadrant) {
     TranslationParameters fading = zeroParameters();
     fading.alphaPercent = -1;  // 0.6 A less at 45 C, 2.7 A less at a tenth of the light
     expectPoints(translateCurve(smallCurve(), 45, 100, TranslationProcedure::one, fading), {});
+    // No current left where the curve reaches 0 V: -1 %/C over 100 C takes
+    // it all, and 5 V less puts the first point below 0 V.
+    TranslationParameters spent = zeroParameters();
+    spent.alphaPercent = -1;
+    spent.betaPercent = -.25f;
+    expectPoints(translateCurve(smallCurve(), 125, 1000, TranslationProcedure::two, spent), {});
+    // A last segment that leaves through 0 V before it reaches 0 A ends at
+    // 0 V, not at a 0 A crossing below 0 V.
+    ModuleCurve bent = smallCurve();
+    bent.volts[2] = -10;
+    bent.amps[2] = -1;
+    expectPoints(translateCurve(bent, 26, 1000, TranslationProcedure::two, zeroParameters()),
+                 {{0, 3}, {10, 2.5f}, {0, .75f}});
     // All voltage gone.
     TranslationParameters hot = zeroParameters();
     hot.betaPercent = -2;
