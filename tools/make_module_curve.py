@@ -113,9 +113,14 @@ class Diode:
         self.shunt_follows_light = shunt_follows_light
 
 
+def light_shunt(diode):
+    """The same module, its shunt conductance proportional to the irradiance."""
+    return Diode(diode.name, diode.title, diode.ns, diode.il, diode.i0, diode.n, diode.rs, diode.rsh,
+                 shunt_follows_light=True)
+
+
 PV36 = Diode("PV36", TITLE, NS, IL, I0, N_IDEALITY, RS, RSH)
-# The same module, its shunt conductance proportional to the irradiance.
-PV36_LIGHT_SHUNT = Diode("PV36", TITLE, NS, IL, I0, N_IDEALITY, RS, RSH, shunt_follows_light=True)
+PV36_LIGHT_SHUNT = light_shunt(PV36)
 
 
 class Module:
@@ -353,9 +358,7 @@ def write_year(folder):
         alpha = (isc60 / isc25 - 1.0) / 35.0 * 100.0
         beta = (voc60 / voc25 - 1.0) / 35.0 * 100.0
         load_line = YEAR_LOAD_LINES[diode.name]
-        light_shunt = Diode(diode.name, diode.title, diode.ns, diode.il, diode.i0, diode.n, diode.rs, diode.rsh,
-                            shunt_follows_light=True)
-        for model, prefix in ((diode, ""), (light_shunt, "L")):
+        for model, prefix in ((diode, ""), (light_shunt(diode), "L")):
             lines = [f"{alpha:.6g},{beta:.6g}", ",".join(f"{x:g}" for x in load_line)]
             for t in YEAR_TEMPERATURES:
                 for g in YEAR_IRRADIANCES:

@@ -39,7 +39,6 @@ CurveConditions conditionsAt(float temperature, float irradiance, TranslationPro
 
 }  // namespace
 
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     ModuleCurve curve;
