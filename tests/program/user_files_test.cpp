@@ -153,6 +153,22 @@ TEST(UserFiles, LoadSequenceOfAUserFileAndItsDataFiles) {
     }
 }
 
+// A refused DEFAULT.USR, its message answered and the chooser cancelled,
+// leaves the system and the form as they were.
+void expectRefusedFileKeepsTheSystem(const std::string& bytes) {
+    ScriptedRun run;
+    run.folder.write("DEFAULT.USR", bytes);
+    run.program.system = someSystem();
+    run.program.fieldText[1] = "untouched";
+    run.platform.key(keys::enter);
+    cancelChooser(run.platform);
+    bool loaded = true;
+    ASSERT_TRUE(run.until([&] { loaded = selectUserFile(run.program, "DEFAULT.USR"); }));
+    expectSystem(run.program.system, someSystem());
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(run.program.fieldText[1], "untouched");
+}
+
 TEST(UserFiles, RefusedFileKeepsTheSystemAndNamesTheFile) {
     for (const std::string& bytes : {std::string("0,90,12,1\r\n"), std::string("\x01\x02,3\r\n")}) {
         {
@@ -162,17 +178,7 @@ TEST(UserFiles, RefusedFileKeepsTheSystemAndNamesTheFile) {
             EXPECT_TRUE(shows(run, "DEFAULT.USR")) << run.platform.dump();
             EXPECT_TRUE(shows(run, "cannot be used:"));
         }
-        ScriptedRun run;
-        run.folder.write("DEFAULT.USR", bytes);
-        run.program.system = someSystem();
-        run.program.fieldText[1] = "untouched";
-        run.platform.key(keys::enter);
-        cancelChooser(run.platform);
-        bool loaded = true;
-        ASSERT_TRUE(run.until([&] { loaded = selectUserFile(run.program, "DEFAULT.USR"); }));
-        expectSystem(run.program.system, someSystem());
-        EXPECT_FALSE(loaded);
-        EXPECT_EQ(run.program.fieldText[1], "untouched");
+        expectRefusedFileKeepsTheSystem(bytes);
     }
 }
 
@@ -214,17 +220,7 @@ TEST(UserFiles, NumberTooLargeForItsFieldRefusesTheFile) {
             EXPECT_TRUE(shows(run, c.valueLine)) << c.numbers << "\n" << run.platform.dump();
             EXPECT_TRUE(shows(run, c.fieldLine)) << c.numbers;
         }
-        ScriptedRun run;
-        run.folder.write("DEFAULT.USR", line);
-        run.program.system = someSystem();
-        run.program.fieldText[1] = "untouched";
-        run.platform.key(keys::enter);
-        cancelChooser(run.platform);
-        bool loaded = true;
-        ASSERT_TRUE(run.until([&] { loaded = selectUserFile(run.program, "DEFAULT.USR"); }));
-        expectSystem(run.program.system, someSystem());
-        EXPECT_FALSE(loaded);
-        EXPECT_EQ(run.program.fieldText[1], "untouched");
+        expectRefusedFileKeepsTheSystem(line);
     }
 }
 
