@@ -116,7 +116,9 @@ bool sendReport(Program& program, const std::string& target, std::string& reason
         program.platform.printers().start(program.printerPort, resultsReport(program));
     bool noteOpen = false;
     int shownSeconds = -1;
+    const CtrlXEnds endsHere(program.platform);
     while (job->proceed(waitSliceMs) == PrintJob::State::sending) {
+        program.platform.endOnCtrlX();
         if (!noteOpen && job->runningMs() >= noteDelayMs) {
             kit.openWindow(16, 9, 65, 15, boxFrame, boxColour, "", noteWindow);
             program.platform.setCursor(0, 0, false);
@@ -158,11 +160,14 @@ void printReport(Program& program) {
                 literalText(fromLeft(check.target, notReadyWidth)) + "~" +
                 literalText(fromRight(failed.empty() ? check.reason : failed, notReadyWidth));
             failed.clear();
-            int answer = kit.messageBox3("   retry   ", "  cancel  ", " change port ", boxFrame,
-                                         boxColour,
+            int answer = 0;
+            {
+                const CtrlXEnds endsHere(program.platform);
+                answer = kit.messageBox3("   retry   ", "  cancel  ", " change port ", boxFrame, boxColour,
                                          "PRINTER on port LPT" + portText(program.printerPort) +
                                              " is NOT READY~" + detail,
                                          3, notReadyWidth, buttonColour);
+            }
             if (answer == 1) continue;
             if (answer != 3) return;
             program.printerPort = choosePort(program.kit, program.printerPort);

@@ -1,6 +1,9 @@
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <chrono>
+
+#include "platform/key_codes.h"
 
 namespace suntally {
 
@@ -34,7 +37,16 @@ InputEvent Platform::nextEvent() {
     }
     InputEvent event = queue_.front();
     queue_.pop_front();
+    if (ctrlXEnds_ > 0 && event.kind == InputEvent::Kind::key && event.key == keys::ctrlX) throw EndAtOnce{};
     return event;
+}
+
+void Platform::endOnCtrlX() {
+    InputEvent event;
+    while (readInput(false, event)) record(event);
+    if (ctrlXEnds_ == 0) return;
+    const auto ctrlX = [](const InputEvent& e) { return e.kind == InputEvent::Kind::key && e.key == keys::ctrlX; };
+    if (std::any_of(queue_.begin(), queue_.end(), ctrlX)) throw EndAtOnce{};
 }
 
 MousePress Platform::mouseButtonPress(int button) {

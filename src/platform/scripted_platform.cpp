@@ -76,7 +76,19 @@ bool ScriptedPlatform::setPaletteRegister(int reg, int value) {
     return true;
 }
 
+ScriptedPlatform& ScriptedPlatform::typeMeanwhile(int code) {
+    InputEvent event;
+    event.key = code;
+    meanwhile_.push_back(event);
+    return *this;
+}
+
 bool ScriptedPlatform::readInput(bool wait, InputEvent& event) {
+    if (!meanwhile_.empty()) {
+        event = meanwhile_.front();
+        meanwhile_.pop_front();
+        return true;
+    }
     // Pending input is only handed out to a waiting reader, so a mouse query
     // never pulls later parts of the script forward.
     if (!wait) return false;

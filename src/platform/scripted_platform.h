@@ -34,6 +34,9 @@ public:
     // waits for its next input after every earlier entry of the script was
     // handed out, so the screen is the one the user would see then.
     ScriptedPlatform& checkpoint(std::function<void()> look);
+    // A key typed while the program is busy: handed out to the next reader,
+    // also one that does not wait (Platform::endOnCtrlX), before the script.
+    ScriptedPlatform& typeMeanwhile(int code);
     // Keys and presses not yet handed out (checkpoints not counted).
     std::size_t pendingInput() const;
 
@@ -95,6 +98,7 @@ private:
         std::function<void()> look;
     };
     std::deque<Entry> script_;
+    std::deque<InputEvent> meanwhile_;
     long long scriptClockMs_ = 0;
     DosFiles files_;
     PrinterPorts printers_;

@@ -7,6 +7,7 @@ namespace suntally {
 bool runGaugeViewKeys(Program& program, const GaugeViewKeys& handlers) {
     const int cameWith = program.results.displayedGauge;
     Platform& platform = program.platform;
+    const CtrlXEnds endsHere(platform);
     for (;;) {
         platform.setCursor(0, 0, false);
         platform.refresh();

@@ -182,6 +182,33 @@ TEST(EnergyViewKeys, F11BeforeResultsDoesNothing) {
     EXPECT_TRUE(early.platform.screen() == idle.platform.screen()) << early.platform.dump();
 }
 
+// Ctrl+X ends at once in the view, its array dialog and while the year is
+// worked out; the file chooser before them leaves it alone, as it does
+// everywhere.
+TEST(EnergyViewKeys, CtrlXEndsAtOnceButNotInTheChooser) {
+    EnergyRun view;
+    view.open().platform.keys({keys::right, keys::ctrlX});
+    EXPECT_EQ(view.runWholeProgram(), 0);
+    EnergyRun dialog;
+    dialog.platform.keys({keys::f11}).type("703165TY.CSV").keys({keys::enter, keys::ctrlX});
+    EXPECT_EQ(dialog.runWholeProgram(), 0);
+    EnergyRun working;
+    working.platform.clockStep = 200;  // the bar shows from the first stage on
+    bool typed = false;
+    working.platform.onRefresh = [&] {
+        if (typed || !showsText(working, "WORKING OUT THE YEAR")) return;
+        working.platform.typeMeanwhile(keys::ctrlX);
+        typed = true;
+    };
+    working.open();
+    EXPECT_EQ(working.runWholeProgram(), 0);
+    EXPECT_FALSE(showsText(working, "kWh a month")) << working.platform.dump();
+    EnergyRun chooser;
+    chooser.platform.keys({keys::f11, keys::ctrlX});
+    EXPECT_EQ(chooser.runWholeProgram(), -1);
+    EXPECT_TRUE(showsText(chooser, "WEATHER FILE")) << chooser.platform.dump();
+}
+
 TEST(EnergyViewDialog, ValuesOutOfRangeAreRefusedOnTheirField) {
     const struct {
         const char* tilt;
