@@ -316,6 +316,19 @@ TEST(CurveViewKeys, EnterLeavesWithTheSteppedGaugeDisplayedAsF2Does) {
     EXPECT_EQ(displayedLabel(thickest), "4/0");
 }
 
+// A terminal that cannot hide the cursor shows it where it covers nothing.
+TEST(CurveViewKeys, TheHiddenCursorWaitsOnABlankCell) {
+    ExampleRun run;
+    run.platform.key(keys::f8).checkpoint([&] {
+        ++run.looks;
+        EXPECT_FALSE(run.platform.cursorVisible());
+        EXPECT_EQ(run.platform.charAt(run.platform.cursorColumn() + 1, run.platform.cursorRow() + 1), ' ')
+            << run.platform.cursorColumn() << "," << run.platform.cursorRow();
+    });
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 1);
+}
+
 TEST(CurveViewKeys, F8BeforeResultsDoesNothing) {
     ShellRun idle;
     passIntroduction(idle.platform);

@@ -170,6 +170,19 @@ TEST(EnergyViewKeys, StepsEnterAndEsc) {
     EXPECT_EQ(resultsAndForm(left), resultsAndForm(plain));
 }
 
+// A terminal that cannot hide the cursor shows it where it covers nothing.
+TEST(EnergyViewKeys, TheHiddenCursorWaitsOnABlankCell) {
+    EnergyRun run;
+    run.open().platform.checkpoint([&] {
+        ++run.looks;
+        EXPECT_FALSE(run.platform.cursorVisible());
+        EXPECT_EQ(run.platform.charAt(run.platform.cursorColumn() + 1, run.platform.cursorRow() + 1), ' ')
+            << run.platform.cursorColumn() << "," << run.platform.cursorRow();
+    });
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 1);
+}
+
 TEST(EnergyViewKeys, F11BeforeResultsDoesNothing) {
     ShellRun idle;
     passIntroduction(idle.platform);
