@@ -7,6 +7,10 @@
 
 namespace suntally {
 
+namespace {
+bool endsAtOnce(const InputEvent& e) { return e.kind == InputEvent::Kind::key && e.key == keys::ctrlX; }
+}  // namespace
+
 int Platform::counterOf(int button) {
     switch (button) {
         case 0: return 0;
@@ -37,7 +41,7 @@ InputEvent Platform::nextEvent() {
     }
     InputEvent event = queue_.front();
     queue_.pop_front();
-    if (ctrlXEnds_ > 0 && event.kind == InputEvent::Kind::key && event.key == keys::ctrlX) throw EndAtOnce{};
+    if (ctrlXEnds_ > 0 && endsAtOnce(event)) throw EndAtOnce{};
     return event;
 }
 
@@ -45,8 +49,19 @@ void Platform::endOnCtrlX() {
     InputEvent event;
     while (readInput(false, event)) record(event);
     if (ctrlXEnds_ == 0) return;
-    const auto ctrlX = [](const InputEvent& e) { return e.kind == InputEvent::Kind::key && e.key == keys::ctrlX; };
-    if (std::any_of(queue_.begin(), queue_.end(), ctrlX)) throw EndAtOnce{};
+    if (std::any_of(queue_.begin(), queue_.end(), endsAtOnce)) throw EndAtOnce{};
+}
+
+bool Platform::pollEvent(InputEvent& event) {
+    if (queue_.empty()) {
+        InputEvent read;
+        if (!readInput(false, read)) return false;
+        record(read);
+    }
+    event = queue_.front();
+    queue_.pop_front();
+    if (ctrlXEnds_ > 0 && endsAtOnce(event)) throw EndAtOnce{};
+    return true;
 }
 
 MousePress Platform::mouseButtonPress(int button) {

@@ -76,6 +76,10 @@ public:
     // The next key or mouse press, waiting for one. The scripted platform
     // throws ScriptEnded when its script is used up.
     InputEvent nextEvent();
+    // The next key or mouse press when one has come, without waiting: for
+    // work that goes on while the user may ask to stop it. Ctrl+X throws
+    // EndAtOnce where nextEvent does.
+    bool pollEvent(InputEvent& event);
     // Presses of a button since its last query (1 and 3 both ask for the
     // right button). Pending input is read first; queued presses of that
     // button are dropped, since they have now been reported.
@@ -85,7 +89,8 @@ public:
     void consumePress(int button);
     virtual bool hasMouse() const = 0;
     // Throws EndAtOnce when Ctrl+X was typed and a CtrlXEnds lives; reads
-    // what input is waiting, without waiting. For work that reads no keys.
+    // what input is waiting, without waiting, and leaves it for the next
+    // reader. For work that reads no keys.
     void endOnCtrlX();
 
     // --- files, printer, clock --------------------------------------------

@@ -30,13 +30,13 @@ public:
     ScriptedPlatform& click(int column, int row, int button = 0);
     // Two presses at one cell 150 ms apart.
     ScriptedPlatform& doubleClick(int column, int row, int button = 0);
+    // A key pressed while the program works: handed out also to a reader
+    // that does not wait, once every earlier entry was handed out.
+    ScriptedPlatform& keyWhileBusy(int code);
     // A look at the program between two inputs: look runs when the program
     // waits for its next input after every earlier entry of the script was
     // handed out, so the screen is the one the user would see then.
     ScriptedPlatform& checkpoint(std::function<void()> look);
-    // A key typed while the program is busy: handed out to the next reader,
-    // also one that does not wait (Platform::endOnCtrlX), before the script.
-    ScriptedPlatform& typeMeanwhile(int code);
     // Keys and presses not yet handed out (checkpoints not counted).
     std::size_t pendingInput() const;
 
@@ -96,9 +96,9 @@ private:
     struct Entry {
         InputEvent event;
         std::function<void()> look;
+        bool busy = false;  // also for a reader that does not wait
     };
     std::deque<Entry> script_;
-    std::deque<InputEvent> meanwhile_;
     long long scriptClockMs_ = 0;
     DosFiles files_;
     PrinterPorts printers_;

@@ -206,14 +206,7 @@ TEST(EnergyViewKeys, CtrlXEndsAtOnceButNotInTheChooser) {
     dialog.platform.keys({keys::f11}).type("703165TY.CSV").keys({keys::enter, keys::ctrlX});
     EXPECT_EQ(dialog.runWholeProgram(), 0);
     EnergyRun working;
-    working.platform.clockStep = 200;  // the bar shows from the first stage on
-    bool typed = false;
-    working.platform.onRefresh = [&] {
-        if (typed || !showsText(working, "WORKING OUT THE YEAR")) return;
-        working.platform.typeMeanwhile(keys::ctrlX);
-        typed = true;
-    };
-    working.open();
+    working.open().platform.keyWhileBusy(keys::ctrlX);
     EXPECT_EQ(working.runWholeProgram(), 0);
     EXPECT_FALSE(showsText(working, "kWh a month")) << working.platform.dump();
     EnergyRun chooser;
