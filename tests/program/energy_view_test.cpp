@@ -175,9 +175,7 @@ TEST(EnergyViewKeys, TheHiddenCursorWaitsOnABlankCell) {
     EnergyRun run;
     run.open().platform.checkpoint([&] {
         ++run.looks;
-        EXPECT_FALSE(run.platform.cursorVisible());
-        EXPECT_EQ(run.platform.charAt(run.platform.cursorColumn() + 1, run.platform.cursorRow() + 1), ' ')
-            << run.platform.cursorColumn() << "," << run.platform.cursorRow();
+        expectHiddenCursorOnABlank(run.platform);
     });
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_EQ(run.looks, 1);
