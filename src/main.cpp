@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/dos_files.h"
 #include "platform/headless_platform.h"
 #include "platform/terminal_check.h"
 #include "platform/terminal_platform.h"
@@ -38,13 +39,9 @@ int runWithoutTerminal(const CommandLine& line) {
         std::fputs(suntally::cp437TextForOutput(suntally::messageLines(message), utf8).c_str(),
                    stderr);
     }
-    if (!result.output.empty() &&
-        std::fwrite(result.output.data(), 1, result.output.size(), stdout) != result.output.size()) {
-        std::perror("suntally: standard output");
-        return suntally::exitStatus::noTerminal;
-    }
-    if (std::fflush(stdout) != 0) {
-        std::perror("suntally: standard output");
+    std::string reason;
+    if (!result.output.empty() && !suntally::writeStandardOutput(result.output, reason)) {
+        std::fprintf(stderr, "suntally: standard output: %s\n", reason.c_str());
         return suntally::exitStatus::noTerminal;
     }
     return result.status;
