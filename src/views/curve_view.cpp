@@ -121,7 +121,9 @@ void CurveView::close() { kit_.closeWindow(window); }
 void CurveView::draw() {
     const CurvePlot plot = describe();
     const int heading = monochrome_ ? 15 : int(headingColour);
-    kit_.clearArea(window, 0, 0, 77, 0);
+    // Whatever stood over the view (the save dialog) goes, also between the
+    // plot and the figures.
+    kit_.clearWindow(window);
     kit_.printAt(window, 0, 0, heading,
                  literalText(trimTrailingBlanks(plot.moduleTitle)) + " at " + shortNumber(plot.temperature) +
                      "\xF8" "C, " + shortNumber(plot.irradiance) + " W/m\xFD");
@@ -129,7 +131,6 @@ void CurveView::draw() {
     drawPanel(plot);
     const std::string keyLine =
         " \x1B \x1A step the gauge   ENTER take it   ESC back   F7 save as SVG   click a dot ";
-    kit_.clearArea(window, 0, 22, 77, 22);
     kit_.printCentred(window, 22, monochrome_ ? 0x70 : int(keyLineColour), keyLine);
 }
 

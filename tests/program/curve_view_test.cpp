@@ -117,31 +117,31 @@ TEST(CurveViewGolden, BatteryModeAndTwoStepsOfTheMovingDot) {
          .attrs = {
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
              "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbccccccccccccccccccccccccccccccccccccccca",
-             "acccccccaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccccaccccccccccccccccccabbbbbbbbbbbbbbbbbbcccccca",
-             "accccccccccccccccccccccccccccccccccaccccccccccccccccccacccccccccccccccccccccccca",
-             "acccccccdeeeeeeeeeeeeeeeeeeeeeebbbfaeeccccccccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccacbeebgcccccccccccccabbbbbbbbbbbbbbbbbbbbbbcca",
-             "acccccccccccccccccccccccccccccccccaccccceeecccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccaccccccchcccccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccaaccccccceeccccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccaccccccccceccccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccaccccccccceecccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccaccccccccccecccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccaacccccccccceeccccccccabbbbbbbbbbbbbbbbbbbbbbbba",
-             "acccccccccccccccccccccccccccccccacccccccccccceccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccacccccccccccceccccccccaeccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccaacccccccccccceccccccccaaccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccaccccccccccccceecccccccafccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccaccccccccccccccecccccccaiccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccaccccccccccccccecccccccahccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccacccccccccccccccccccbbbbbbbbbbbbbbbbbbcccccca",
+             "accccccccccccccccccccccccccccccccccaccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccdeeeeeeeeeeeeeeeeeeeeeebbbfaeeccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccacbeebgccccccccccccccbbbbbbbbbbbbbbbbbbbbbbcca",
+             "acccccccccccccccccccccccccccccccccaccccceeecccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccaccccccchcccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccaaccccccceeccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccaccccccccceccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccaccccccccceecccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccaccccccccccecccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccaacccccccccceecccccccccbbbbbbbbbbbbbbbbbbbbbbbba",
+             "acccccccccccccccccccccccccccccccacccccccccccceccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccacccccccccccceccccccccceccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccaaccccccccccccecccccccccaccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccaccccccccccccceeccccccccfccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccaccccccccccccccecccccccciccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccaccccccccccccccecccccccchccccccccccccccccccccccca",
              "accccccccccccccccccccccccccccccccccccccccccccccccccccccbccccccccccccccccccccccca",
              "accccccccccccccccccccccccccccccccccccccccccccccccccccccgccccccccccccccccccccccca",
-             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaacccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
              "ajjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjja",
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
          },
-         .legend = {{'c', 0x07}, {'i', 0x0A}, {'a', 0x0B}, {'g', 0x0C}, {'h', 0x0D}, {'e', 0x0E}, {'b', 0x0F}, {'j', 0x30}, {'f', 0x1F}, {'d', 0x7E}, }});
+         .legend = {{'c', 0x07}, {'i', 0x0A}, {'a', 0x0B}, {'g', 0x0C}, {'h', 0x0D}, {'e', 0x0E}, {'b', 0x0F}, {'f', 0x1F}, {'j', 0x30}, {'d', 0x7E}, }});
     });
     run.platform.keys({keys::right, keys::down}).checkpoint([&] {
         ++run.looks;
@@ -176,31 +176,31 @@ TEST(CurveViewGolden, BatteryModeAndTwoStepsOfTheMovingDot) {
          .attrs = {
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
              "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbccccccccccccccccccccccccccccccccccccccca",
-             "acccccccaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccccccccccaacccccccccccabbbbbbbbbbbbbbbbbbcccccca",
-             "acccccccccccccccccccccccccccccccccccccccaaccccccccccccacccccccccccccccccccccccca",
-             "acccccccdeeeeeeeeeeeeeeeeeeeeeebbbfeeeccacccccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccbeeghcccccccccccccabbbbbbbbbbbbbbbbbbbbbbcca",
-             "acccccccccccccccccccccccccccccccccccccaaeeecccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccacccicccccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccccccaaccceeccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccaaccccceccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccacccccceecccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccccaacccccccecccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccccacccccccceeccccccccabbbbbbbbbbbbbbbbbbbbbbbba",
-             "acccccccccccccccccccccccccccccccccaaccccccccceccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccaacccccccccceccccccccaeccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccaccccccccccceccccccccaaccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccaaccccccccccceecccccccagccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccaacccccccccccccecccccccafccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccaccccccccccccccecccccccaiccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccaaccccccccccccbbbbbbbbbbbbbbbbbbcccccca",
+             "acccccccccccccccccccccccccccccccccccccccaaccccccccccccccccccccccccccccccccccccca",
+             "acccccccdeeeeeeeeeeeeeeeeeeeeeebbbfeeeccacccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccbeeghccccccccccccccbbbbbbbbbbbbbbbbbbbbbbcca",
+             "acccccccccccccccccccccccccccccccccccccaaeeecccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccacccicccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccaaccceeccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccaaccccceccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccacccccceecccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccaacccccccecccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccacccccccceecccccccccbbbbbbbbbbbbbbbbbbbbbbbba",
+             "acccccccccccccccccccccccccccccccccaaccccccccceccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccaacccccccccceccccccccceccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccacccccccccccecccccccccaccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccaaccccccccccceeccccccccgccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccaaccccccccccccceccccccccfccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccaccccccccccccccecccccccciccccccccccccccccccccccca",
              "accccccccccccccccccccccccccccccccccccccccccccccccccccccbccccccccccccccccccccccca",
              "acccccccccccccccccccccccccccccccccccccccccccccccccccccchccccccccccccccccccccccca",
-             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaacccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
              "ajjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjja",
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
          },
-         .legend = {{'c', 0x07}, {'f', 0x0A}, {'a', 0x0B}, {'h', 0x0C}, {'i', 0x0D}, {'e', 0x0E}, {'b', 0x0F}, {'j', 0x30}, {'g', 0x1F}, {'d', 0x7E}, }});
+         .legend = {{'c', 0x07}, {'f', 0x0A}, {'a', 0x0B}, {'h', 0x0C}, {'i', 0x0D}, {'e', 0x0E}, {'b', 0x0F}, {'g', 0x1F}, {'j', 0x30}, {'d', 0x7E}, }});
     });
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_EQ(run.looks, 2);
@@ -241,27 +241,27 @@ TEST(CurveViewGolden, TrackerMode) {
          .attrs = {
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
              "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbccccccccccccccccccccccccccccccccccccccca",
-             "acccccccaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccabbbbbbbbbbbbbbbbbbcccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccacccccccccccccccccccccccca",
-             "acccccccdeeeeeeeeeeeeeeeeeeeeeeeeeeeeeccccccccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccceeefcccccccccccccabbbbbbbbbbbbbbbbbbbbbbcca",
-             "accccccccccccccccccccccccccccccccccccccceeecccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccecccccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccccccccccceeccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccceccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccceecccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccecccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccccccccccccceeccccccccabbbbbbbbbbbbbbbbbbbbbbbba",
-             "acccccccccccccccccccccccccccccccccccccccccccceccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccceccccccccaeccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccceccccccccafccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccceecccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccecccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccecccccccacccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbbbbbbbbbbbbcccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccdeeeeeeeeeeeeeeeeeeeeeeeeeeeeeccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccceeefccccccccccccccbbbbbbbbbbbbbbbbbbbbbbcca",
+             "accccccccccccccccccccccccccccccccccccccceeecccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccecccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccceeccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccceccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccceecccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccecccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccccceecccccccccbbbbbbbbbbbbbbbbbbbbbbbba",
+             "acccccccccccccccccccccccccccccccccccccccccccceccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccceccccccccceccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccecccccccccfccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccceecccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccecccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccecccccccccccccccccccccccccccccccca",
              "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
              "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
-             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaacccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
              "agggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggga",
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
          },
@@ -386,13 +386,17 @@ std::string curveSvg(const TempFolder& folder, const std::string& gauge) {
 
 TEST(CurveViewSvg, F7WritesThePlotAndAsksBeforeOverwriting) {
     ExampleRun run;
-    run.platform.keys({keys::f8, keys::f7}).type("curve").keys({keys::enter, keys::enter}).checkpoint([&] {
+    // The view after the dialog is the view before it, cell for cell: no
+    // piece of the dialog's frame or texts stays behind.
+    ScreenBuffer view;
+    run.platform.key(keys::f8).checkpoint([&] { view = run.platform.screen(); });
+    run.platform.key(keys::f7).type("curve").keys({keys::enter, keys::enter}).checkpoint([&] {
         ++run.looks;
         EXPECT_EQ(run.folder.read("CURVE.SVG"), curveSvg(run.folder, "8"));
-        // The view is whole again after the dialog.
-        EXPECT_EQ(run.text(curveLayout::panelColumn, 3, 20), "   8 Displayed Gauge") << run.platform.dump();
+        EXPECT_TRUE(run.platform.screen() == view) << run.platform.dump();
     });
-    run.platform.keys({keys::right, keys::f7}).type("CURVE").keys({keys::enter, keys::enter}).checkpoint([&] {
+    run.platform.key(keys::right).checkpoint([&] { view = run.platform.screen(); });
+    run.platform.key(keys::f7).type("CURVE").keys({keys::enter, keys::enter}).checkpoint([&] {
         ++run.looks;
         EXPECT_EQ(run.text(55, 10, 25), "\xBA rename \xBA  \xBA overwrite \xBA") << run.platform.dump();
         EXPECT_EQ(run.folder.read("CURVE.SVG"), curveSvg(run.folder, "8"));
@@ -400,6 +404,7 @@ TEST(CurveViewSvg, F7WritesThePlotAndAsksBeforeOverwriting) {
     run.platform.keys({keys::tab, keys::enter}).checkpoint([&] {
         ++run.looks;
         EXPECT_EQ(run.folder.read("CURVE.SVG"), curveSvg(run.folder, "10"));
+        EXPECT_TRUE(run.platform.screen() == view) << run.platform.dump();
     });
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_EQ(run.looks, 3);
