@@ -119,6 +119,11 @@ CurvePlot describeCurvePlot(const ModuleCurve& curve, const WireTable& wire,
     if (plot.tracker) {
         plot.wireLossWatts = f(d(row.wireDrop) * d(row.moduleCurrent) * d(system.parallelModules));
         plot.staticLossWatts = f(d(system.staticDrop) * d(row.moduleCurrent) * d(system.parallelModules));
+        plot.resistiveLossWatts =
+            f((d(row.pathDrop) - d(row.wireDrop)) * d(row.moduleCurrent) * d(system.parallelModules));
+        // As the useable watts are worked out, before the tracker's efficiency.
+        plot.trackerWatts =
+            f(d(row.arrayWatts) - d(row.moduleCurrent) * d(row.totalDrop) * d(system.parallelModules));
         return plot;
     }
     // The voltage the battery side needs at array current I; the pass accepts

@@ -129,8 +129,10 @@ void CurveView::draw() {
                      "\xF8" "C, " + shortNumber(plot.irradiance) + " W/m\xFD");
     drawPlot(plot);
     drawPanel(plot);
-    const std::string keyLine =
-        " \x1B \x1A step the gauge   ENTER take it   ESC back   F7 save as SVG   click a dot ";
+    // With the tracker every gauge's dot stands on the one point: there is
+    // nothing to click between.
+    const std::string keyLine = std::string(" \x1B \x1A step the gauge   ENTER take it   ESC back   F7 save as SVG ") +
+                                (plot.tracker ? "" : "  click a dot ");
     kit_.printCentred(window, 22, monochrome_ ? 0x70 : int(keyLineColour), keyLine);
 }
 
@@ -209,12 +211,17 @@ void CurveView::drawPanel(const CurvePlot& plot) {
     if (!plot.fileCurve.empty()) legend(PlotRole::fileCurve, "file's curve");
     if (plot.tracker) {
         // The tracker holds the array at its maximum power point: the
-        // displayed gauge's dot covers that mark.
+        // displayed gauge's dot covers that mark. From the array's watts
+        // there the three losses go, and the rest reaches the tracker.
         legend(PlotRole::displayedDot, "maximum power point");
-        kit_.printAt(window, left, row++, plain, fixed(plot.maximumPowerWatts, 2, 8) + " W at the MPT");
-        ++row;
-        kit_.printAt(window, left, row++, plain, fixed(plot.wireLossWatts, 2, 7) + " W lost in wire");
-        kit_.printAt(window, left, row++, plain, fixed(plot.staticLossWatts, 2, 7) + " W static drop");
+        auto watts = [&](float value, const char* what) {
+            kit_.printAt(window, left, row++, plain, fixed(value, 2, 7) + " W " + what);
+        };
+        watts(plot.maximumPowerWatts, "array maximum");
+        watts(plot.wireLossWatts, "lost in wire");
+        watts(plot.staticLossWatts, "static drop");
+        watts(plot.resistiveLossWatts, "resistive drop");
+        watts(plot.trackerWatts, "into the MPT");
         return;
     }
     legend(PlotRole::loadLine, "battery side's line");
