@@ -63,6 +63,15 @@ Attr monoColour(PlotRole role) {
 
 bool isMark(PlotRole role) { return role >= PlotRole::maximumPower; }
 
+// Code page 437 lines of the axes.
+namespace axisLine {
+constexpr unsigned char across = 196;
+constexpr unsigned char up = 179;
+constexpr unsigned char corner = 192;
+constexpr unsigned char ampsTick = 180;   // the tick points left, to its value
+constexpr unsigned char voltsTick = 194;  // the tick points down, to its value
+}  // namespace axisLine
+
 // A tick value with the decimals its axis step needs.
 std::string tickText(double value, double step) {
     int decimals = 0;
@@ -93,9 +102,10 @@ CellLook plotCellLook(const PlotCell& cell, bool monochrome) {
         return {both ? halfBlock::full : cell.glyph, int(monoColour(std::max(cell.upper, cell.lower)))};
     }
     if (cell.upper != PlotRole::empty && cell.lower != PlotRole::empty && cell.upper != cell.lower) {
-        // The upper half in the foreground, the lower one behind it.
-        const int background = roleColour(cell.lower) % 16;
-        return {halfBlock::upper, roleColour(cell.upper) % 16 + 16 * background};
+        // Two lines in one cell: the higher one alone, in its own half. A
+        // terminal of eight or sixteen colours cannot show one line's colour
+        // on the other's (it would show some readable colour instead).
+        return {cell.upper == role ? halfBlock::upper : halfBlock::lower, int(roleColour(role))};
     }
     return {cell.glyph, int(roleColour(role))};
 }
@@ -138,9 +148,26 @@ void CurveView::draw() {
 
 void CurveView::drawPlot(const CurvePlot& plot) {
     const PlotRaster raster = rasterisePlot(plot, plotColumns, plotRows);
+    // The axes are lines of their own on every screen, the ticks on them, so
+    // that no curve runs into an axis and no cell pairs an axis's colour
+    // with a curve's. The marks stay over them.
+    const int bottom = plotRows - 1;
+    std::vector<bool> ampsTick(static_cast<std::size_t>(plotRows)), voltsTick(static_cast<std::size_t>(plotColumns));
+    for (double tick : plot.amps.ticks) ampsTick[static_cast<std::size_t>(raster.textRowOf(tick))] = true;
+    for (double tick : plot.volts.ticks) voltsTick[static_cast<std::size_t>(raster.columnOf(tick))] = true;
+    auto axisGlyph = [&](int column, int row) -> unsigned char {
+        if (column == 0 && row == bottom) return axisLine::corner;
+        if (column == 0) return ampsTick[static_cast<std::size_t>(row)] ? axisLine::ampsTick : axisLine::up;
+        if (row == bottom) return voltsTick[static_cast<std::size_t>(column)] ? axisLine::voltsTick : axisLine::across;
+        return 0;
+    };
+    const int axisAttr = monochrome_ ? int(monoColour(PlotRole::axis)) : int(roleColour(PlotRole::axis));
     for (int row = 0; row < plotRows; ++row) {
         for (int column = 0; column < plotColumns; ++column) {
-            const CellLook look = plotCellLook(raster.cell(column, row), monochrome_);
+            const PlotCell cell = raster.cell(column, row);
+            CellLook look = plotCellLook(cell, monochrome_);
+            if (const unsigned char axis = axisGlyph(column, row); axis != 0 && !isMark(cellRole(cell)))
+                look = {axis, axisAttr};
             kit_.printAt(window, insideColumn(plotLeft + column), insideRow(plotTop + row), look.attr,
                          std::string(1, static_cast<char>(look.glyph)));
         }
@@ -150,7 +177,7 @@ void CurveView::drawPlot(const CurvePlot& plot) {
     kit_.clearArea(window, 0, insideRow(plotTop - 1), insideColumn(plotLeft - 1), insideRow(voltsRow - 1));
     kit_.printAt(window, 0, insideRow(plotTop - 1), labels, "Amps");
     for (double tick : plot.amps.ticks) {
-        const std::string text = tickText(tick, plot.amps.step) + " \xB4";
+        const std::string text = tickText(tick, plot.amps.step) + " ";
         const int row = plotTop + raster.textRowOf(tick);
         kit_.printAt(window, insideColumn(plotLeft) - static_cast<int>(text.size()), insideRow(row), labels, text);
     }
