@@ -108,7 +108,10 @@ CurvePlot describeCurvePlot(const ModuleCurve& curve, const WireTable& wire,
 
     const GaugeResult& row = results.rows[static_cast<std::size_t>(displayedGauge)];
     plot.hasPanel = true;
-    plot.panel.gauge = wire.rows[static_cast<std::size_t>(displayedGauge)].gauge;
+    auto label = [&wire](int k) { return wire.rows[static_cast<std::size_t>(k)].gauge; };
+    plot.panel.gauge = label(displayedGauge);
+    plot.panel.optimumGauge = label(results.optimumGauge);
+    plot.panel.minimumGauge = label(results.minimumGauge);
     plot.panel.arrayVolts = arrayVolts(system, row);
     plot.panel.arrayAmps = arrayAmps(system, row);
     plot.panel.arrayWatts = row.arrayWatts;

@@ -35,6 +35,8 @@ struct GaugeDot {
 // The displayed gauge's figures, the values the results window shows.
 struct PlotPanel {
     std::string gauge;
+    std::string optimumGauge;
+    std::string minimumGauge;
     float arrayVolts = 0;
     float arrayAmps = 0;
     float arrayWatts = 0;
