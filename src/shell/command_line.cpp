@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "model/sky_model.h"
+#include "solar/sky_model.h"
 #include "rules/number_reading.h"
 
 namespace suntally {

@@ -16,7 +16,7 @@
 #include "shell/start_up.h"
 #include "views/curve_view.h"
 #include "views/energy_view.h"
-#include "views/energy_year_run.h"
+#include "results/energy_year_run.h"
 #include "dialogs/energy_options.h"
 #include "files/file_chooser.h"
 

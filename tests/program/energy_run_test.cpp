@@ -8,7 +8,7 @@
 #include "model/calculation.h"
 #include "model/data_files.h"
 #include "model/energy_year.h"
-#include "model/weather_file.h"
+#include "solar/weather_file.h"
 #include "program/program_fixture.h"
 #include "rules/data_items.h"
 #include "rules/text_ops.h"

@@ -6,8 +6,8 @@
 // degrees; nothing here is stored in a record.
 #include <vector>
 
-#include "model/solar_position.h"
-#include "model/weather_file.h"
+#include "solar/solar_position.h"
+#include "solar/weather_file.h"
 
 namespace suntally {
 

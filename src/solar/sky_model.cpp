@@ -1,4 +1,4 @@
-#include "model/sky_model.h"
+#include "solar/sky_model.h"
 
 #include <algorithm>
 #include <array>

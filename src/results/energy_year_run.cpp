@@ -1,8 +1,8 @@
-#include "views/energy_year_run.h"
+#include "results/energy_year_run.h"
 
 #include "rules/data_items.h"
 #include "rules/text_ops.h"
-#include "model/weather_file.h"
+#include "solar/weather_file.h"
 
 namespace suntally {
 
