@@ -6,6 +6,8 @@
 // degrees; nothing here is stored in a record.
 #include <vector>
 
+#include "rules/number_reading.h"
+
 #include "solar/solar_position.h"
 #include "solar/weather_file.h"
 
@@ -20,10 +22,6 @@ struct ArrayOrientation {
 // The values an array may be given (the dialog, the command line and the
 // user file check against these): tilt 0 to 90, azimuth 0 to 360, albedo 0
 // to 1.
-struct ValueRange {
-    double first, last;
-    constexpr bool holds(double value) const { return value >= first && value <= last; }
-};
 constexpr ValueRange tiltRange{0, 90};
 constexpr ValueRange azimuthRange{0, 360};
 constexpr ValueRange albedoRange{0, 1};

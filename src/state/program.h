@@ -94,6 +94,9 @@ struct Program {
 // The program's message box: 38 x 15, centred, " press ENTER to continue "
 // (or the message sink, when the program has one).
 void showMessage(Program& program, const std::string& text);
+// Words for the message box: broken between words into lines of 34
+// characters at most, each line begun with "~ " (a new line, one column in).
+std::string boxLines(const std::string& words);
 // Sets the conditions and the curve the calculation uses for them: the
 // module file's curve translated once here, not per calculation.
 void applyConditions(Program& program, const CurveConditions& conditions);

@@ -182,6 +182,18 @@ TEST(EnergyViewKeys, F11BeforeResultsDoesNothing) {
     EXPECT_TRUE(early.platform.screen() == idle.platform.screen()) << early.platform.dump();
 }
 
+// ENTER in a field moves the focus and the TIPS text with it.
+TEST(EnergyViewDialog, TheHelpFollowsEnterToTheNextField) {
+    EnergyRun run;
+    std::string help;
+    run.platform.key(keys::f11).type("703165TY.CSV").keys({keys::enter, keys::enter}).checkpoint([&] {
+        help = run.text(56, 17, 24);
+    });
+    run.platform.key(keys::escape);
+    run.runWholeProgram();
+    EXPECT_EQ(help.find("The way the array faces,"), 0U) << help;
+}
+
 TEST(EnergyViewDialog, ValuesOutOfRangeAreRefusedOnTheirField) {
     const struct {
         const char* tilt;
