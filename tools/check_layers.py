@@ -60,9 +60,10 @@ MAY_USE = {
     "dialogs": _BELOW_PROGRAM | {"state", "dialogs"},
     "files": _BELOW_PROGRAM | {"state", "files"},
     "screens": _BELOW_PROGRAM | {"state", "screens"},
-    # The full-screen views show the results windows' figures and save
-    # through the file-name dialog.
-    "views": _BELOW_PROGRAM | {"state", "results", "files", "views"},
+    # The full-screen views show the results windows' figures, save through
+    # the file-name dialog and ask what they need in the dialogs of the
+    # TIPS window (F11: the chooser and the array).
+    "views": _BELOW_PROGRAM | {"state", "results", "dialogs", "files", "views"},
     "shell": _BELOW_PROGRAM | _PROGRAM_PARTS,
     "entry": _BELOW_PROGRAM | _PROGRAM_PARTS,
 }

@@ -9,7 +9,7 @@
 #include "kit/kit.h"
 #include "model/curve_translation.h"
 #include "model/records.h"
-#include "solar/sky_model.h"
+#include "solar/array_orientation.h"
 
 namespace suntally {
 

@@ -68,4 +68,11 @@ private:
 // ended with ENTER.
 bool showEnergyView(Program& program, const EnergyYear& year);
 
+// F11 from the main screen: the weather file and the array are asked for
+// the first time (and after a weather file was refused or, named by a user
+// file, is missing), the year is worked out under its progress bar, and a
+// weather file that cannot be used is said in the message box. True when
+// the view ended with ENTER.
+bool runEnergyYearView(Program& program);
+
 }  // namespace suntally
