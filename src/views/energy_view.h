@@ -12,8 +12,8 @@
 namespace suntally {
 
 namespace energyLayout {
-constexpr int window = 13;
-constexpr int progressWindow = 14;
+constexpr int window = windowId::energyView;
+constexpr int progressWindow = windowId::energyProgress;
 constexpr int tableTop = 3;     // inside row of the first gauge's line
 constexpr int tableRows = 15;   // gauges shown at once
 constexpr int chartLeft = 53;   // inside column of January's bar
