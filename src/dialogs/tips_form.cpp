@@ -24,9 +24,8 @@ void showState(Kit& kit, const formDetail::Layout::Item& field, int row, int sta
 
 class FormRun {
 public:
-    FormRun(Program& program, const formDetail::Layout& layout, std::vector<std::string>& texts,
-            std::vector<int>& states)
-        : program_(program), kit_(program.kit), layout_(layout), texts_(texts), states_(states) {}
+    FormRun(Kit& kit, const formDetail::Layout& layout, std::vector<std::string>& texts, std::vector<int>& states)
+        : kit_(kit), layout_(layout), texts_(texts), states_(states) {}
 
     void draw() {
         kit_.setNavigationKey(navigation::secondNext, keys::down);
@@ -147,7 +146,6 @@ private:
         }
     }
 
-    Program& program_;
     Kit& kit_;
     const formDetail::Layout& layout_;
     std::vector<std::string>& texts_;
@@ -176,7 +174,7 @@ std::optional<double> fieldNumber(const std::string& text, FieldReading reading)
 Ending run(Program& program, const Layout& layout, std::vector<std::string>& texts, std::vector<int>& states,
            const std::function<int(int button)>& confirm) {
     ItemSetScope keep(program.kit);
-    FormRun form(program, layout, texts, states);
+    FormRun form(program.kit, layout, texts, states);
     form.draw();
     return form.run(confirm);
 }
