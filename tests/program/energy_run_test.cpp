@@ -10,11 +10,11 @@
 #include "model/energy_year.h"
 #include "solar/weather_file.h"
 #include "program/program_fixture.h"
+#include "results/energy_year_run.h"
 #include "rules/data_items.h"
 #include "rules/text_ops.h"
 #include "shell/batch_run.h"
 #include "shell/command_line.h"
-#include "views/energy_year_run.h"
 
 namespace suntally {
 namespace {
