@@ -52,8 +52,7 @@ const char* const keyLines[] = {
     "F2  allows you to choose a different wire gauge as the Displayed Gauge",
     "F3  saves your system description to a *.USR file for later retrieval",
     "F4  loads a previously saved *.USR system description file from disk",
-    "F5  insert or remove a Maximum Power Tracker from the system~          or set the "
-    "Maximum Power Tracker efficiency %",
+    "F5  insert or remove a Maximum Power Tracker from the system~          or set the Maximum Power Tracker efficiency %",
     "F6  causes details of system parameters to display in right hand window",
     "F7  prints all results to paper or *.TXT file for use w/ spreadsheet",
     "F8  shows the array's I-V curve and each gauge's operating point",
