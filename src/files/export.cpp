@@ -24,8 +24,8 @@ constexpr int boxFrame = frame::doubleTop + frame::shadow + frame::seeThroughSha
 constexpr Attr boxColour = Attr::of(Colour::white, Colour::blue);
 constexpr Attr buttonColour = Attr::of(Colour::lightGrey, Colour::blue);
 
-constexpr int portWindow = 29;
-constexpr int noteWindow = 30;
+constexpr int portWindow = windowId::printerPort;
+constexpr int noteWindow = windowId::printerNote;
 // The NOT READY box: its text, and the lines that say what was tried.
 constexpr int notReadyWidth = 56;
 // A print that takes longer than this shows that the program waits for the

@@ -11,7 +11,7 @@
 namespace suntally {
 namespace {
 
-constexpr int chooserWindow = 6;
+constexpr int chooserWindow = windowId::chooser;
 constexpr int nameWidth = 44;
 constexpr std::size_t maxDirEntries = 50;  // ".." included
 constexpr std::size_t maxFiles = 200;

@@ -10,7 +10,7 @@ namespace {
 constexpr int maximumRows = gaugeSlots - 1;  // the slot behind the last row ends the table
 constexpr std::size_t labelWidth = 4;
 
-LoadResult refuse(const char* reason) { return {false, reason}; }
+LoadResult refuse(const std::string& reason) { return {false, reason}; }
 
 // Text files hold printable bytes, tabs, line ends, form feeds and the DOS
 // end-of-file mark, and may end in the NUL padding some editors leave. A
@@ -38,7 +38,7 @@ const char* const isEmpty = "is empty";
 // the reading then ended, the quote is what the user has to mend.
 const char* const openQuote = "has a quote that is never closed";
 LoadResult refuse(const DataItemReader& reader, const char* reason) {
-    return refuse(reader.unclosedQuote() ? openQuote : reason);
+    return refuse(std::string(reader.unclosedQuote() ? openQuote : reason));
 }
 
 // What a file read to its end may still hold: an open quote, or a number
@@ -159,9 +159,14 @@ LoadResult readEnergy(DataItemReader& reader, EnergySettings& fresh) {
         return refuse(reader, "has an ENERGY line with fewer than five items");
     if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
     if (fresh.weatherFile.empty()) return refuse("has an ENERGY line without a weather file");
-    if (!tiltRange.holds(tilt)) return refuse("has an ENERGY line with a tilt outside 0 to 90");
-    if (!azimuthRange.holds(azimuth)) return refuse("has an ENERGY line with an azimuth outside 0 to 360");
-    if (!albedoRange.holds(albedo)) return refuse("has an ENERGY line with an albedo outside 0 to 1");
+    const struct {
+        float value;
+        ValueRange range;
+        const char* what;
+    } settings[] = {{tilt, tiltRange, "a tilt"}, {azimuth, azimuthRange, "an azimuth"}, {albedo, albedoRange, "an albedo"}};
+    for (const auto& setting : settings)
+        if (!setting.range.holds(setting.value))
+            return refuse(std::string("has an ENERGY line with ") + setting.what + " outside " + rangeWords(setting.range));
     fresh.array = {tilt, azimuth, albedo};
     return {true, {}};
 }

@@ -7,7 +7,7 @@
 
 #include "model/curve_translation.h"
 #include "model/records.h"
-#include "model/sky_model.h"
+#include "solar/array_orientation.h"
 
 namespace suntally {
 

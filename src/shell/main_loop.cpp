@@ -16,9 +16,6 @@
 #include "shell/start_up.h"
 #include "views/curve_view.h"
 #include "views/energy_view.h"
-#include "views/energy_year_run.h"
-#include "dialogs/energy_options.h"
-#include "files/file_chooser.h"
 
 namespace suntally {
 
@@ -93,37 +90,6 @@ void exportAll(Program& program) {
     clearMousePresses(program);
 }
 
-// F11: the weather file and the array are asked for the first time (and
-// after a weather file was refused or, named by a user file, is missing);
-// true when the view ended with ENTER.
-bool energyYearView(Program& program) {
-    std::string last = program.weatherFile;
-    if (!program.weatherFile.empty() && program.kit.fileExists(program.weatherFile) != 1)
-        program.weatherFile.clear();
-    if (program.weatherFile.empty()) {
-        std::string directory, pattern = "*.CSV;*.EPW";
-        const std::string chosen = chooseFile(program, directory, pattern, "WEATHER FILE", last);
-        showFieldHelp(program, true);
-        if (chosen.empty()) return false;
-        const std::optional<ArrayOrientation> array = runEnergyOptions(program, program.energyArray);
-        showFieldHelp(program, true);
-        if (!array) return false;
-        program.weatherFile = chosen;
-        program.energyArray = *array;
-    }
-    EnergyYearRun run;
-    {
-        YearProgress progress(program, energyYearStages);
-        run = runEnergyYear(program, program.weatherFile, program.energyArray, std::ref(progress));
-    }
-    if (!run.ok) {
-        showMessage(program, weatherRefusalText(program.weatherFile, run.reason));
-        program.weatherFile.clear();
-        return false;
-    }
-    return showEnergyView(program, run.year);
-}
-
 Next dispatchKey(Program& program, int key) {
     switch (key) {
         case keys::ctrlX:
@@ -175,7 +141,7 @@ Next dispatchKey(Program& program, int key) {
             return Next::nextPass;
         case keys::f11:
             if (!haveResults(program)) return Next::nextPass;
-            if (energyYearView(program)) return Next::showResults;
+            if (runEnergyYearView(program)) return Next::showResults;
             clearMousePresses(program);
             return Next::nextPass;
         default:

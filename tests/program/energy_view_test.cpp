@@ -213,6 +213,18 @@ TEST(EnergyViewKeys, CtrlXEndsAtOnceButNotInTheChooser) {
     EXPECT_TRUE(showsText(chooser, "WEATHER FILE")) << chooser.platform.dump();
 }
 
+// ENTER in a field moves the focus and the TIPS text with it.
+TEST(EnergyViewDialog, TheHelpFollowsEnterToTheNextField) {
+    EnergyRun run;
+    std::string help;
+    run.platform.key(keys::f11).type("703165TY.CSV").keys({keys::enter, keys::enter}).checkpoint([&] {
+        help = run.text(56, 17, 24);
+    });
+    run.platform.key(keys::escape);
+    run.runWholeProgram();
+    EXPECT_EQ(help.find("The way the array faces,"), 0U) << help;
+}
+
 TEST(EnergyViewDialog, ValuesOutOfRangeAreRefusedOnTheirField) {
     const struct {
         const char* tilt;
