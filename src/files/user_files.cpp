@@ -54,7 +54,9 @@ bool selectUserFile(Program& program, const std::string& first) {
         .has_value();
 }
 
-LoadedFiles loadUserFileAndData(Program& program, const UserFileLoad& request) {
+namespace {
+
+LoadedFiles loadFiles(Program& program, const UserFileLoad& request) {
     LoadedFiles loaded;
     loaded.userFile = request.mayChoose ? selectUserFile(program, request.userFile)
                                         : openUserFile(program, request.userFile);
@@ -71,6 +73,17 @@ LoadedFiles loadUserFileAndData(Program& program, const UserFileLoad& request) {
     const DataFileSource source = loaded.userFile ? DataFileSource::named : DataFileSource::chooser;
     loaded.moduleFile = loadModuleFile(program, source);
     loaded.wireFile = loadWireFile(program, source);
+    return loaded;
+}
+
+}  // namespace
+
+LoadedFiles loadUserFileAndData(Program& program, const UserFileLoad& request) {
+    const LoadedFiles loaded = loadFiles(program, request);
+    // The conditions of a user file meet their module file only here: the
+    // module file's own temperature and irradiance are its own conditions,
+    // as the dialog and the command line take them.
+    if (loaded.userFile) applyConditions(program, settledConditions(program.moduleFile, program.conditions));
     return loaded;
 }
 
