@@ -148,14 +148,14 @@ struct Chooser {
         std::string name;
         int status = kit.findFile(at.drive + at.directory + "*.*", 16, true, attribute, name);
         if (status != 0 && status != 18) return false;
-        while (status == 0 && folders.size() + newDirs.size() < maxDirEntries) {
+        while (status == 0) {
             name = trimBlanks(name);
             if (attribute == 16 && !name.empty() && name[0] != '.') folders.push_back(name);
             status = kit.findFile("", 16, false, attribute, name);
         }
         status = kit.findFile(at.drive + at.directory + at.mask, 16, true, attribute, name);
         if (status != 0 && status != 18) return false;
-        while (status == 0 && newFiles.size() < maxFiles) {
+        while (status == 0) {
             if (attribute != 16) newFiles.push_back(trimBlanks(name));
             status = kit.findFile("", 16, false, attribute, name);
         }
@@ -172,14 +172,25 @@ struct Chooser {
                                    disk.hostPath(at.drive + at.directory + spelled);
             return clash ? spelled : form;
         };
-        for (const std::string& folder : folders) newDirs.push_back(caseFolded(folder, upperCase(folder)));
+        // Both lists in the order of the names shown, each cut to the
+        // entries it has room for.
+        std::vector<std::string> listed;
+        for (const std::string& folder : folders) listed.push_back(caseFolded(folder, upperCase(folder)));
+        std::stable_sort(listed.begin(), listed.end(), [](const std::string& a, const std::string& b) {
+            return DosFiles::shownName(a) < DosFiles::shownName(b);
+        });
+        for (const std::string& folder : listed) {
+            if (newDirs.size() == maxDirEntries) break;
+            newDirs.push_back(folder);
+        }
         for (std::string& file : newFiles) file = caseFolded(file, lowerCase(file));
-        if (newFiles.empty()) newFiles.push_back(noFiles);
-        newFolderEntries = newDirs.size();
-        appendDrives(newDirs);
         std::stable_sort(newFiles.begin(), newFiles.end(), [](const std::string& a, const std::string& b) {
             return a.substr(0, 12) < b.substr(0, 12);
         });
+        if (newFiles.size() > maxFiles) newFiles.resize(maxFiles);
+        if (newFiles.empty()) newFiles.push_back(noFiles);
+        newFolderEntries = newDirs.size();
+        appendDrives(newDirs);
         return true;
     }
 
