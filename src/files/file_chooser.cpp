@@ -294,13 +294,27 @@ struct Chooser {
         if (current == fileItem || current == dirItem) kit.sendItemCommand(current, 3);
     }
 
+    // The room of rows 1 and 6, from column 2 to the last but one.
+    std::size_t rowWidth() const { return static_cast<std::size_t>(kit.insideWidth(chooserWindow) - 3); }
+
+    // A name as shown, its tail after "..." when it is longer than width.
+    static std::string shownTail(const std::string& name, std::size_t width) {
+        const std::string shown = DosFiles::shownName(name);
+        if (shown.size() <= width) return shown;
+        return "..." + shown.substr(shown.size() - (width - 3));
+    }
+
+    // Row 1: the file in use, centred within the row's room.
+    void showInUse(const std::string& lastFile) {
+        const std::string tail = " currently in use";
+        kit.printCentred(chooserWindow, 1, textAttr, literalText(shownTail(lastFile, rowWidth() - tail.size())) + tail);
+    }
+
     // Row 6: drive and directory, the tail of a path too long for the row.
     void showPlace() {
-        const int width = kit.insideWidth(chooserWindow) - 3;
-        kit.printAt(chooserWindow, 2, 6, textAttr, std::string(static_cast<std::size_t>(width), ' '));
-        std::string shown = DosFiles::shownName(place.drive + place.directory);
-        if (static_cast<int>(shown.size()) > width) shown = "..." + shown.substr(shown.size() - static_cast<std::size_t>(width - 3));
-        kit.printAt(chooserWindow, 2, 6, textAttr, literalText(shown));
+        const std::size_t width = rowWidth();
+        kit.printAt(chooserWindow, 2, 6, textAttr, std::string(width, ' '));
+        kit.printAt(chooserWindow, 2, 6, textAttr, literalText(shownTail(place.drive + place.directory, width)));
     }
 
     // The ok button: a name comes back; a wildcard mask becomes the pattern
@@ -335,7 +349,7 @@ struct Chooser {
                        chooserWindow);
         kit.setWindowColour(chooserWindow, textAttr);
         if (lastFile.empty()) lastFile = "no user file";
-        kit.printCentred(chooserWindow, 1, textAttr, literalText(DosFiles::shownName(lastFile)) + " currently in use");
+        showInUse(lastFile);
         kit.printFormatted(chooserWindow, 2, 4, textAttr, "File \\s7EN\\qame:");
         kit.printFormatted(chooserWindow, 17, 7, textAttr,
                            " \\s7EF\\qiles                        \\s7ED\\qirs/Drives");

@@ -43,11 +43,10 @@ bool openUserFile(Program& program, const std::string& name) {
 }
 
 bool selectUserFile(Program& program, const std::string& first) {
-    // The name being tried; userFileName follows only a successful load, so
-    // a cancelled choice keeps offering the file in use.
-    // The chooser names the file last tried as currently in use: the one in
-    // use, the first file (DEFAULT.USR at start-up), then each name chosen
-    // that failed.
+    // userFileName follows only a successful load, so a cancelled choice
+    // keeps offering the file in use. The chooser names as currently in use
+    // the file in use, or the first file (DEFAULT.USR at start-up) or a
+    // name chosen when it was missing; never a file that was refused.
     return openOrChoose(program, first.empty() ? program.userFileName : first, first.empty(), true,
                         FileChoice{"*.usr", "SELECT USER FILE", program.lastUserFile},
                         [&program](const std::string& tried) { return openUserFile(program, tried); })
@@ -58,8 +57,15 @@ namespace {
 
 LoadedFiles loadFiles(Program& program, const UserFileLoad& request) {
     LoadedFiles loaded;
+    const SystemDescription before = program.system;
     loaded.userFile = request.mayChoose ? selectUserFile(program, request.userFile)
                                         : openUserFile(program, request.userFile);
+    // The user file names its data files; until they load, the data in use
+    // are those of the files named before.
+    if (loaded.userFile) {
+        program.lastModuleFile = before.moduleFileName;
+        program.lastWireFile = before.wireFileName;
+    }
     if (!request.mayChoose) {
         if (!loaded.userFile || program.system.moduleFileName.empty()) return loaded;
         loaded.moduleFile = loadModuleFile(program, DataFileSource::namedOnly);

@@ -97,7 +97,7 @@ void exportAll(Program& program) {
 // after a weather file was refused or, named by a user file, is missing);
 // true when the view ended with ENTER.
 bool energyYearView(Program& program) {
-    std::string last = program.weatherFile;
+    std::string last = program.weatherFile.empty() ? "no weather file" : program.weatherFile;
     if (!program.weatherFile.empty() && program.kit.fileExists(program.weatherFile) != 1)
         program.weatherFile.clear();
     if (program.weatherFile.empty()) {

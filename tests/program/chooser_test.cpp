@@ -137,6 +137,16 @@ TEST(Chooser, OnlyTheListWithTheFocusShowsItsBar) {
     EXPECT_EQ(looks, 5);
 }
 
+// A name in use too long for row 1 keeps its tail there, behind "...".
+TEST(Chooser, LongNameInUseStaysOnItsRow) {
+    ChooserRun run;
+    run.lastFile = "C:\\" + std::string(30, 'F') + "\\" + std::string(30, 'G') + "\\SYSTEM.USR";
+    EXPECT_FALSE(run.choose());
+    const std::string row = ChooserRun::trimmed(run.text(insideLeft, insideTop + 1, 61));
+    EXPECT_EQ(row, " ..." + std::string(27, 'G') + "\\SYSTEM.USR currently in use") << run.platform.dump();
+    EXPECT_EQ(ChooserRun::trimmed(run.text(insideLeft, insideTop + 2, 61)), "");
+}
+
 TEST(Chooser, EmptyLastFileComesBackAsNoUserFile) {
     ChooserRun run;
     pressCancel(run.platform);
