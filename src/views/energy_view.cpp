@@ -179,7 +179,7 @@ bool showEnergyView(Program& program, const EnergyYear& year) {
 }
 
 bool runEnergyYearView(Program& program) {
-    std::string last = program.weatherFile;
+    std::string last = program.weatherFile.empty() ? "no weather file" : program.weatherFile;
     if (!program.weatherFile.empty() && program.kit.fileExists(program.weatherFile) != 1)
         program.weatherFile.clear();
     if (program.weatherFile.empty()) {

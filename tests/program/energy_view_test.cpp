@@ -306,6 +306,7 @@ TEST(EnergyViewWeather, ChooserListsTheWeatherFilesOfBothKinds) {
         EXPECT_NE(screen.find("703165ty.csv"), std::string::npos) << screen;
         EXPECT_NE(screen.find("year.epw"), std::string::npos) << screen;
         EXPECT_EQ(screen.find("pv36.mod"), std::string::npos) << screen;
+        EXPECT_NE(screen.find("no weather file currently in use"), std::string::npos) << screen;
     });
     run.platform.keys({keys::escape, keys::escape});
     EXPECT_EQ(run.runWholeProgram(), -1);
