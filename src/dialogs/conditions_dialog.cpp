@@ -46,10 +46,10 @@ const std::array<Field, fieldCount>& fields() {
         {"irradiance", "", "The irradiance the~ results are for, W/m2.",
          [](const CurveConditions& c) { return c.irradiance; },
          [](CurveConditions& c, float v) { c.irradiance = v; }},
-        {"procedure", "", "The translation~ procedure, 1 or 2.",
+        {"procedure", "", "The translation~ procedure, 1, 2 or~ 3 (the module's model).",
          [](const CurveConditions& c) { return static_cast<float>(static_cast<int>(c.procedure)); },
          [](CurveConditions& c, float v) {
-             c.procedure = static_cast<TranslationProcedure>(v == 1 ? 1 : v == 2 ? 2 : 0);
+             c.procedure = static_cast<TranslationProcedure>(v == 1 || v == 2 || v == 3 ? static_cast<int>(v) : 0);
          }},
         {"alpha", "%/C", "Current coefficient~ of the short-circuit~ current.",
          [](const CurveConditions& c) { return c.parameters.alphaPercent; },

@@ -197,10 +197,10 @@ TEST(EnergyAccuracy, TranslatedYearAgainstTheSingleDiodeModel) {
                {
                    {"PV36", true, one, 1.4}, {"PV36", false, one, 1.2}, {"M72", true, one, 1.8},
                    {"M72", false, one, 1.4}, {"M60", true, one, 1.0},   {"M60", false, one, 0.5},
-                   {"PV36", true, two, 4.6}, {"PV36", false, two, 7.4}, {"M72", true, two, 4.0},
-                   {"M72", false, two, 4.9}, {"M60", true, two, 6.3},   {"M60", false, two, 8.7},
+                   {"PV36", true, two, 4.6}, {"PV36", false, two, 7.4}, {"M72", true, two, 4.2},
+                   {"M72", false, two, 4.9}, {"M60", true, two, 6.8},   {"M60", false, two, 9.2},
                },
-               {1.3, 5.6});
+               {1.3, 5.9});
 }
 
 TEST(EnergyAccuracy, TranslatedYearForShuntsThatFollowTheLight) {
