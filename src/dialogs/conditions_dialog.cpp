@@ -46,7 +46,7 @@ const std::array<Field, fieldCount>& fields() {
         {"irradiance", "", "The irradiance the~ results are for, W/m2.",
          [](const CurveConditions& c) { return c.irradiance; },
          [](CurveConditions& c, float v) { c.irradiance = v; }},
-        {"procedure", "", "The translation~ procedure, 1, 2 or~ 3 (the module's model).",
+        {"procedure", "", "Procedure 1, 2 or 3,",
          [](const CurveConditions& c) { return static_cast<float>(static_cast<int>(c.procedure)); },
          [](CurveConditions& c, float v) {
              c.procedure = static_cast<TranslationProcedure>(v == 1 || v == 2 || v == 3 ? static_cast<int>(v) : 0);
@@ -117,10 +117,17 @@ std::string reasonLines(const std::string& reason) {
     return text;
 }
 
-void showHelp(Kit& kit, int focus) {
+constexpr int procedureField = 5;
+
+void showHelp(Kit& kit, int focus, const ModuleCurve& file) {
     kit.clearArea(window, 0, 14, 24, 20);
-    if (focus >= 1 && focus <= fieldCount)
-        kit.printAt(window, 1, 14, helpAttr, fields()[static_cast<std::size_t>(focus - 1)].help);
+    if (focus >= 1 && focus <= fieldCount) {
+        std::string help = fields()[static_cast<std::size_t>(focus - 1)].help;
+        if (focus == procedureField)
+            help += file.model.carried ? std::string("~ the file's model:") + moduleModelText(file.model)
+                                       : std::string("~ the module's model:") + moduleModelText(file.model);
+        kit.printAt(window, 1, 14, helpAttr, help);
+    }
     else if (focus == fileOwnItem)
         kit.printAt(window, 1, 14, helpAttr, "Back to the module~ file's own conditions.");
 }
@@ -169,7 +176,7 @@ CurveConditions runConditionsDialog(Program& program, CurveConditions conditions
     for (;;) {
         const ItemsReport report = kit.runItems();
         const int focus = report.item;
-        if (focus != previousFocus) showHelp(kit, focus);
+        if (focus != previousFocus) showHelp(kit, focus, file);
         previousFocus = focus;
 
         if (report.outcome == ItemsOutcome::completed && focus == fileOwnItem) {

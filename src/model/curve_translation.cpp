@@ -259,6 +259,13 @@ ModuleCurve translateCurve(const ModuleCurve& file, float t2, float g2, Translat
     return translatedCurve(file, t2, g2, used, parameters);
 }
 
+CurveConditions withModuleCoefficients(CurveConditions conditions, const ModuleCoefficients& module) {
+    conditions.parameters.alphaPercent = module.alphaPercent;
+    conditions.parameters.betaPercent = module.betaPercent;
+    conditions.noct = module.noct;
+    return conditions;
+}
+
 TranslationProcedure procedureInUse(const ModuleCurve& file, TranslationProcedure procedure) {
     if (procedure == TranslationProcedure::three && !file.model.usable) return TranslationProcedure::two;
     return procedure;

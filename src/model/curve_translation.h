@@ -86,6 +86,9 @@ float openCircuitVoltage(const ModuleCurve& curve);
 ModuleCurve translateCurve(const ModuleCurve& file, float t2, float g2, TranslationProcedure procedure,
                            const TranslationParameters& parameters);
 
+// The conditions with the module's temperature coefficients and NOCT.
+CurveConditions withModuleCoefficients(CurveConditions conditions, const ModuleCoefficients& module);
+
 // The procedure a translation by `procedure` uses for the file: procedure 3
 // only for a file whose model is usable, else 2.
 TranslationProcedure procedureInUse(const ModuleCurve& file, TranslationProcedure procedure);

@@ -7,6 +7,7 @@
 #include "results/number_field_text.h"
 #include "rules/number_text.h"
 #include "rules/text_ops.h"
+#include "views/energy_year_run.h"
 #include "views/gauge_view_keys.h"
 #include "views/view_colours.h"
 
@@ -60,6 +61,8 @@ void EnergyView::draw() {
     };
     kit_.printAt(window, 0, 19, plain, "L lowest cost per useable kWh a year");
     kit_.printAt(window, 0, 20, plain, "O optimum gauge by cost per useable watt");
+    kit_.printAt(window, 45, 19, plain, "Each hour's curve by");
+    kit_.printAt(window, 45, 20, plain, yearTranslationText(program_) + ".");
     const int lowest = year_.lowestCostGauge;
     std::string note;
     if (lowest < 0) {

@@ -4,7 +4,7 @@
 // 78-88), apart from the program's own code: the five parameters at a cell
 // temperature and irradiance from those at 25 C and 1000 W/m2, the current
 // at a voltage by bisection, the open-circuit voltage by bisection and the
-// maximum power by golden section on the voltage. Its modules are rows of
+// maximum power by golden section. Its modules are rows of
 // the public CEC module table (/work/shared/data/modules), the band gap of
 // each technology as the model's literature gives it.
 #include <cmath>
@@ -82,7 +82,7 @@ inline Parameters at(const Module& m, double celsius, double g, bool shuntFollow
 
 inline double current(const Parameters& p, double v) {
     double low = -p.il, high = p.il;  // the balance falls with I
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 60; ++i) {
         const double mid = (low + high) / 2;
         const double vd = v + mid * p.rs;
         const double balance = p.il - p.i0 * std::expm1(vd / p.a) - vd / p.rsh - mid;
@@ -93,23 +93,28 @@ inline double current(const Parameters& p, double v) {
 
 inline double openCircuitVoltage(const Parameters& p) {
     double low = 0, high = p.a * std::log(p.il / p.i0 + 1) + 1;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 60; ++i) {
         const double mid = (low + high) / 2;
         (p.il - p.i0 * std::expm1(mid / p.a) - mid / p.rsh > 0 ? low : high) = mid;
     }
     return (low + high) / 2;
 }
 
+// Along the diode voltage Vd = V + I Rs the current is explicit, and the
+// power (Vd - I Rs) I has one maximum between short and open circuit.
 inline double maximumPower(const Parameters& p) {
-    double low = 0, high = openCircuitVoltage(p);
+    const auto power = [&p](double vd) {
+        const double i = p.il - p.i0 * std::expm1(vd / p.a) - vd / p.rsh;
+        return (vd - i * p.rs) * i;
+    };
+    double low = current(p, 0) * p.rs, high = openCircuitVoltage(p);
     const double r = (std::sqrt(5.0) - 1) / 2;
-    for (int i = 0; i < 80; ++i) {
+    for (int i = 0; i < 60; ++i) {
         const double x1 = high - r * (high - low), x2 = low + r * (high - low);
-        if (x1 * current(p, x1) >= x2 * current(p, x2)) high = x2;
+        if (power(x1) >= power(x2)) high = x2;
         else low = x1;
     }
-    const double v = (low + high) / 2;
-    return v * current(p, v);
+    return power((low + high) / 2);
 }
 
 // Gaussian noise of a fixed seed, for repeatable noisy curves.

@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "desoto_reference.h"
 #include "model/calculation.h"
 #include "model/curve_translation.h"
 #include "model/data_files.h"
+#include "model/energy_year.h"
 #include "model/single_diode.h"
 
 namespace suntally {
@@ -210,6 +215,72 @@ TEST(ModuleModel, FileCarriesCoefficientsAndAModelBehindItsCurve) {
     EXPECT_EQ(parseModuleFile(ref::moduleFile(m, 198, 0, 1, false) + items, curve, price).reason,
               "holds more than 201 curve points");
     EXPECT_TRUE(parseModuleFile(ref::moduleFile(m, 197, 0, 1, false) + items, curve, price).ok);
+}
+
+// One gauge without resistance.
+WireTable idealWire() {
+    WireTable wire;
+    wire.ohmsPerCmfAt0 = 1;
+    wire.rows[0] = {"   0", 1, 1e6f, 0};
+    wire.rowCount = 1;
+    return wire;
+}
+
+std::vector<EnergyHour> shippedYear() {
+    std::ifstream in(std::filesystem::path(SUNTALLY_EXAMPLES_DIR) / "703165TY.CSV", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    WeatherYear year;
+    if (!parseWeatherFile(bytes, year).ok) return {};
+    return energyHours(year, arrayYear(year, {40, 180, 0.2}, SkyDiffuseModel::perez), 45);
+}
+
+TEST(ModuleModel, YearAgainstTheReferencesYear) {
+    // One module behind an ideal tracker, or charging its battery through
+    // a 0.7 V diode; the reference's year takes each lit hour's maximum
+    // power, or the current at the battery's voltage. The aim was 1 %; the
+    // limit is the error reached, rounded up. The hours with no charging
+    // are the reference's hours without current at the battery's voltage.
+    // The gap to the twin whose shunt stays as at 1000 W/m2 is printed.
+    const std::vector<EnergyHour> hours = shippedYear();
+    if (hours.empty()) GTEST_SKIP() << "weather file not found";
+    std::printf("module               mode     reference kWh  year kWh  error %%   no charging: reference  year"
+                "   error %% against the twin whose shunt stays\n");
+    for (const ref::Module& m : ref::modules()) {
+        const ModuleCurve file = readModule(ref::moduleFile(m, 100));
+        YearTranslation translation;
+        translation.procedure = TranslationProcedure::three;
+        translation.parameters.alphaPercent = file.coefficients.alphaPercent;
+        for (const bool mpt : {true, false}) {
+            SCOPED_TRACE(std::string(m.label) + (mpt ? " MPT" : " battery"));
+            SystemDescription system;
+            system.seriesModules = 1;
+            system.parallelModules = 1;
+            system.batteryVoltage = static_cast<float>(m.batteryVoltage);
+            system.staticDrop = mpt ? 0 : 0.7f;
+            system.mptInSystem = mpt ? 1 : 0;
+            system.mptEfficiency = 100;
+            double reference = 0, twin = 0;
+            int idle = 0;
+            for (const EnergyHour& hour : hours) {
+                if (!(hour.irradiance > 0)) continue;
+                const auto watts = [&](const ref::Parameters& p) {
+                    return mpt ? ref::maximumPower(p)
+                               : std::max(0.0, ref::current(p, m.batteryVoltage + 0.7)) * m.batteryVoltage;
+                };
+                const double w = watts(ref::at(m, hour.cellTemperature, hour.irradiance));
+                reference += w;
+                idle += w > 0 ? 0 : 1;
+                twin += watts(ref::at(m, hour.cellTemperature, hour.irradiance, false));
+            }
+            const GaugeYear year = energyYear(system, file, idealWire(), hours, translation).gauges[0];
+            const double error = percentOff(year.yearWattHours, reference);
+            std::printf("%-20s %-7s  %12.2f  %9.2f  %+7.3f   %12d  %5d   %+7.2f\n", m.label, mpt ? "MPT" : "battery",
+                        reference / 1000, year.yearWattHours / 1000, error, idle, year.hoursWithoutCharging,
+                        percentOff(year.yearWattHours, twin));
+            EXPECT_LT(std::abs(error), 0.05);
+            EXPECT_EQ(year.hoursWithoutCharging, idle);
+        }
+    }
 }
 
 }  // namespace

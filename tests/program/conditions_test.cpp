@@ -85,7 +85,7 @@ TEST(Conditions, SixtyDegreesGiveTheResultsOfTheTranslatedCurve) {
     ModuleCurve file;
     float price = 0;
     ASSERT_TRUE(parseModuleFile(testing::exampleFile("PV36.MOD"), file, price).ok);
-    const ModuleCurve curve = translateCurve(file, 60, 1000, TranslationProcedure::two, {});
+    const ModuleCurve curve = translateCurve(file, 60, 1000, TranslationProcedure::three, {});
     char number[32];
     auto text = [&number](float value) {
         std::snprintf(number, sizeof number, "%.9g", static_cast<double>(value));

@@ -57,7 +57,7 @@ TEST(EnergyRun, TableIsTheEnergyYearOfEveryEvaluatedGauge) {
     ASSERT_TRUE(parseWeatherFile(testing::exampleFile("703165TY.CSV"), weather).ok);
     const EnergyYear year = energyYear(system, module, wire,
                                        energyHours(weather, arrayYear(weather, array, SkyDiffuseModel::perez), 45),
-                                       estimatedYearTranslation(module, CurveConditions{}.parameters));
+                                       YearTranslation{TranslationProcedure::three, CurveConditions{}.parameters});
     ASSERT_GT(year.evaluatedGauges, 1);
 
     DataItemReader reader(result.output);
