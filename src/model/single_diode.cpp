@@ -171,7 +171,11 @@ Parameters startingValues(const std::vector<Point>& points) {
 
 double diodeCurrent(const DiodeModel& m, double volts) { return currentFrom(m, volts, m.lightCurrent); }
 
-double diodeShortCircuitCurrent(const DiodeModel& m) { return diodeCurrent(m, 0); }
+double diodeShortCircuitCurrent(const DiodeModel& m) {
+    // The shunt's share first: the diode takes next to nothing at 0 V.
+    const double guess = m.lightCurrent / (1 + m.seriesResistance * m.shuntConductance);
+    return std::isfinite(guess) ? currentFrom(m, 0, guess) : diodeCurrent(m, 0);
+}
 
 double diodeOpenCircuitVoltage(const DiodeModel& m) {
     // From the voltage without the shunt, which is not below the root;
@@ -201,33 +205,50 @@ double diodeMaximumPower(const DiodeModel& m) {
 }
 
 void diodeCurve(const DiodeModel& m, ModuleCurve& out) {
-    out.volts.fill(0);
-    out.amps.fill(0);
     const double isc = diodeShortCircuitCurrent(m);
-    out.shortCircuitCurrent = static_cast<float>(isc);
     const double voc = diodeOpenCircuitVoltage(m);
     const double first = isc * m.seriesResistance;
     if (!(isc > 0) || !(voc > first) || !std::isfinite(voc)) {
         out.shortCircuitCurrent = 0;
+        out.volts.fill(0);
+        out.amps.fill(0);
         return;
     }
+    out.shortCircuitCurrent = static_cast<float>(isc);
     constexpr std::size_t last = curvePoints - 1;
     const double step = (voc - first) / last;
-    const double growth = std::exp(step / m.idealityVoltage);
-    double e = std::exp(first / m.idealityVoltage);
-    out.amps[0] = static_cast<float>(isc);
-    for (std::size_t j = 1; j < last; ++j) {
-        e *= growth;
-        const double vd = first + static_cast<double>(j) * step;
-        const double i = m.lightCurrent - m.saturationCurrent * (e - 1) - vd * m.shuntConductance;
-        out.volts[j] = static_cast<float>(vd - i * m.seriesResistance);
+    // The exponential of point j is that of its block's first point times
+    // growth^k: the products are independent of each other but for one in
+    // each block of eight, and the points are then worked out side by side.
+    constexpr std::size_t block = 8;
+    std::array<double, block> growth{};
+    growth[0] = 1;
+    growth[1] = std::exp(step / m.idealityVoltage);
+    for (std::size_t k = 2; k < block; ++k) growth[k] = growth[k - 1] * growth[1];
+    const double blockGrowth = growth[block - 1] * growth[1];
+    std::array<double, last> diode;  // I0 exp(Vd / A) of points 0 to last - 1
+    double base = m.saturationCurrent * std::exp(first / m.idealityVoltage);
+    for (std::size_t j0 = 0; j0 < last; j0 += block, base *= blockGrowth)
+        for (std::size_t k = 0; k < block; ++k) diode[j0 + k] = base * growth[k];
+    const double il = m.lightCurrent + m.saturationCurrent, g = m.shuntConductance, rs = m.seriesResistance;
+    for (std::size_t j = 0; j < last; ++j) {
+        const double vd = first + static_cast<double>(static_cast<int>(j)) * step;
+        const double i = il - diode[j] - vd * g;
+        out.volts[j] = static_cast<float>(vd - i * rs);
         out.amps[j] = static_cast<float>(i);
-        if (!(out.amps[j] > 0)) {  // rounding took it to 0 A early: the curve ends here
-            out.amps[j] = 0;
-            return;
-        }
     }
+    out.volts[0] = 0;
+    out.amps[0] = static_cast<float>(isc);
     out.volts[last] = static_cast<float>(voc);
+    out.amps[last] = 0;
+    // The current falls along the diode voltage; rounding may take a point
+    // next to open circuit to 0 A, and the curve then ends there.
+    if (out.amps[last - 1] > 0) return;
+    std::size_t end = 1;
+    while (end < last && out.amps[end] > 0) ++end;
+    out.amps[end] = 0;
+    std::fill(out.volts.begin() + static_cast<std::ptrdiff_t>(end) + 1, out.volts.end(), 0.0f);
+    std::fill(out.amps.begin() + static_cast<std::ptrdiff_t>(end) + 1, out.amps.end(), 0.0f);
 }
 
 double fitRmsPercent(const DiodeModel& m, const ModuleCurve& curve) {
