@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/dos_files.h"
 #include "platform/headless_platform.h"
 #include "platform/terminal_check.h"
 #include "platform/terminal_platform.h"
@@ -15,6 +16,16 @@
 namespace {
 
 using suntally::CommandLine;
+
+// Writes the bytes to standard output whole, in one write where the system
+// takes them so, never in a buffered stream's pieces; a failure is said on
+// standard error.
+int written(const std::string& bytes, int status) {
+    std::string reason;
+    if (bytes.empty() || suntally::writeStandardOutput(bytes, reason)) return status;
+    std::fprintf(stderr, "suntally: standard output: %s\n", reason.c_str());
+    return suntally::exitStatus::outputFailed;
+}
 
 int runWithoutTerminal(const CommandLine& line) {
     suntally::BatchRequest request;
@@ -35,19 +46,10 @@ int runWithoutTerminal(const CommandLine& line) {
     // user's characters.
     const bool utf8 = suntally::localeUsesUtf8();
     for (const std::string& message : result.messages) {
-        std::fputs(suntally::cp437TextForOutput(suntally::messageLines(message), utf8).c_str(),
+        std::fputs(suntally::cp437TextForOutput(suntally::messageLine(message), utf8).c_str(),
                    stderr);
     }
-    if (!result.output.empty() &&
-        std::fwrite(result.output.data(), 1, result.output.size(), stdout) != result.output.size()) {
-        std::perror("suntally: standard output");
-        return suntally::exitStatus::noTerminal;
-    }
-    if (std::fflush(stdout) != 0) {
-        std::perror("suntally: standard output");
-        return suntally::exitStatus::noTerminal;
-    }
-    return result.status;
+    return written(result.output, result.status);
 }
 
 }  // namespace
@@ -58,11 +60,10 @@ int main(int argc, char** argv) {
     try {
         switch (line.action) {
             case CommandLine::Action::help:
-                std::fputs(suntally::helpText().c_str(), stdout);
-                return suntally::exitStatus::results;
+                return written(suntally::helpText(), suntally::exitStatus::results);
             case CommandLine::Action::version:
-                std::printf("suntally %s\n", SUNTALLY_VERSION);
-                return suntally::exitStatus::results;
+                return written(std::string("suntally ") + SUNTALLY_VERSION + "\n",
+                               suntally::exitStatus::results);
             case CommandLine::Action::usageError:
                 std::fprintf(stderr, "%s\n%s\n", line.error.c_str(), suntally::usageLine().c_str());
                 return suntally::exitStatus::refused;
