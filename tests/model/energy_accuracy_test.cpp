@@ -28,6 +28,8 @@
 #include "model/data_files.h"
 #include "model/energy_year.h"
 
+#include "ideal_wire.h"
+
 namespace suntally {
 namespace {
 
@@ -98,16 +100,8 @@ ModelTable readTable(const std::string& bytes) {
     return table;
 }
 
-// One gauge without resistance, and a system of one module behind an ideal
-// tracker, or the module's battery load line with its path resistance.
-WireTable idealWire() {
-    WireTable wire;
-    wire.ohmsPerCmfAt0 = 1;
-    wire.rows[0] = {"   0", 1, 1e6f, 0};
-    wire.rowCount = 1;
-    return wire;
-}
-
+// A system of one module behind an ideal tracker, or the module's battery
+// load line with its path resistance.
 SystemDescription systemFor(const ModelTable& table, bool mpt) {
     SystemDescription system;
     system.seriesModules = mpt ? 1 : static_cast<float>(table.series);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "desoto_reference.h"
+#include "ideal_wire.h"
 #include "model/calculation.h"
 #include "model/curve_translation.h"
 #include "model/data_files.h"
@@ -215,15 +216,6 @@ TEST(ModuleModel, FileCarriesCoefficientsAndAModelBehindItsCurve) {
     EXPECT_EQ(parseModuleFile(ref::moduleFile(m, 198, 0, 1, false) + items, curve, price).reason,
               "holds more than 201 curve points");
     EXPECT_TRUE(parseModuleFile(ref::moduleFile(m, 197, 0, 1, false) + items, curve, price).ok);
-}
-
-// One gauge without resistance.
-WireTable idealWire() {
-    WireTable wire;
-    wire.ohmsPerCmfAt0 = 1;
-    wire.rows[0] = {"   0", 1, 1e6f, 0};
-    wire.rowCount = 1;
-    return wire;
 }
 
 std::vector<EnergyHour> shippedYear() {
