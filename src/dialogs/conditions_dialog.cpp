@@ -137,6 +137,7 @@ void showHelp(Kit& kit, int focus, const ModuleCurve& file) {
 CurveConditions runConditionsDialog(Program& program, CurveConditions conditions) {
     Kit& kit = program.kit;
     ItemSetScope keep(kit);
+    const CtrlXEnds endsHere(program.platform);
     const ModuleCurve& file = program.moduleFile;
     if (conditions.fileOwn) {
         conditions.cellTemperature = file.temperature;
