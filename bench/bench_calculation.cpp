@@ -1,7 +1,8 @@
 // One whole calculation (preparation, the pass of the mode, pricing) on a
 // full-size system: 30 gauges and a 201-point curve. The allocation counter
 // shows that the passes work in place. Beside it, the curve translated to
-// 60 C and 800 W/m2 alone, and the translation with the calculation after it.
+// 60 C and 800 W/m2 alone (by the module's model, procedure 2 and 1), the
+// translation with the calculation after it, and the model's fit.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -12,6 +13,7 @@
 
 #include "model/calculation.h"
 #include "model/curve_translation.h"
+#include "model/single_diode.h"
 
 // The counting operator new hands out malloc memory and its operator delete
 // frees it; GCC, seeing only the inlined pair, takes that for a mismatch.
@@ -55,6 +57,7 @@ ModuleCurve fullCurve() {
         curve.volts[static_cast<std::size_t>(j)] = static_cast<float>(v);
         curve.amps[static_cast<std::size_t>(j)] = j == curvePoints - 1 ? 0.0f : static_cast<float>(a);
     }
+    curve.model = fitModuleModel(curve);
     return curve;
 }
 
@@ -153,13 +156,21 @@ void BM_Translation(benchmark::State& state) {
         benchmark::DoNotOptimize(curve);
     }
 }
+// The module's model fitted to the 201-point curve, as each load of a
+// module file does.
+void BM_ModelFit(benchmark::State& state) {
+    const ModuleCurve file = fullCurve();
+    if (!file.model.usable) state.SkipWithError("the fixture's curve has no model");
+    for (auto _ : state) benchmark::DoNotOptimize(fitModuleModel(file).diode.seriesResistance);
+}
 void BM_TranslatedBatteryCalculation(benchmark::State& state) { wholeCalculation(state, 0, false, 29, true); }
 void BM_TranslatedMptCalculation(benchmark::State& state) { wholeCalculation(state, 1, false, 29, true); }
 
 BENCHMARK(BM_BatteryCalculation);
 BENCHMARK(BM_MptCalculation);
 BENCHMARK(BM_BatteryLastGaugeFails);
-BENCHMARK(BM_Translation)->Arg(2)->Arg(1);
+BENCHMARK(BM_Translation)->Arg(3)->Arg(2)->Arg(1);
+BENCHMARK(BM_ModelFit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TranslatedBatteryCalculation);
 BENCHMARK(BM_TranslatedMptCalculation);
 
