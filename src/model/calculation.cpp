@@ -79,57 +79,61 @@ void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
         coverage[pointsInUse] = batteryCoverage(system, curve.volts[pointsInUse]);
         ++pointsInUse;
     }
-    // A gauge that cannot work shortens the list of evaluated gauges and the
-    // pass starts again (true); when the thickest fails, the calculation fails
-    // with the message (false).
+    // A gauge that cannot work shortens the list of evaluated gauges, and the
+    // pass runs again over the gauges before it, which worked. Their numbers
+    // come out as they did, so the second run only shows again what the
+    // first showed: each gauge's label and, where it came, the series note.
+    // When the thickest gauge fails, the calculation fails with the message.
+    int notedAt = -1;
     auto gaugeFails = [&](int k, const char* text) {
         results.minimumGauge = k - 1;
-        if (results.minimumGauge >= 0) return true;
-        report.focusField(2);
-        report.message(text);
-        results.calculationFailed = true;
-        return false;
-    };
-    bool restart = true;
-    while (restart) {
-        restart = false;
-        bool seriesNoted = false;
-        for (int k = 0; k <= results.minimumGauge && k < gaugeSlots; ++k) {
-            const std::size_t s = static_cast<std::size_t>(k);
-            const WireRow& wireRow = wire.rows[s];
-            GaugeResult& row = results.rows[s];
-            report.gaugeStarted(wireRow.gauge);
-            row.pathResistance = pathResistanceOf(system, row);
-
-            // Where the array voltage covers the battery side.
-            if (!batteryOperatingPoint(system, curve, coverage.data(), pointsInUse, row)) {
-                restart = gaugeFails(k, calculationText::noOperatingPoint);
-                if (!restart) return;
-                break;
-            }
-
-            if (!seriesNoted && row.moduleCurrent == curve.amps[0] && system.seriesModules > 1) {
+        if (results.minimumGauge < 0) {
+            report.focusField(2);
+            report.message(text);
+            results.calculationFailed = true;
+            return;
+        }
+        for (int again = 0; again <= results.minimumGauge; ++again) {
+            report.gaugeStarted(wire.rows[static_cast<std::size_t>(again)].gauge);
+            if (again == notedAt) {
                 report.message(calculationText::seriesNote);
-                seriesNoted = true;
                 report.focusField(2);
             }
-
-            row.pathDrop = pathDrop(row, system);
-
-            if (row.moduleVoltage == 0) {
-                restart = gaugeFails(k, calculationText::zeroVoltage);
-                if (!restart) return;
-                break;
-            }
-
-            row.totalDrop = totalDrop(row, system);
-            row.wireDrop = wireDrop(row, system);
-            row.wireCost = wireCostOf(system, wireRow);
-            // The voltage the battery side needs at the accepted current.
-            row.moduleVoltage = f((d(row.totalDrop) + d(system.batteryVoltage)) / d(system.seriesModules));
-            row.arrayWatts = arrayWatts(row, system);
-            row.useableWatts = batteryUseableWatts(system, row.moduleCurrent);
         }
+    };
+    for (int k = 0; k <= results.minimumGauge && k < gaugeSlots; ++k) {
+        const std::size_t s = static_cast<std::size_t>(k);
+        const WireRow& wireRow = wire.rows[s];
+        GaugeResult& row = results.rows[s];
+        report.gaugeStarted(wireRow.gauge);
+        row.pathResistance = pathResistanceOf(system, row);
+
+        // Where the array voltage covers the battery side.
+        if (!batteryOperatingPoint(system, curve, coverage.data(), pointsInUse, row)) {
+            gaugeFails(k, calculationText::noOperatingPoint);
+            return;
+        }
+
+        if (notedAt < 0 && row.moduleCurrent == curve.amps[0] && system.seriesModules > 1) {
+            report.message(calculationText::seriesNote);
+            notedAt = k;
+            report.focusField(2);
+        }
+
+        row.pathDrop = pathDrop(row, system);
+
+        if (row.moduleVoltage == 0) {
+            gaugeFails(k, calculationText::zeroVoltage);
+            return;
+        }
+
+        row.totalDrop = totalDrop(row, system);
+        row.wireDrop = wireDrop(row, system);
+        row.wireCost = wireCostOf(system, wireRow);
+        // The voltage the battery side needs at the accepted current.
+        row.moduleVoltage = f((d(row.totalDrop) + d(system.batteryVoltage)) / d(system.seriesModules));
+        row.arrayWatts = arrayWatts(row, system);
+        row.useableWatts = batteryUseableWatts(system, row.moduleCurrent);
     }
 }
 

@@ -261,6 +261,39 @@ TEST(BatteryPass, ZeroModuleVoltageOnAThinnerGaugeRestarts) {
     EXPECT_EQ(run.report.events, (Events{"pass", "gauge    a", "gauge    b", "gauge    a"}));
 }
 
+TEST(BatteryPass, RunAgainShowsTheSeriesNoteOnlyWhereItCameBeforeTheFailedGauge) {
+    // Two modules in series, a 12 V battery. The note comes at the second
+    // gauge, which takes the short-circuit point; the first works further
+    // along the curve.
+    const std::string note = std::string("message ") + calculationText::seriesNote;
+    struct Case {
+        const char* what;
+        float staticDrop;
+        ModuleCurve curve;
+        WireTable wire;
+        Events events;
+    };
+    const Case cases[] = {
+        // b (0.125 ohm) works at the short-circuit point, which is at 0 V.
+        {"the note at the gauge that fails", -12.5f, curveOf({{0, 3.0f}, {10, 0.5f}, {11, 0}}),
+         wireOf({{"   a", 2048}, {"   b", 4096}}),
+         {"pass", "gauge    a", "gauge    b", note, "focus 2", "gauge    a"}},
+        // a (2 ohms) works at 12 V, b (0.5 ohm) at 8 V; x (16 ohms) at none.
+        {"the note before the gauge that fails", 0, curveOf({{8, 3.0f}, {12, 1.0f}, {13, 0}}),
+         wireOf({{"   a", 256}, {"   b", 1024}, {"   x", 32}}),
+         {"pass", "gauge    a", "gauge    b", note, "focus 2", "gauge    x", "gauge    a", "gauge    b", note,
+          "focus 2"}},
+    };
+    for (const Case& c : cases) {
+        SystemDescription system = batterySystem(12);
+        system.seriesModules = 2;
+        system.staticDrop = c.staticDrop;
+        PassRun run = battery(system, c.curve, c.wire);
+        EXPECT_EQ(run.report.events, c.events) << c.what;
+        EXPECT_FALSE(run.results.calculationFailed) << c.what;
+    }
+}
+
 TEST(BatteryPass, NoDistanceAndNoResistanceGiveEqualOperatingPoints) {
     SystemDescription system = batterySystem(12);
     system.distance = 0;
