@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -344,6 +348,48 @@ SystemDescription mptSystem(float efficiency) {
 
 ModuleCurve twoBestPointsCurve() {
     return curveOf({{0, 3.2f}, {10, 3.0f}, {12, 2.5f}, {15, 2.0f}, {16, 1.0f}, {17, 0}});
+}
+
+// The wide point searches against the plain loop on random points whose
+// numbers are drawn from pools with the cases that matter: equal excesses
+// (the first point wins), 0 and -0, excesses at and just below the excess
+// no point can reach, NaN and infinities, negative resistances and amps,
+// and every count of points in use, so that every tail of a vector is met.
+TEST(PointSearch, EveryWidthAcceptsThePointOfThePlainLoop) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const double coverages[] = {0.0, -0.0, 5.0, 5.0, 1e8, 99999999.9, 1e8 - 4, 1e-30, -3.0,
+                                std::nan(""), HUGE_VAL, -HUGE_VAL};
+    const float amps[] = {0.0f, 1.0f, 2.0f, 0.5f, -1.0f, nan, 3.0f};
+    const float resistances[] = {0.0f, -0.0f, 0.01f, 0.125f, -0.3f, 1e30f, inf};
+    const float parallels[] = {1.0f, 2.0f, 3.5f, 0.001f};
+    std::mt19937 random(20);
+    auto pick = [&](const auto& pool) { return pool[random() % std::size(pool)]; };
+    std::uniform_real_distribution<double> spread(-60.0, 60.0);
+    std::uniform_int_distribution<int> pooled(0, 2);  // 0: a random number, else one of the pool
+
+    int checked = 0;
+    for (int round = 0; round < 4000; ++round) {
+        SystemDescription system;
+        system.parallelModules = pooled(random) ? pick(parallels) : static_cast<float>(spread(random) / 10);
+        ModuleCurve curve;
+        std::array<double, curvePoints> coverage{};
+        const std::size_t inUse = round < curvePoints + 1 ? static_cast<std::size_t>(round)
+                                                          : random() % (curvePoints + 1);
+        for (std::size_t j = 0; j < inUse; ++j) {
+            coverage[j] = pooled(random) ? pick(coverages) : spread(random);
+            curve.amps[j] = pooled(random) ? pick(amps) : static_cast<float>(spread(random) / 6);
+        }
+        const float r = pooled(random) ? pick(resistances) : static_cast<float>(spread(random) / 100);
+        const int plain = acceptedPoint(SearchWidth::one, system, curve, coverage.data(), inUse, r);
+        for (SearchWidth width : {SearchWidth::four, SearchWidth::eight}) {
+            if (!searchWidthRuns(width)) continue;
+            ASSERT_EQ(acceptedPoint(width, system, curve, coverage.data(), inUse, r), plain)
+                << "width " << static_cast<int>(width) << ", round " << round << ", " << inUse << " points";
+            ++checked;
+        }
+    }
+    if (checked == 0) GTEST_SKIP() << "this machine runs the plain search only";
 }
 
 TEST(MptPass, MaximumPowerPointAndUseableWatts) {
