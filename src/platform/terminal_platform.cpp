@@ -111,6 +111,12 @@ void appendCapability(const char* name) {
     crashResetLength += length;
 }
 
+// A capability into ncurses' output buffer, sent with the next update.
+void putCapability(const char* name) {
+    char* capability = tigetstr(const_cast<char*>(name));
+    if (capability && capability != reinterpret_cast<char*>(-1)) putp(capability);
+}
+
 void restoreAtExit() {
     if (exitRestore) exitRestore->restoreTerminal();
 }
@@ -303,6 +309,14 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
         layout(options.columns, options.rows);
     else
         takeTerminalSize();
+    // Until the program first leaves curses mode, ncurses sends its buffer
+    // at every cursor move, which makes a refresh dozens of writes; coming
+    // back from curses mode, it sends it once at the end of each update.
+    // Leaving and coming back before anything is drawn makes every refresh
+    // one write.
+    endwin();
+    reset_prog_mode();
+    ::refresh();
     enterProgramMode();
     if (tooSmall_) {
         // Ask once to become large enough (xterm's window-size request;
@@ -539,7 +553,8 @@ void TerminalPlatform::refresh() {
     cursorDirty_ = false;
     int shown = cursorVisible_ ? 1 : 0;
     if (shown != cursorShown_) {
-        curs_set(shown);
+        // Into the update's bytes: curs_set would send it as a write of its own.
+        putCapability(shown ? "cnorm" : "civis");
         cursorShown_ = shown;
     }
     // A hidden cursor is parked where the program put it too, for
