@@ -139,9 +139,10 @@ void wholeCalculation(benchmark::State& state, int mpt, bool lastGaugeFails, int
 
 void BM_BatteryCalculation(benchmark::State& state) { wholeCalculation(state, 0, false, 29); }
 void BM_MptCalculation(benchmark::State& state) { wholeCalculation(state, 1, false, 29); }
-// A failing gauge ends a pass and the next pass stops before it, so a
-// calculation has at most one restart; the dearest case fails on the last
-// of 30 gauges and evaluates 29 gauges twice.
+// A failing gauge ends the list of evaluated gauges and the pass shows the
+// gauges before it again without working them out again: the dearest case,
+// failing on the last of 30 gauges, costs about what BM_BatteryCalculation
+// does (its bound).
 void BM_BatteryLastGaugeFails(benchmark::State& state) { wholeCalculation(state, 0, true, 28); }
 
 // The bound of the battery pass: the point search of the 30 gauges alone,

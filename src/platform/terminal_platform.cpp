@@ -112,12 +112,6 @@ void appendCapability(const char* name) {
     crashResetLength += length;
 }
 
-// A capability into ncurses' output buffer, sent with the next update.
-void putCapability(const char* name) {
-    char* capability = tigetstr(const_cast<char*>(name));
-    if (capability && capability != reinterpret_cast<char*>(-1)) putp(capability);
-}
-
 void restoreAtExit() {
     if (exitRestore) exitRestore->restoreTerminal();
 }
@@ -556,8 +550,8 @@ void TerminalPlatform::refresh() {
     cursorDirty_ = false;
     int shown = cursorVisible_ ? 1 : 0;
     if (shown != cursorShown_) {
-        // Into the update's bytes: curs_set would send it as a write of its own.
-        putCapability(shown ? "cnorm" : "civis");
+        // A write of its own: only when the cursor comes or goes.
+        curs_set(shown);
         cursorShown_ = shown;
     }
     // A hidden cursor is parked where the program put it too, for

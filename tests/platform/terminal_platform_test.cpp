@@ -109,6 +109,9 @@ TEST_F(TerminalPlatformTest, ARefreshIsOneWrite) {
             while (recv(sockets[1], buffer, sizeof buffer, MSG_DONTWAIT) > 0) ++count;
             return count;
         };
+        // The cursor's coming or going is a write of its own.
+        platform.setCursor(1, 1, true);
+        platform.refresh();
         writesOf();
         // Cells in many rows and columns, in several attributes, with the
         // cursor moving between them.
