@@ -390,6 +390,17 @@ TEST(CurveViewKeys, EnterLeavesWithTheSteppedGaugeDisplayedAsF2Does) {
     EXPECT_EQ(displayedLabel(thickest), "4/0");
 }
 
+// A terminal that cannot hide the cursor shows it where it covers nothing.
+TEST(CurveViewKeys, TheHiddenCursorWaitsOnABlankCell) {
+    ExampleRun run;
+    run.platform.key(keys::f8).checkpoint([&] {
+        ++run.looks;
+        expectHiddenCursorOnABlank(run.platform);
+    });
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 1);
+}
+
 TEST(CurveViewKeys, F8BeforeResultsDoesNothing) {
     ShellRun idle;
     passIntroduction(idle.platform);
