@@ -1,5 +1,7 @@
 #include "model/data_files.h"
 
+#include "model/wire_sizes.h"
+
 #include "rules/data_items.h"
 #include "rules/text_ops.h"
 
@@ -101,6 +103,7 @@ LoadResult parseWireFile(std::string_view bytes, WireTable& table) {
     }
     if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
     fresh.rowCount = k;
+    fresh.squareMillimetreSizes = marksSquareMillimetres(fresh.construction);
     for (WireRow& row : fresh.rows) {
         if (row.gauge.empty()) break;
         row.gauge = padLeft(row.gauge, labelWidth);
@@ -166,22 +169,46 @@ LoadResult readEnergy(DataItemReader& reader, EnergySettings& fresh) {
     return {true, {}};
 }
 
-// The lines behind the twelve items: CONDITIONS and then ENERGY, each at
-// most once.
-LoadResult readExtensions(DataItemReader& reader, CurveConditions& conditions, EnergySettings& energy) {
-    if (reader.atEnd()) return {true, {}};
-    std::string tag;
-    reader.readText(tag);
-    if (tag == conditionsTag) {
-        if (const LoadResult read = readConditions(reader, conditions); !read.ok) return read;
-        if (reader.atEnd()) return {true, {}};
+const char* const unitsTag = "UNITS";
+
+// The UNITS line behind its tag: "FT" or "M", the currency's word, and the
+// decimals of money (2 or 0).
+LoadResult readUnits(DataItemReader& reader, Units& fresh) {
+    std::string distance, currency;
+    int decimals = 0;
+    if (!reader.readText(distance) || !reader.readText(currency) || !reader.readInteger(decimals))
+        return refuse(reader, "has a UNITS line with fewer than four items");
+    if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
+    if (distance != "FT" && distance != "M") return refuse("has a UNITS line with a distance other than FT or M");
+    const std::optional<Currency> sign = currencyOfWord(currency);
+    if (!sign) return refuse("has a UNITS line with an unknown currency");
+    if (decimals != 0 && decimals != 2) return refuse("has a UNITS line with decimals other than 0 or 2");
+    fresh = {distance == "M", *sign, decimals};
+    return {true, {}};
+}
+
+// The lines behind the twelve items: CONDITIONS, ENERGY and UNITS, each at
+// most once and in this order.
+LoadResult readExtensions(DataItemReader& reader, CurveConditions& conditions, EnergySettings& energy,
+                          Units& units) {
+    const char* const order[] = {conditionsTag, energyTag, unitsTag};
+    std::size_t next = 0;
+    const char* last = nullptr;  // the tag of the line read last
+    while (!reader.atEnd()) {
+        std::string tag;
         reader.readText(tag);
-        if (tag != energyTag) return refuse(reader, "holds more items behind its CONDITIONS line");
-    } else if (tag != energyTag) {
-        return refuse(reader, "has a second line that is not a CONDITIONS line");
+        while (next < std::size(order) && tag != order[next]) ++next;
+        if (next == std::size(order)) {
+            if (!last) return refuse(reader, "has a second line that is not a CONDITIONS line");
+            return refuse(reader, (std::string("holds more items behind its ") + last + " line").c_str());
+        }
+        last = order[next];
+        const LoadResult read = tag == conditionsTag ? readConditions(reader, conditions)
+                                : tag == energyTag   ? readEnergy(reader, energy)
+                                                     : readUnits(reader, units);
+        if (!read.ok) return read;
+        ++next;
     }
-    if (const LoadResult read = readEnergy(reader, energy); !read.ok) return read;
-    if (!reader.atEnd()) return refuse("holds more items behind its ENERGY line");
     return {true, {}};
 }
 
@@ -210,7 +237,8 @@ LoadResult parseUserFile(std::string_view bytes, SystemDescription& system, Curv
     if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
     CurveConditions freshConditions;
     EnergySettings freshEnergy;
-    if (const LoadResult read = readExtensions(reader, freshConditions, freshEnergy); !read.ok) return read;
+    if (const LoadResult read = readExtensions(reader, freshConditions, freshEnergy, fresh.units); !read.ok)
+        return read;
     system = std::move(fresh);
     conditions = freshConditions;
     energy = std::move(freshEnergy);
@@ -259,15 +287,27 @@ std::string userFileBytes(const SystemDescription& system, const CurveConditions
 std::string userFileBytes(const SystemDescription& system, const CurveConditions& conditions,
                           const EnergySettings& energy) {
     std::string bytes = userFileBytes(system, conditions);
-    if (energy.weatherFile.empty()) return bytes;
-    DataItemWriter writer;
-    writer.text(energyTag)
-        .text(energy.weatherFile)
-        .number(static_cast<float>(energy.array.tilt))
-        .number(static_cast<float>(energy.array.azimuth))
-        .number(static_cast<float>(energy.array.albedo))
-        .endLine();
-    return bytes + writer.bytes();
+    if (!energy.weatherFile.empty()) {
+        DataItemWriter writer;
+        writer.text(energyTag)
+            .text(energy.weatherFile)
+            .number(static_cast<float>(energy.array.tilt))
+            .number(static_cast<float>(energy.array.azimuth))
+            .number(static_cast<float>(energy.array.albedo))
+            .endLine();
+        bytes += writer.bytes();
+    }
+    if (!system.units.seeds()) {
+        const Units& units = system.units;
+        DataItemWriter writer;
+        writer.text(unitsTag)
+            .text(units.metres ? "M" : "FT")
+            .text(currencyWord(units.currency))
+            .number(static_cast<float>(units.moneyDecimals))
+            .endLine();
+        bytes += writer.bytes();
+    }
+    return bytes;
 }
 
 }  // namespace suntally

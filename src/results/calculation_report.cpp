@@ -15,7 +15,8 @@ void ProgramReport::passStarted() {
 }
 
 void ProgramReport::gaugeStarted(const std::string& label) {
-    program_.kit.printCentred(mainWindow::results, 10, progressAttr, label + " AWG");
+    program_.kit.printCentred(mainWindow::results, 10, progressAttr,
+                              label + (program_.wire.squareMillimetreSizes ? " mm\xFD" : " AWG"));
     // The pass does not wait for input, so the terminal would not show the
     // gauge in work otherwise.
     program_.platform.refresh();

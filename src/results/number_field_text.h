@@ -9,4 +9,9 @@
 namespace suntally {
 std::string fixedField(Program& program, float value, int decimals, int width);
 std::string widthField(Program& program, float value, int width);
+// A money amount with the decimals of the system's units (2, or 0 and no
+// point), in width characters.
+std::string moneyField(Program& program, float value, int width);
+// The currency sign of the system's units on the screen.
+std::string currencySign(const Program& program);
 }  // namespace suntally
