@@ -20,15 +20,14 @@ std::string shownConstruction(const WireTable& wire) {
     return wire.construction.substr(0, wire.construction.size() - std::strlen(squareMillimetreMarker));
 }
 
+// An empty label (the table's end) stays empty.
+bool withUnit(const WireTable& wire, int row) { return wire.squareMillimetreSizes && !label(wire, row).empty(); }
+
 std::string sizeOnScreen(const WireTable& wire, int row) {
-    return wire.squareMillimetreSizes ? label(wire, row) + " mm\xFD" : label(wire, row);
+    return withUnit(wire, row) ? label(wire, row) + " mm\xFD" : label(wire, row);
 }
 
 std::string sizeInFile(const WireTable& wire, int row) { return label(wire, row) + sizeUnitInFile(wire); }
-
-std::string sizeInUtf8(const WireTable& wire, int row) {
-    return wire.squareMillimetreSizes ? label(wire, row) + " mm\xC2\xB2" : label(wire, row);
-}
 
 const char* sizeUnitInFile(const WireTable& wire) { return wire.squareMillimetreSizes ? " mm2" : " AWG"; }
 

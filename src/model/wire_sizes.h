@@ -15,10 +15,9 @@ bool marksSquareMillimetres(const std::string& construction);
 std::string shownConstruction(const WireTable& wire);
 
 // The label of a row: on the screen (code page 437, the label alone for
-// gauges), in a code page 437 file (" AWG" or " mm2" behind), in UTF-8.
+// gauges), in a code page 437 file (" AWG" or " mm2" behind).
 std::string sizeOnScreen(const WireTable& wire, int row);
 std::string sizeInFile(const WireTable& wire, int row);
-std::string sizeInUtf8(const WireTable& wire, int row);
 // The unit behind every label in a file: " AWG" or " mm2".
 const char* sizeUnitInFile(const WireTable& wire);
 

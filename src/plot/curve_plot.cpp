@@ -1,5 +1,7 @@
 #include "plot/curve_plot.h"
 
+#include "model/wire_sizes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -108,7 +110,9 @@ CurvePlot describeCurvePlot(const ModuleCurve& curve, const WireTable& wire,
 
     const GaugeResult& row = results.rows[static_cast<std::size_t>(displayedGauge)];
     plot.hasPanel = true;
-    plot.panel.gauge = wire.rows[static_cast<std::size_t>(displayedGauge)].gauge;
+    plot.panel.gauge = sizeOnScreen(wire, displayedGauge);
+    plot.panel.currency = currencyScreenText(system.units.currency);
+    plot.panel.moneyDecimals = system.units.moneyDecimals;
     plot.panel.arrayVolts = arrayVolts(system, row);
     plot.panel.arrayAmps = arrayAmps(system, row);
     plot.panel.arrayWatts = row.arrayWatts;

@@ -34,7 +34,9 @@ struct GaugeDot {
 
 // The displayed gauge's figures, the values the results window shows.
 struct PlotPanel {
-    std::string gauge;
+    std::string gauge;  // the displayed gauge's label, with " mm²" for square millimetres
+    std::string currency = "$";  // the sign (a screen character) and the decimals of money
+    int moneyDecimals = 2;
     float arrayVolts = 0;
     float arrayAmps = 0;
     float arrayWatts = 0;
