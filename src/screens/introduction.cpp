@@ -58,6 +58,7 @@ void helpPage(Kit& kit) {
         {7, "F4  loads a previously saved *.USR system description file from disk"},
         {9, "F5  insert or remove a Maximum Power Tracker from the system~          or set the "
             "Maximum Power Tracker efficiency %"},
+        {11, "Alt+U feet or metres, the money's sign and decimals (or click FT or $)"},
         {12, "F6  causes details of system parameters to display in right hand window"},
         {13, "F9  sets the temperature & irradiance the results are for"},
         {14, "F7  prints all results to paper or *.TXT file for use w/ spreadsheet"},

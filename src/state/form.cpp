@@ -305,6 +305,11 @@ void writeFormNumbers(Program& program) {
         text[slot(field)] = numberFieldText(s.units, field, s.*fieldMember[field], suffixOf(s.units, field));
 }
 
+void writeDistanceText(Program& program, float feet) {
+    const Units& units = program.system.units;
+    program.fieldText[4] = numberFieldText(units, 4, feet, suffixOf(units, 4));
+}
+
 void writePriceText(Program& program) {
     program.fieldText[5] = numberFieldText(program.system.units, 5, program.system.modulePrice, "");
 }

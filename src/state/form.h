@@ -34,6 +34,9 @@ void readFormNumber(const Program& program, SystemDescription& system, int field
 // be fitted even as a whole number.
 // fieldText[1..8] from the SystemDescription numbers (after a user file load).
 void writeFormNumbers(Program& program);
+// fieldText[4] from a distance in feet, in the system's units (after the
+// units changed).
+void writeDistanceText(Program& program, float feet);
 // fieldText[5] from the module price (after a module file load).
 void writePriceText(Program& program);
 // The label of a field as the form shows it ("in Parallel:").

@@ -92,7 +92,7 @@ TEST(GoldenMain, IntroductionHelpMainScreenAndTheWindowsOfTheTipsArea) {
                           "│                                                                              │",
                           "│     F5  insert or remove a Maximum Power Tracker from the system             │",
                           "│          or set the Maximum Power Tracker efficiency %                       │",
-                          "│                                                                              │",
+                          "│     Alt+U feet or metres, the money's sign and decimals (or click FT or $)   │",
                           "│     F6  causes details of system parameters to display in right hand window  │",
                           "│     F9  sets the temperature & irradiance the results are for                │",
                           "│     F7  prints all results to paper or *.TXT file for use w/ spreadsheet     │",
