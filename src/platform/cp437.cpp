@@ -58,6 +58,8 @@ char32_t screenToUnicode(std::uint8_t code) { return code == euroScreenCode ? U'
 
 char screenAscii(std::uint8_t code) { return code == euroScreenCode ? 'E' : cp437Ascii(code); }
 
+int unicodeToScreen(char32_t ch) { return ch == U'\u20AC' ? euroScreenCode : unicodeToCp437(ch); }
+
 int unicodeToCp437(char32_t ch) {
     if (ch >= 0x20 && ch < 0x7F) return static_cast<int>(ch);
     // Sorted once: Unicode character -> code.

@@ -24,6 +24,8 @@ char cp437Ascii(std::uint8_t code);
 // File names and other texts keep code page 437 as it is.
 char32_t screenToUnicode(std::uint8_t code);
 char screenAscii(std::uint8_t code);
+// The screen code of a Unicode character (the euro sign too), or -1.
+int unicodeToScreen(char32_t ch);
 
 // Appends the UTF-8 bytes of a Unicode character.
 void appendUtf8(std::string& out, char32_t code);
