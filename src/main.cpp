@@ -16,6 +16,20 @@ namespace {
 
 using suntally::CommandLine;
 
+// Writes the bytes to standard output and flushes it; a failure is said on
+// standard error.
+bool writeStandardOutput(const std::string& bytes) {
+    if ((bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size()) &&
+        std::fflush(stdout) == 0)
+        return true;
+    std::perror("suntally: standard output");
+    return false;
+}
+
+int written(const std::string& bytes, int status) {
+    return writeStandardOutput(bytes) ? status : suntally::exitStatus::outputFailed;
+}
+
 int runWithoutTerminal(const CommandLine& line) {
     suntally::BatchRequest request;
     request.report = line.action == CommandLine::Action::report;
@@ -37,19 +51,10 @@ int runWithoutTerminal(const CommandLine& line) {
     // user's characters.
     const bool utf8 = suntally::localeUsesUtf8();
     for (const std::string& message : result.messages) {
-        std::fputs(suntally::cp437TextForOutput(suntally::messageLines(message), utf8).c_str(),
+        std::fputs(suntally::cp437TextForOutput(suntally::messageLine(message), utf8).c_str(),
                    stderr);
     }
-    if (!result.output.empty() &&
-        std::fwrite(result.output.data(), 1, result.output.size(), stdout) != result.output.size()) {
-        std::perror("suntally: standard output");
-        return suntally::exitStatus::noTerminal;
-    }
-    if (std::fflush(stdout) != 0) {
-        std::perror("suntally: standard output");
-        return suntally::exitStatus::noTerminal;
-    }
-    return result.status;
+    return written(result.output, result.status);
 }
 
 }  // namespace
@@ -60,11 +65,10 @@ int main(int argc, char** argv) {
     try {
         switch (line.action) {
             case CommandLine::Action::help:
-                std::fputs(suntally::helpText().c_str(), stdout);
-                return suntally::exitStatus::results;
+                return written(suntally::helpText(), suntally::exitStatus::results);
             case CommandLine::Action::version:
-                std::printf("suntally %s\n", SUNTALLY_VERSION);
-                return suntally::exitStatus::results;
+                return written(std::string("suntally ") + SUNTALLY_VERSION + "\n",
+                               suntally::exitStatus::results);
             case CommandLine::Action::usageError:
                 std::fprintf(stderr, "%s\n%s\n", line.error.c_str(), suntally::usageLine().c_str());
                 return suntally::exitStatus::refused;

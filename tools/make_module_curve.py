@@ -54,7 +54,7 @@ irradiance dependence of the single-diode parameters:
     irradiance.
 
 Usage: make_module_curve.py [output file]   (default: examples/PV36.MOD
-next to this script's folder)
+next to this script's folder; --help shows this text)
        make_module_curve.py --conditions FOLDER
 writes into FOLDER the module at 25 C / 1000 W/m2, 45 C / 800, 60 C / 1000,
 25 C / 200 and 0 C / 1100 (T25G1000.MOD and so on), and PARAMS.DAT: the
@@ -74,9 +74,9 @@ LPV36.DAT and so on are the tables of the same modules with shunts that
 follow the light (their curves at 25 C / 1000 W/m2 are the same).
 """
 
+import argparse
 import math
 import os
-import sys
 
 NS = 36
 IL = 3.45
@@ -370,13 +370,22 @@ def write_year(folder):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    if len(sys.argv) == 3 and sys.argv[1] == "--conditions":
-        write_conditions(sys.argv[2])
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    what = parser.add_mutually_exclusive_group()
+    what.add_argument("output", nargs="?", default=os.path.join(here, "..", "examples", "PV36.MOD"),
+                      help="the module file to write (default: examples/PV36.MOD)")
+    what.add_argument("--conditions", metavar="FOLDER", help="write the module at five conditions into FOLDER")
+    what.add_argument("--year", metavar="FOLDER", help="write the energy-year check's modules and tables into FOLDER")
+    arguments = parser.parse_args()
+    if arguments.conditions is not None:
+        write_conditions(arguments.conditions)
         return
-    if len(sys.argv) == 3 and sys.argv[1] == "--year":
-        write_year(sys.argv[2])
+    if arguments.year is not None:
+        write_year(arguments.year)
         return
-    target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "examples", "PV36.MOD")
+    target = arguments.output
+    if target.startswith("-"):
+        parser.error(f"unknown option {target}")
     lines, summary = build_lines()
     write_lines(target, lines)
     print(f"{os.path.normpath(target)}: {summary}")

@@ -125,15 +125,19 @@ std::string fromRight(const std::string& text, std::size_t width) {
     return text.size() <= width ? text : text.substr(0, width - 3) + "...";
 }
 
+enum class Sent { printed, failed, cancelled };
+
 // Sends the report to the port. While the port keeps it waiting, a note
-// says so; every slice of the wait ends in a refresh of the screen, which
-// is also where a termination signal that came meanwhile ends the program.
-// false with the reason when printing failed.
-bool sendReport(Program& program, const std::string& target, std::string& reason) {
+// says so, and ESC cancels the print (other keys are dropped); every slice
+// of the wait ends in a refresh of the screen, which is also where a
+// termination signal that came meanwhile ends the program. The reason when
+// printing failed.
+Sent sendReport(Program& program, const std::string& target, std::string& reason) {
     Kit& kit = program.kit;
-    const std::unique_ptr<PrintJob> job =
+    std::unique_ptr<PrintJob> job =
         program.platform.printers().start(program.printerPort, resultsReport(program));
     bool noteOpen = false;
+    bool cancelled = false;
     int shownSeconds = -1;
     while (job->proceed(waitSliceMs) == PrintJob::State::sending) {
         if (!noteOpen && job->runningMs() >= noteDelayMs) {
@@ -144,6 +148,7 @@ bool sendReport(Program& program, const std::string& target, std::string& reason
                              "Waiting for the printer on LPT" + portText(program.printerPort));
             kit.printCentred(noteWindow, 2, boxColour,
                              literalText(fromLeft(target, static_cast<std::size_t>(inside - 2))));
+            kit.printCentred(noteWindow, 4, boxColour, "ESC cancels printing");
             noteOpen = true;
         }
         if (noteOpen && job->idleMs() / 1000 != shownSeconds) {
@@ -154,14 +159,24 @@ bool sendReport(Program& program, const std::string& target, std::string& reason
                                  std::to_string(job->stallLimitMs() / 1000) + " s");
         }
         program.platform.refresh();
+        InputEvent event;
+        while (program.platform.pollEvent(event)) {
+            if (event.kind == InputEvent::Kind::mouse) program.platform.consumePress(event.button);
+            if (event.kind == InputEvent::Kind::key && event.key == keys::escape) cancelled = true;
+        }
+        if (cancelled) {
+            job.reset();  // a command is stopped with all it started
+            break;
+        }
     }
     if (noteOpen) {
         kit.closeWindow(noteWindow);
         program.platform.refresh();
     }
-    if (job->state() == PrintJob::State::done) return true;
+    if (cancelled) return Sent::cancelled;
+    if (job->state() == PrintJob::State::done) return Sent::printed;
     reason = job->reason();
-    return false;
+    return Sent::failed;
 }
 
 void printReport(Program& program) {
@@ -188,7 +203,9 @@ void printReport(Program& program) {
             continue;
         }
         std::string reason;
-        if (!sendReport(program, check.target, reason)) {
+        const Sent sent = sendReport(program, check.target, reason);
+        if (sent == Sent::cancelled) return;
+        if (sent == Sent::failed) {
             showMessage(program, printFailedMessage("LPT" + portText(program.printerPort),
                                                     check.target, reason));
             failed = reason;

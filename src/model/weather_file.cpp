@@ -11,23 +11,37 @@ namespace {
 
 constexpr std::array<int, 12> daysInMonth{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// The file's lines, without their line ends (LF or CR LF). A last line
-// without a line end counts; empty lines at the end do not.
-std::vector<std::string_view> splitLines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
+// No line of a weather file comes near this; a longer one is refused
+// before it is split, so that the reading takes little more memory than
+// the file whatever the file holds.
+constexpr std::size_t longestLine = 8192;
+
+// The file's lines one at a time, without their line ends (LF, CR LF or a
+// lone CR). A last line without a line end counts; blank lines at the end
+// do not.
+class Lines {
+public:
+    explicit Lines(std::string_view bytes)
+        : bytes_(bytes.substr(0, bytes.find_last_not_of(" \t\x1a\r\n") + 1)) {}
+
+    // The next line; false at the end of the file.
+    bool next(std::string_view& line) {
+        if (at_ >= bytes_.size()) return false;
+        std::size_t end = bytes_.find_first_of("\r\n", at_);
+        if (end == std::string_view::npos) end = bytes_.size();
+        line = bytes_.substr(at_, end - at_);
+        at_ = end < bytes_.size() && bytes_.substr(end, 2) == "\r\n" ? end + 2 : end + 1;
+        ++count_;
+        return true;
     }
-    while (!lines.empty() && lines.back().find_first_not_of(" \t\x1a") == std::string_view::npos)
-        lines.pop_back();
-    return lines;
-}
+    // The lines handed out so far; the last one is line count() - 1 from 0.
+    std::size_t count() const { return count_; }
+
+private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+    std::size_t count_ = 0;
+};
 
 std::string_view trim(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -102,6 +116,16 @@ std::string stampText(int month, int day, int hour) {
 class Reader {
 public:
     explicit Reader(WeatherReadResult& result) : result_(result) {}
+
+    // The next line of the file; false at its end, and when the line is
+    // too long to be one of a weather file, which refuses it.
+    bool nextLine(Lines& lines, std::string_view& line) {
+        if (!lines.next(line)) return false;
+        if (line.size() <= longestLine) return true;
+        return refuse(lines.count() - 1, "has more than " + std::to_string(longestLine) +
+                                              " characters, more than any line of a weather file");
+    }
+    bool refused() const { return !result_.reason.empty(); }
 
     bool refuse(std::size_t lineIndex, const std::string& what) {
         result_.ok = false;
@@ -183,13 +207,31 @@ constexpr double maximumIrradiance = 2000.0;
 constexpr double lowestTemperature = -70.0;
 constexpr double highestTemperature = 70.0;
 
+// Local standard time keeps within a few hours of the sun's time at the
+// site's longitude (15 degrees to the hour), a whole day apart aside for
+// places beyond the date line; a time zone farther off is a wrong one, a
+// turned sign or another place's, and would put the sun hours out of place.
+constexpr double farthestZoneHours = 3.5;
+
 bool readSite(Reader& reader, std::size_t lineIndex, const std::string& latitude,
               const std::string& longitude, const std::string& timeZone, const std::string& elevation,
               WeatherSite& site) {
-    return reader.number(lineIndex, latitude, "the latitude", -90.0, 90.0, site.latitude) &&
-           reader.number(lineIndex, longitude, "the longitude", -180.0, 180.0, site.longitude) &&
-           reader.number(lineIndex, timeZone, "the time zone", -12.0, 14.0, site.timeZone) &&
-           reader.number(lineIndex, elevation, "the elevation", -500.0, 9000.0, site.elevation);
+    if (!reader.number(lineIndex, latitude, "the latitude", -90.0, 90.0, site.latitude) ||
+        !reader.number(lineIndex, longitude, "the longitude", -180.0, 180.0, site.longitude) ||
+        !reader.number(lineIndex, timeZone, "the time zone", -12.0, 14.0, site.timeZone) ||
+        !reader.number(lineIndex, elevation, "the elevation", -500.0, 9000.0, site.elevation))
+        return false;
+    const double sunHours = site.longitude / 15.0;
+    if (std::abs(std::remainder(site.timeZone - sunHours, 24.0)) <= farthestZoneHours) return true;
+    auto tenths = [](double value) {
+        const long rounded = std::lround(std::abs(value) * 10.0);
+        return std::string(value < 0 && rounded != 0 ? "-" : "") + std::to_string(rounded / 10) + "." +
+               std::to_string(rounded % 10);
+    };
+    return reader.refuse(lineIndex, "the time zone " + timeZone + " does not fit the longitude " +
+                                        longitude + ": it is " + tenths(site.timeZone - sunHours) +
+                                        " hours from the sun's time there (" + tenths(sunHours) +
+                                        "); check the time zone and its sign");
 }
 
 bool readValues(Reader& reader, std::size_t lineIndex, const std::string& ghi, const std::string& dni,
@@ -213,17 +255,19 @@ bool validDate(int month, int day) {
 // TMY3: station, "name", state, time zone, latitude, longitude, elevation;
 // then the line of column names; then one line per hour, found by the names
 // of its columns.
-bool readTmy3(const std::vector<std::string_view>& lines, WeatherYear& year, Reader& reader) {
-    const std::vector<std::string> header = splitFields(lines[0]);
+bool readTmy3(std::string_view first, Lines& lines, WeatherYear& year, Reader& reader) {
+    const std::vector<std::string> header = splitFields(first);
     if (header.size() < 7) {
         return reader.refuse(0, "neither a TMY3 header (station, name, state, time zone, latitude, "
                                 "longitude, elevation) nor an EPW LOCATION line");
     }
     year.site.name = header[1];
     if (!readSite(reader, 0, header[4], header[5], header[3], header[6], year.site)) return false;
-    if (lines.size() < 2) return reader.refuse(1, "the line of column names is missing");
+    std::string_view line;
+    if (!reader.nextLine(lines, line))
+        return reader.refused() ? false : reader.refuse(1, "the line of column names is missing");
 
-    const std::vector<std::string> names = splitFields(lines[1]);
+    const std::vector<std::string> names = splitFields(line);
     auto column = [&names](std::string_view name) -> std::optional<std::size_t> {
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (names[i] == name) return i;
@@ -241,8 +285,9 @@ bool readTmy3(const std::vector<std::string_view>& lines, WeatherYear& year, Rea
     std::size_t needed = 0;
     for (std::size_t index : at) needed = std::max(needed, index + 1);
 
-    for (std::size_t i = 2; i < lines.size(); ++i) {
-        const std::vector<std::string> fields = splitFields(lines[i]);
+    while (reader.nextLine(lines, line)) {
+        const std::size_t i = lines.count() - 1;
+        const std::vector<std::string> fields = splitFields(line);
         if (fields.size() < needed) {
             return reader.refuse(i, "has " + std::to_string(fields.size()) + " fields; the hour's " +
                                         "values need " + std::to_string(needed));
@@ -275,15 +320,15 @@ bool readTmy3(const std::vector<std::string_view>& lines, WeatherYear& year, Rea
             return false;
         if (!reader.addHour(i, hour, year.hours)) return false;
     }
-    return reader.finish(lines.size(), year.hours);
+    return !reader.refused() && reader.finish(lines.count(), year.hours);
 }
 
 // EPW: eight header lines (LOCATION first, DATA PERIODS last), then one line
 // per hour: year, month, day, hour, minute, flags, dry-bulb, dew point,
 // humidity, pressure, two extraterrestrial values, infrared, then global,
 // direct normal and diffuse horizontal (Wh/m2 over the hour), and more.
-bool readEpw(const std::vector<std::string_view>& lines, WeatherYear& year, Reader& reader) {
-    const std::vector<std::string> location = splitFields(lines[0]);
+bool readEpw(std::string_view first, Lines& lines, WeatherYear& year, Reader& reader) {
+    const std::vector<std::string> location = splitFields(first);
     if (location.size() < 10)
         return reader.refuse(0, "the LOCATION line has " + std::to_string(location.size()) +
                                     " fields, not 10");
@@ -291,9 +336,11 @@ bool readEpw(const std::vector<std::string_view>& lines, WeatherYear& year, Read
     if (!readSite(reader, 0, location[6], location[7], location[8], location[9], year.site))
         return false;
 
-    std::size_t first = 0;
-    for (std::size_t i = 1; i < lines.size() && i < 8; ++i) {
-        const std::vector<std::string> fields = splitFields(lines[i]);
+    bool periods = false;
+    std::string_view line;
+    while (!periods && lines.count() < 8 && reader.nextLine(lines, line)) {
+        const std::size_t i = lines.count() - 1;
+        const std::vector<std::string> fields = splitFields(line);
         if (fields[0] != "DATA PERIODS") continue;
         std::optional<int> perHour;
         if (fields.size() >= 3) perHour = readInt(fields[2]);
@@ -302,15 +349,15 @@ bool readEpw(const std::vector<std::string_view>& lines, WeatherYear& year, Read
                                         (fields.size() >= 3 ? fields[2] : std::string("no")) +
                                         " records per hour; hourly files (1) are read");
         }
-        first = i + 1;
-        break;
+        periods = true;
     }
-    if (first == 0)
-        return reader.refuse(std::min<std::size_t>(lines.size(), 8) - 1, "has no DATA PERIODS line");
+    if (reader.refused()) return false;
+    if (!periods) return reader.refuse(lines.count() - 1, "has no DATA PERIODS line");
 
     constexpr std::size_t needed = 16;
-    for (std::size_t i = first; i < lines.size(); ++i) {
-        const std::vector<std::string> fields = splitFields(lines[i]);
+    while (reader.nextLine(lines, line)) {
+        const std::size_t i = lines.count() - 1;
+        const std::vector<std::string> fields = splitFields(line);
         if (fields.size() < needed) {
             return reader.refuse(i, "has " + std::to_string(fields.size()) + " fields; the hour's " +
                                         "values need " + std::to_string(needed));
@@ -333,7 +380,7 @@ bool readEpw(const std::vector<std::string_view>& lines, WeatherYear& year, Read
         if (!readValues(reader, i, fields[13], fields[14], fields[15], fields[6], hour)) return false;
         if (!reader.addHour(i, hour, year.hours)) return false;
     }
-    return reader.finish(lines.size(), year.hours);
+    return !reader.refused() && reader.finish(lines.count(), year.hours);
 }
 
 }  // namespace
@@ -348,16 +395,17 @@ WeatherReadResult parseWeatherFile(std::string_view bytes, WeatherYear& year) {
     WeatherReadResult result;
     Reader reader(result);
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);  // a UTF-8 byte order mark
-    const std::vector<std::string_view> lines = splitLines(bytes);
-    if (lines.empty()) {
-        reader.refuse(0, "the file is empty");
+    Lines lines(bytes);
+    std::string_view first;
+    if (!reader.nextLine(lines, first)) {
+        if (!reader.refused()) reader.refuse(0, "the file is empty");
         return result;
     }
     WeatherYear read;
     read.hours.reserve(hoursPerYear);
-    const bool epw = lines[0].substr(0, 9) == "LOCATION,";
+    const bool epw = first.substr(0, 9) == "LOCATION,";
     read.format = epw ? WeatherFormat::epw : WeatherFormat::tmy3;
-    if (!(epw ? readEpw(lines, read, reader) : readTmy3(lines, read, reader))) return result;
+    if (!(epw ? readEpw(first, lines, read, reader) : readTmy3(first, lines, read, reader))) return result;
     year = std::move(read);
     return {true, 0, {}};
 }

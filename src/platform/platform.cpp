@@ -37,6 +37,17 @@ InputEvent Platform::nextEvent() {
     return event;
 }
 
+bool Platform::pollEvent(InputEvent& event) {
+    if (queue_.empty()) {
+        InputEvent read;
+        if (!readInput(false, read)) return false;
+        record(read);
+    }
+    event = queue_.front();
+    queue_.pop_front();
+    return true;
+}
+
 MousePress Platform::mouseButtonPress(int button) {
     InputEvent event;
     while (readInput(false, event)) record(event);

@@ -72,6 +72,9 @@ public:
     // The next key or mouse press, waiting for one. The scripted platform
     // throws ScriptEnded when its script is used up.
     InputEvent nextEvent();
+    // The next key or mouse press when one has come, without waiting: for
+    // work that goes on while the user may ask to stop it.
+    bool pollEvent(InputEvent& event);
     // Presses of a button since its last query (1 and 3 both ask for the
     // right button). Pending input is read first; queued presses of that
     // button are dropped, since they have now been reported.

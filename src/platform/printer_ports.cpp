@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -26,6 +27,44 @@ namespace suntally {
 namespace {
 
 bool validPort(int port) { return port >= 1 && port <= 3; }
+
+// The print commands running now, by the process id of their shell, which
+// is also their process group; 0 marks a free place. Read by the program's
+// way out, which may be a signal handler.
+constexpr int mostCommands = 8;
+volatile std::sig_atomic_t runningCommands[mostCommands] = {};
+
+// How long a normal end of the program waits for a print command.
+constexpr int commandGraceMs = 10000;
+
+void sleepMs(long ms) {
+    timespec t{ms / 1000, (ms % 1000) * 1000000};
+    while (nanosleep(&t, &t) != 0 && errno == EINTR) {
+    }
+}
+
+class CommandJob;
+// The command jobs alive now, for the program's normal end (never
+// destroyed: the end looks at it after static objects have gone).
+std::vector<CommandJob*>& liveCommandJobs() {
+    static auto* jobs = new std::vector<CommandJob*>;
+    return *jobs;
+}
+void waitForCommandsAtExit();
+
+void noteRunning(pid_t pid) {
+    for (auto& slot : runningCommands) {
+        if (slot == 0) {
+            slot = pid;
+            return;
+        }
+    }
+}
+
+void noteEnded(pid_t pid) {
+    for (auto& slot : runningCommands)
+        if (slot == pid) slot = 0;
+}
 
 long long nowMs() {
     timespec t;
@@ -317,6 +356,10 @@ public:
             fail(shownReason(spawned));
             return;
         }
+        noteRunning(pid_);
+        static const bool exitHook = std::atexit(waitForCommandsAtExit) == 0;
+        (void)exitHook;
+        liveCommandJobs().push_back(this);
         in_ = in[1];
         out_ = out[0];
         fcntl(in_, F_SETFL, fcntl(in_, F_GETFL) | O_NONBLOCK);
@@ -324,6 +367,8 @@ public:
     }
 
     ~CommandJob() override {
+        std::vector<CommandJob*>& live = liveCommandJobs();
+        live.erase(std::remove(live.begin(), live.end(), this), live.end());
         closeInput();
         if (out_ >= 0) close(out_);
         if (pid_ > 0) stop();
@@ -333,35 +378,41 @@ public:
         const long long until = nowMs() + sliceMs;
         while (state_ == State::sending) {
             if (in_ >= 0) {
-                const int error = sendPending(in_, bytes_, done_);
+                const int error = sendPending(in_, bytes_, done_, false);
                 if (error == EINTR) return state_;
                 if (error != 0) done_ = bytes_.size();  // it stopped reading; its exit tells the rest
-                if (done_ == bytes_.size()) closeInput();
+                // Its input is closed once it has read all: then it knows
+                // the report is whole.
+                if (noteTaken() && done_ == bytes_.size()) closeInput();
             }
             if (!drainOutput()) return state_;
-            if (in_ < 0) {
-                // All is written: what is left is its exit (a program it left
-                // running in the background may keep the output open).
-                int status = 0;
-                if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                    pid_ = -1;
-                    drainOutput();
-                    return exited(status);
-                }
+            // Its exit ends the job, whether or not it read the report (a
+            // program it left running in the background may keep the
+            // output open).
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                ended();
+                drainOutput();
+                return exited(status);
             }
+            // Progress is what it takes of the report; what it says is not.
             if (stalled()) {
+                const bool tookAll = in_ < 0 && done_ == bytes_.size();
                 stop();
-                return fail("the command did nothing for " + secondsText(stallLimitMs()) +
-                            " and was stopped");
+                return fail(tookAll ? "the command took the report but did not end in " +
+                                          secondsText(stallLimitMs())
+                                    : "the command took nothing for " + secondsText(stallLimitMs()) +
+                                          " and was stopped");
             }
             long long wait = std::min<long long>(until - nowMs(), stallLimitMs() - idleMs());
             if (wait <= 0) return state_;
             pollfd p[2];
             nfds_t count = 0;
-            if (in_ >= 0) p[count++] = pollfd{in_, POLLOUT, 0};
+            if (in_ >= 0 && done_ < bytes_.size()) p[count++] = pollfd{in_, POLLOUT, 0};
             if (out_ >= 0) p[count++] = pollfd{out_, POLLIN, 0};
-            // Its exit cannot be polled for: look again soon.
-            if (in_ < 0) wait = std::min<long long>(wait, 10);
+            // Its exit and its reading of what stands in the pipe cannot be
+            // polled for: look again soon.
+            if (count == 0 || p[0].fd != in_) wait = std::min<long long>(wait, 10);
             if (poll(p, count, static_cast<int>(wait)) < 0) {
                 if (errno == EINTR) return state_;
                 stop();
@@ -380,7 +431,6 @@ private:
             if (n > 0) {
                 said_.append(buffer, static_cast<std::size_t>(n));
                 if (said_.size() > 4096) said_.erase(0, said_.size() - 4096);
-                progressed();
                 continue;
             }
             if (n < 0 && errno == EAGAIN) return true;
@@ -396,13 +446,31 @@ private:
         in_ = -1;
     }
 
+    // Notes what the command has read of the bytes written to its pipe;
+    // true when it has read them all.
+    bool noteTaken() {
+        int unread = 0;
+        if (ioctl(in_, FIONREAD, &unread) != 0) unread = 0;
+        const std::size_t taken = done_ - std::min<std::size_t>(done_, static_cast<std::size_t>(unread));
+        if (taken > taken_) {
+            taken_ = taken;
+            progressed();
+        }
+        return unread == 0;
+    }
+
+    void ended() {
+        noteEnded(pid_);
+        pid_ = -1;
+    }
+
     // Ends the command and everything it started.
     void stop() {
         kill(-pid_, SIGKILL);
         int status;
         while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
         }
-        pid_ = -1;
+        ended();
     }
 
     State exited(int status) {
@@ -440,10 +508,24 @@ private:
 
     std::string bytes_;
     std::size_t done_ = 0;
+    std::size_t taken_ = 0;  // of done_, what the command has read
     pid_t pid_ = -1;
     int in_ = -1, out_ = -1;
     std::string said_;
 };
+
+// A normal end (exit) lets the print commands still running go on for a
+// while, so that a spooler gets the whole report and queues it; what is
+// left after that is ended.
+void waitForCommandsAtExit() {
+    const int saved = errno;
+    const long long until = nowMs() + commandGraceMs;
+    for (CommandJob* job : std::vector<CommandJob*>(liveCommandJobs())) {
+        while (job->state() == PrintJob::State::sending && nowMs() < until) job->proceed(100);
+    }
+    endPrintCommands();
+    errno = saved;
+}
 
 }  // namespace
 
@@ -462,12 +544,12 @@ int PrintJob::runningMs() const {
 
 void PrintJob::progressed() { lastProgressMs_ = nowMs(); }
 
-int PrintJob::sendPending(int fd, const std::string& bytes, std::size_t& done) {
+int PrintJob::sendPending(int fd, const std::string& bytes, std::size_t& done, bool progress) {
     while (done < bytes.size()) {
         const ssize_t n = writeQuietly(fd, bytes.data() + done, bytes.size() - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
-            progressed();
+            if (progress) progressed();
             continue;
         }
         if (n < 0 && errno == EAGAIN) return 0;
@@ -480,6 +562,46 @@ PrintJob::State PrintJob::fail(std::string reason) {
     reason_ = std::move(reason);
     state_ = State::failed;
     return state_;
+}
+
+// ------------------------------------------------------- the program's end
+
+void endPrintCommands() {
+    const int saved = errno;
+    bool any = false;
+    for (auto& slot : runningCommands) {
+        const pid_t pid = slot;
+        if (pid == 0) continue;
+        kill(-pid, SIGTERM);
+        kill(-pid, SIGCONT);  // a stopped one takes the signal too
+        any = true;
+    }
+    // Half a second to end as asked; then the group goes, whatever it held.
+    for (int waited = 0; any && waited < 500; waited += 10) {
+        any = false;
+        for (auto& slot : runningCommands) {
+            const pid_t pid = slot;
+            if (pid == 0) continue;
+            int status;
+            const pid_t got = waitpid(pid, &status, WNOHANG);
+            if (got == pid || (got < 0 && errno == ECHILD)) {
+                kill(-pid, SIGKILL);
+                slot = 0;
+            } else {
+                any = true;
+            }
+        }
+        if (any) sleepMs(10);
+    }
+    for (auto& slot : runningCommands) {
+        const pid_t pid = slot;
+        if (pid == 0) continue;
+        kill(-pid, SIGKILL);
+        int status;
+        waitpid(pid, &status, 0);
+        slot = 0;
+    }
+    errno = saved;
 }
 
 // ------------------------------------------------------------ PrinterPorts

@@ -13,6 +13,8 @@
 // Printing is a job driven in slices (start, then proceed until it is no
 // longer sending), so that the caller can show that it waits and can act on
 // signals meanwhile; a port that takes nothing for the stall limit fails.
+// A command's progress is what it reads of the report: what it writes does
+// not count, and once it has read all, it has the stall limit to end.
 #include <memory>
 #include <string>
 
@@ -56,7 +58,7 @@ public:
     State state() const { return state_; }
     // Why the job failed, as the screen shows it.
     const std::string& reason() const { return reason_; }
-    // How long the port has taken nothing (and a command has said nothing).
+    // How long the port has taken nothing of the report.
     int idleMs() const;
     // How long since the job started.
     int runningMs() const;
@@ -66,9 +68,10 @@ protected:
     PrintJob(int stallLimitMs);
     void progressed();
     // Writes what is left of bytes (from done on) to fd without blocking,
-    // noting progress. 0 when everything is written or fd would block;
-    // otherwise the error that stopped it (EINTR for a signal).
-    int sendPending(int fd, const std::string& bytes, std::size_t& done);
+    // noting progress when progress is true. 0 when everything is written
+    // or fd would block; otherwise the error that stopped it (EINTR for a
+    // signal).
+    int sendPending(int fd, const std::string& bytes, std::size_t& done, bool progress = true);
     bool stalled() const { return idleMs() >= stallLimitMs_; }
     State fail(std::string reason);
     State state_ = State::sending;
@@ -79,6 +82,13 @@ private:
     long long lastProgressMs_;
     int stallLimitMs_;
 };
+
+// Ends the print commands still running, with everything in their process
+// groups: SIGTERM, and SIGKILL for what is left half a second later. For
+// the program's end by a signal or a lost terminal; safe in a signal
+// handler. A normal end (exit) first waits up to 10 s for them to end by
+// themselves, so that a spooler that has the report keeps it.
+void endPrintCommands();
 
 class PrinterPorts {
 public:

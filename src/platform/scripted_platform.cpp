@@ -13,6 +13,12 @@ ScriptedPlatform& ScriptedPlatform::key(int code) {
     return *this;
 }
 
+ScriptedPlatform& ScriptedPlatform::keyWhileBusy(int code) {
+    key(code);
+    script_.back().busy = true;
+    return *this;
+}
+
 ScriptedPlatform& ScriptedPlatform::keys(std::initializer_list<int> codes) {
     for (int code : codes) key(code);
     return *this;
@@ -78,8 +84,14 @@ bool ScriptedPlatform::setPaletteRegister(int reg, int value) {
 
 bool ScriptedPlatform::readInput(bool wait, InputEvent& event) {
     // Pending input is only handed out to a waiting reader, so a mouse query
-    // never pulls later parts of the script forward.
-    if (!wait) return false;
+    // never pulls later parts of the script forward; a key pressed while
+    // the program works is there for any reader.
+    if (!wait) {
+        if (script_.empty() || script_.front().look || !script_.front().busy) return false;
+        event = script_.front().event;
+        script_.pop_front();
+        return true;
+    }
     while (!script_.empty() && script_.front().look) {
         // Taken off the script before it runs, so a look that adds to the
         // script or throws leaves the rest in order.

@@ -30,6 +30,9 @@ public:
     ScriptedPlatform& click(int column, int row, int button = 0);
     // Two presses at one cell 150 ms apart.
     ScriptedPlatform& doubleClick(int column, int row, int button = 0);
+    // A key pressed while the program works: handed out also to a reader
+    // that does not wait, once every earlier entry was handed out.
+    ScriptedPlatform& keyWhileBusy(int code);
     // A look at the program between two inputs: look runs when the program
     // waits for its next input after every earlier entry of the script was
     // handed out, so the screen is the one the user would see then.
@@ -93,6 +96,7 @@ private:
     struct Entry {
         InputEvent event;
         std::function<void()> look;
+        bool busy = false;  // also for a reader that does not wait
     };
     std::deque<Entry> script_;
     long long scriptClockMs_ = 0;

@@ -67,6 +67,7 @@ void onCrash(int sig) {
         if (crashHaveOutputModes) tcsetattr(crashOutputFd, TCSANOW, &crashOutputModes);
         if (crashHaveInputModes) tcsetattr(crashInputFd, TCSANOW, &crashInputModes);
     }
+    endPrintCommands();
     std::signal(sig, SIG_DFL);
     raise(sig);
 }
@@ -198,6 +199,7 @@ void endOnPendingTermination() {
     const int sig = pendingEnd;
     if (!sig) return;
     if (exitRestore) exitRestore->restoreTerminal();
+    endPrintCommands();
     std::signal(sig, SIG_DFL);
     raise(sig);
     std::_Exit(128 + sig);
@@ -385,6 +387,7 @@ void TerminalPlatform::resumeAfterRestore() {
 
 void TerminalPlatform::hangUp() {
     restoreTerminal();
+    endPrintCommands();
     std::_Exit(1);
 }
 

@@ -10,8 +10,8 @@ namespace suntally {
 
 // The termination signal that arrived and is not acted on yet, or 0.
 int pendingTermination();
-// Acts on a noted termination signal: the terminal is given back, then the
-// program ends by that signal. Returns at once when none is noted.
+// Acts on a noted termination signal: the terminal is given back, the print
+// commands still running are ended, then the program ends by that signal. Returns at once when none is noted.
 void endOnPendingTermination();
 
 }  // namespace suntally

@@ -154,6 +154,11 @@ DataItemWriter& DataItemWriter::number(float value) {
     return *this;
 }
 
+DataItemWriter& DataItemWriter::blank() {
+    separate();
+    return *this;
+}
+
 DataItemWriter& DataItemWriter::endLine() {
     out_ += "\r\n";
     lineStarted_ = false;

@@ -55,6 +55,8 @@ class DataItemWriter {
 public:
     DataItemWriter& text(const std::string& value);
     DataItemWriter& number(float value);
+    // An item with nothing in it: a value there is none of.
+    DataItemWriter& blank();
     // Ends the current line with CR LF.
     DataItemWriter& endLine();
     const std::string& bytes() const { return out_; }

@@ -97,13 +97,13 @@ float readNumber(std::string_view text) { return static_cast<float>(readNumberDo
 std::optional<double> numberWithin(const std::string& whole, double first, double last) {
     const std::size_t from = whole.find_first_not_of(' ');
     const std::string text = from == std::string::npos ? std::string() : whole.substr(from, whole.find_last_not_of(' ') - from + 1);
-    if (text.empty() || text.find_first_not_of("0123456789.+-") != std::string::npos) return std::nullopt;
+    if (text.empty() || text.find_first_not_of("0123456789.+-eE") != std::string::npos) return std::nullopt;
     // from_chars reads the same whatever the locale; it takes no "+".
     const char* begin = text.data();
     const char* const end = text.data() + text.size();
     if (*begin == '+' && begin + 1 != end && begin[1] != '-') ++begin;
     double value = 0;
-    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::fixed);
+    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
     if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
     if (value < first || value > last) return std::nullopt;
     return value;

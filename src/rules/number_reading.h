@@ -15,8 +15,9 @@ float readNumber(std::string_view text);
 double readNumberDouble(std::string_view text);
 
 // A value typed on the command line or in a dialog: the whole text (blanks
-// around it aside) read as a decimal number within first to last, or
-// nothing (also for a text that is not a finite number).
+// around it aside) read as a decimal number, with or without an exponent
+// ("1e3"), within first to last, or nothing (also for a text that is not a
+// finite number).
 std::optional<double> numberWithin(const std::string& text, double first, double last);
 
 }  // namespace suntally

@@ -18,8 +18,6 @@ namespace suntally {
 
 namespace {
 
-bool blankLine(const std::string& line) { return trimBlanks(line).empty(); }
-
 // The wire table row whose label is the given one; -1 when there is none.
 int gaugeRow(const WireTable& wire, const std::string& label) {
     const std::string wanted = upperCase(trimBlanks(label));
@@ -148,21 +146,28 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
     return result;
 }
 
-std::string messageLines(const std::string& boxText) {
-    std::vector<std::string> lines(1);
-    for (char ch : boxText) {
-        if (ch == '~') {
-            lines.emplace_back();
-        } else {
-            lines.back() += ch;
-        }
+std::string messageLine(const std::string& boxText) {
+    // The box's lines, trimmed, in paragraphs (a blank line parts them).
+    std::vector<std::vector<std::string>> paragraphs(1);
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = boxText.find('~', start);
+        const std::string line = trimBlanks(boxText.substr(start, end == std::string::npos ? end : end - start));
+        if (!line.empty())
+            paragraphs.back().push_back(line);
+        else if (!paragraphs.back().empty())
+            paragraphs.emplace_back();
+        if (end == std::string::npos) break;
+        start = end + 1;
     }
-    std::size_t first = 0, end = lines.size();
-    while (first < end && blankLine(lines[first])) ++first;
-    while (end > first && blankLine(lines[end - 1])) --end;
     std::string text;
-    for (std::size_t i = first; i < end; ++i) text += lines[i] + "\n";
-    return text;
+    for (const std::vector<std::string>& paragraph : paragraphs) {
+        if (paragraph.empty()) continue;
+        if (!text.empty()) text += " - ";
+        for (std::size_t i = 0; i < paragraph.size(); ++i) text += (i == 0 ? "" : " ") + paragraph[i];
+    }
+    if (text.empty()) return text;
+    return (text.rfind("suntally:", 0) == 0 ? "" : "suntally: ") + text + "\n";
 }
 
 }  // namespace suntally

@@ -39,8 +39,10 @@ struct BatchResult {
 
 BatchResult runBatch(Platform& platform, const BatchRequest& request);
 
-// A message-box text as lines for standard error: "~" breaks the line,
-// leading and trailing blank lines are dropped, every line ends with "\n".
-std::string messageLines(const std::string& boxText);
+// A message-box text as one line for standard error: the box's lines
+// ("~" breaks them) trimmed and joined by blanks, its paragraphs (parted
+// by blank lines) by " - ", after "suntally: " unless the text begins with
+// it, and ending with "\n"; empty for a box without text.
+std::string messageLine(const std::string& boxText);
 
 }  // namespace suntally

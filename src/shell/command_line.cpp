@@ -195,7 +195,8 @@ std::string helpText() {
            "FILE.USR and the module and wire files it names are found as the program\n"
            "finds them: from the current folder, letters without regard to case.\n"
            "Messages go to standard error. Exit status: 0 results, 1 no terminal,\n"
-           "2 bad usage or a file missing or refused, 3 no results.\n";
+           "2 bad usage or a file missing or refused, 3 no results, 4 standard\n"
+           "output could not be written.\n";
 }
 
 }  // namespace suntally

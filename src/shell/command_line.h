@@ -16,6 +16,7 @@ constexpr int results = 0;      // also --help, --version and the full-screen ru
 constexpr int noTerminal = 1;   // no terminal to run on, or a fault
 constexpr int refused = 2;      // bad usage, or a file missing or refused
 constexpr int noResults = 3;    // the calculation refused the system or gave no gauge
+constexpr int outputFailed = 4; // standard output could not be written (disk full, closed)
 }  // namespace exitStatus
 
 struct CommandLine {

@@ -75,7 +75,11 @@ std::string energyTableItems(const WireTable& wire, const EnergyYear& year) {
         out.number(static_cast<float>(gauge.yearWattHours / 1000.0));
         for (double wattHours : gauge.monthWattHours) out.number(static_cast<float>(wattHours / 1000.0));
         out.number(static_cast<float>(gauge.hoursWithoutCharging));
-        out.number(static_cast<float>(gauge.costPerUseableKwh));
+        // Without useable energy there is no cost per kWh (0 would read as free).
+        if (gauge.costPerUseableKwh > 0)
+            out.number(static_cast<float>(gauge.costPerUseableKwh));
+        else
+            out.blank();
         out.endLine();
     }
     return out.bytes();

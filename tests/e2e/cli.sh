@@ -52,6 +52,8 @@ refused_without_terminal() {
     [[ $(wc -l <"$err") == 1 ]] || fail "$what: not one line: $(cat "$err")"
     grep -q "^suntally: standard input is not a terminal: .*80 x 25" "$err" ||
         fail "$what: $(cat "$err")"
+    grep -qF -- "--export, --report, --curve and --energy need none" "$err" ||
+        fail "$what: not every option that runs without a terminal is named: $(cat "$err")"
 }
 TERM=xterm-256color timeout 10 "$bin" </dev/null >"$out" 2>"$err"
 refused_without_terminal "</dev/null" $?
@@ -94,9 +96,21 @@ while IFS='|' read -r args code says; do
     [[ $status == "$code" ]] || fail "'$args': exit code $status, not $code: $(cat "$err")"
     [[ ! -s $out ]] || fail "'$args' wrote to stdout"
     grep -qF -- "$says" "$err" || fail "'$args': $(cat "$err")"
+    # A message box's text as one line after the program's name.
+    [[ $(wc -l <"$err") == 1 && $(head -c 10 "$err") == "suntally: " ]] ||
+        fail "'$args': not one line after 'suntally: ': $(cat "$err")"
 done <<'CASES'
---export NOPE.USR|2|NOPE.USR does not exist
+--export NOPE.USR|2|NOPE.USR does not exist - Make sure all SUNTALLY files
 --export DEFAULT.USR --gauge 7|2|suntally: no gauge "7" in COPPER.WIR; its gauges: 4/0, 3/0
---export ZERO.USR|3|Battery Voltage
+--export ZERO.USR|3|Battery Voltage - Must Be Greater Than ZERO
 CASES
+
+# Standard output that cannot be written: status 4, and the reason.
+for args in --help --version "--export DEFAULT.USR"; do
+    # shellcheck disable=SC2086
+    env -u TERM timeout 10 "$bin" $args </dev/null >/dev/full 2>"$err"
+    status=$?
+    [[ $status == 4 ]] || fail "'$args' >/dev/full: exit code $status, not 4"
+    grep -q "^suntally: standard output: " "$err" || fail "'$args' >/dev/full: $(cat "$err")"
+done
 echo PASS

@@ -4,6 +4,9 @@
 # there, and to a stalled printer (a FIFO that takes nothing), where the
 # screen says that the program waits and SIGTERM ends it at once with the
 # terminal given back.
+# A print command that goes on talking holds the wait until ESC cancels
+# it, and a command still running when the program ends by a signal or a
+# closed terminal is ended with its process group.
 # Usage: bash printing.sh <suntally binary> <examples folder>
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -101,5 +104,53 @@ kill -TERM "$(program_pid)"
 status=$(wait_exit 3) || fail "SIGTERM during the stall did not end the program at once"
 [[ $status == 143 ]] || fail "SIGTERM: exit status $status, not death by SIGTERM"
 expect_restored
+
+# The process group of the print command, which wrote it to $1: none of
+# it may stay when the program is gone.
+expect_group_gone() {
+    local group i
+    group=$(cat "$1" 2>/dev/null) || fail "the print command did not start"
+    for ((i = 0; i < 60; i++)); do
+        pgrep -g "$group" >/dev/null || return 0
+        sleep 0.05
+    done
+    ps -o pid,ppid,pgid,stat,args -p "$(pgrep -d, -g "$group")" >&2
+    fail "$2: the print command was left running"
+}
+
+# A print command of the test's own: it writes its process group to
+# $e2e_work/group and goes on as the lines on its input say.
+print_command() {
+    rm -f "$e2e_work/group"
+    { echo '#!/bin/sh'; echo "ps -o pgid= -p \$\$ | tr -d ' ' > '$e2e_work/group'"; cat; } >"$e2e_work/$1"
+    chmod +x "$e2e_work/$1"
+}
+
+# --- a command that talks but never ends: ESC cancels the wait -----------
+printf 'cat > /dev/null\nyes noise >&2\n' | print_command talker
+print_report "SUNTALLY_LPT1='|$e2e_work/talker'"
+wait_for "ESC cancels printing" 5 || fail "no note that the program waits for the printer"
+wait_for "no answer for 1 s" 3 || fail "what the command says counted as progress"
+keys Escape
+wait_gone "Waiting for the printer" 3 || fail "ESC did not cancel the wait"
+screen | grep -qF "NOT READY" && fail "ESC led to the NOT READY box"
+expect_group_gone "$e2e_work/group" "ESC"
+keys C-x
+wait_exit 10 >/dev/null || fail "Ctrl+X did not end the program"
+
+# --- a command still running when a signal or a closed terminal ends it ---
+printf 'sleep 60 &\nwait\n' | print_command sleeper
+for how in TERM HUP close; do
+    print_report "SUNTALLY_LPT1='|$e2e_work/sleeper'"
+    wait_for "Waiting for the printer on LPT 1" 5 || fail "$how: no note that the program waits"
+    [[ -s $e2e_work/group ]] || sleep 0.5
+    if [[ $how == close ]]; then
+        tm kill-server
+    else
+        kill -"$how" "$(program_pid)"
+        wait_exit 3 >/dev/null || fail "SIG$how did not end the program"
+    fi
+    expect_group_gone "$e2e_work/group" "$how"
+done
 
 echo "PASS"

@@ -147,10 +147,56 @@ TEST(WeatherFile, LineEndsAndTrailingBlankLines) {
     for (char c : bytes) {
         if (c != '\r') lf += c;
     }
+    // CR alone, as some old editors write.
+    std::string cr;
+    for (char c : bytes) {
+        if (c != '\n') cr += c;
+    }
     WeatherYear year;
     EXPECT_TRUE(parseWeatherFile(lf.substr(0, lf.size() - 1), year).ok);
+    const WeatherReadResult crOnly = parseWeatherFile(cr, year);
+    EXPECT_TRUE(crOnly.ok) << crOnly.reason;
     EXPECT_TRUE(parseWeatherFile(bytes + "\r\n\r\n", year).ok);
     expectMadeUpYear(year);
+}
+
+// The time zone keeps within 3.5 hours of the sun's time at the longitude,
+// a day apart aside: a place beyond the date line reads, a turned sign or
+// another place's zone does not.
+TEST(WeatherFile, TimeZoneMustFitTheLongitude) {
+    struct Case {
+        const char* site;  // time zone, latitude, longitude
+        const char* reason;  // empty: read
+    };
+    const Case cases[] = {
+        {"-7.0,39.742,-105.179", ""},
+        {"14.0,1.87,-157.4", ""},   // a day ahead of the sun beyond the date line
+        {"-12.0,0.2,176.5", ""},    // and a day behind
+        {"8.0,39.47,75.99", ""},    // 2.9 hours ahead of the sun
+        {"9.0,55.317,-160.517",
+         "line 1: the time zone 9.0 does not fit the longitude -160.517: it is 19.7 hours from the "
+         "sun's time there (-10.7); check the time zone and its sign"},
+        {"7,39.742,-105.179",
+         "line 1: the time zone 7 does not fit the longitude -105.179: it is 14.0 hours from the sun's "
+         "time there (-7.0); check the time zone and its sign"},
+        {"-5.0,39.742,-150",
+         "line 1: the time zone -5.0 does not fit the longitude -150: it is 5.0 hours from the sun's "
+         "time there (-10.0); check the time zone and its sign"},
+    };
+    for (const Case& c : cases) {
+        std::string header = tmy3Header;
+        header.replace(header.find("-7.0,39.742,-105.179"), 20, c.site);
+        WeatherYear year;
+        const WeatherReadResult result = parseWeatherFile(join(header, tmy3Rows()), year);
+        EXPECT_EQ(result.ok, *c.reason == 0) << c.site;
+        EXPECT_EQ(result.reason, c.reason);
+    }
+    std::string epw = join(epwHeader, epwRows(false));
+    epw.replace(epw.find(",-7.0,1829.0"), 5, ",7.0");
+    WeatherYear year;
+    EXPECT_EQ(parseWeatherFile(epw, year).reason,
+              "line 1: the time zone 7.0 does not fit the longitude -105.18: it is 14.0 hours from the "
+              "sun's time there (-7.0); check the time zone and its sign");
 }
 
 // A broken file: the reason names the line and what is wrong, and the
@@ -243,6 +289,15 @@ std::vector<Broken> brokenFiles() {
                      "line 1: the LOCATION line has 8 fields, not 10"});
     cases.push_back({"EPW hour 0", epw([&](auto&, auto& rows) { replace(rows[0], "2003,1,1,1,", "2003,1,1,0,"); }),
                      9, "line 9: the hour \"0\" is not 1 to 24"});
+    // Lines too long to be read (no reason given: the test says it).
+    cases.push_back({"a line of commas", std::string(20000, ',') + "\n", 1, nullptr});
+    cases.push_back({"line feeds only", std::string(5000, '\n'), 1, "line 1: the file is empty"});
+    cases.push_back({"an hour with trailing commas",
+                     tmy3([](auto&, auto& rows) { rows[7].insert(rows[7].size() - 2, std::string(9000, ',')); }),
+                     10, nullptr});
+    cases.push_back({"EPW header line too long",
+                     epw([](std::string& h, auto&) { h.insert(h.find("COMMENTS 2,") + 11, std::string(8200, 'x')); }),
+                     7, nullptr});
     cases.push_back({"EPW half a leap day",
                      [] {
                          std::vector<std::string> rows = epwRows(true);
@@ -260,7 +315,12 @@ TEST(WeatherFile, RefusesBrokenFilesNamingTheLine) {
         const WeatherReadResult result = parseWeatherFile(c.bytes, year);
         EXPECT_FALSE(result.ok) << c.what;
         EXPECT_EQ(result.line, c.line) << c.what;
-        EXPECT_EQ(result.reason, c.reason) << c.what;
+        // Without a reason of its own: a line too long to be read.
+        const std::string reason = c.reason ? std::string(c.reason)
+                                            : "line " + std::to_string(c.line) +
+                                                  ": has more than 8192 characters, more than any "
+                                                  "line of a weather file";
+        EXPECT_EQ(result.reason, reason) << c.what;
         EXPECT_EQ(year.site.name, "kept") << c.what;
         EXPECT_TRUE(year.hours.empty()) << c.what;
     }

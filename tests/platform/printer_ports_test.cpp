@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 using suntally::PrinterEnvironment;
 using suntally::PrinterPorts;
 using suntally::PrintJob;
+using suntally::endPrintCommands;
 
 namespace {
 
@@ -267,7 +269,7 @@ TEST_F(PrinterPortsTest, PortThatTakesNothingFailsAfterTheStallLimit) {
     EXPECT_FALSE(ports.print(1, "report", reason));
     EXPECT_EQ(reason, "nothing was taken for 0.3 s");
     EXPECT_FALSE(ports.print(2, "report", reason));
-    EXPECT_EQ(reason, "the command did nothing for 0.3 s and was stopped");
+    EXPECT_EQ(reason, "the command took nothing for 0.3 s and was stopped");
 }
 
 TEST_F(PrinterPortsTest, StalledJobGoesOnWhenThePortTakesTheTextAgain) {
@@ -291,6 +293,78 @@ TEST_F(PrinterPortsTest, StalledJobGoesOnWhenThePortTakesTheTextAgain) {
     }
     EXPECT_EQ(job->state(), PrintJob::State::done) << job->reason();
     EXPECT_EQ(got.substr(fifo.filled), "report\r\n");
+}
+
+// A command's progress is what it reads of the report: one that goes on
+// talking, before or after it has read the report, is stopped at the limit.
+TEST_F(PrinterPortsTest, CommandThatTalksWithoutTakingOrEndingIsStopped) {
+    struct Case {
+        const char* command;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"|cat > /dev/null; yes noise >&2", "the command took the report but did not end in 0.3 s"},
+        {"|while :; do echo tick; sleep 0.05; done", "the command took nothing for 0.3 s and was stopped"},
+    };
+    for (const Case& c : cases) {
+        PrinterPorts ports(machine());
+        ports.setStallLimit(300);
+        ports.setTarget(1, c.command);
+        std::unique_ptr<PrintJob> job = ports.start(1, "report\r\n");
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (job->proceed(50) == PrintJob::State::sending && std::chrono::steady_clock::now() < until) {
+        }
+        EXPECT_EQ(job->state(), PrintJob::State::failed) << c.command;
+        EXPECT_EQ(job->reason(), c.reason);
+    }
+}
+
+// Whether a process still runs (a zombie that waits for its parent does not).
+bool running(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const std::size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
+// The program's end with a print command still running, in a child process
+// of the test: a normal end (exit) lets the command finish; an end by a
+// signal ends the command's whole process group.
+TEST_F(PrinterPortsTest, ProgramEndWaitsForACommandOrEndsItsGroup) {
+    for (const bool normal : {true, false}) {
+        const std::string pidFile = (dir / "pid").string(), got = (dir / "got").string();
+        fs::remove(pidFile);
+        fs::remove(got);
+        const std::string command =
+            normal ? "|sleep 0.5; cat > '" + got + "'"
+                   : "|sleep 60 & echo $! > '" + pidFile + ".new'; mv '" + pidFile + ".new' '" + pidFile +
+                         "'; wait";
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PrinterPorts ports(machine());
+            ports.setTarget(1, command);
+            std::unique_ptr<PrintJob> job = ports.start(1, "report\r\n");
+            job->proceed(50);
+            if (normal) std::exit(0);
+            for (int i = 0; i < 200 && !fs::exists(pidFile); ++i) job->proceed(20);
+            endPrintCommands();  // as the way out on a signal does
+            std::_Exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (normal) {
+            EXPECT_EQ(contents("got"), "report\r\n") << "exit did not wait for the command";
+            continue;
+        }
+        pid_t left = 0;
+        std::ifstream(pidFile) >> left;
+        ASSERT_GT(left, 0);
+        for (int i = 0; i < 100 && running(left); ++i) usleep(20000);
+        EXPECT_FALSE(running(left)) << "the command's background process was left running";
+        if (running(left)) kill(left, SIGKILL);
+    }
 }
 
 void onAlarm(int) {}

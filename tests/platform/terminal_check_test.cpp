@@ -36,6 +36,9 @@ TEST(TerminalCheck, RefusesWithoutTerminalsOrWithoutATerminalType) {
         EXPECT_EQ(refusal.find('\n'), std::string::npos);
         EXPECT_NE(refusal.find("terminal"), std::string::npos) << refusal;
     }
+    // Without a terminal, every option that needs none is named.
+    EXPECT_NE(terminalRefusal("xterm", false, true).find("(--export, --report, --curve and --energy need none)"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -270,19 +270,23 @@ TEST(BatchRun, PickedGaugeFollowsTheDisplayedGaugeRules) {
 
 // ------------------------------------------------------- message lines
 
-TEST(BatchRun, MessageLinesBreakAtTildesWithoutLeadingOrTrailingBlankLines) {
+TEST(BatchRun, MessageBoxTextBecomesOnePrefixedLine) {
     struct Case {
         const char* box;
-        const char* lines;
+        const char* line;
     };
     const Case cases[] = {
         {"~~          Battery Voltage~~     Must Be Greater Than ZERO",
-         "          Battery Voltage\n\n     Must Be Greater Than ZERO\n"},
-        {"~   ~ one~two~~", " one\ntwo\n"},
-        {"plain", "plain\n"},
+         "suntally: Battery Voltage - Must Be Greater Than ZERO\n"},
+        {"~     NOPE.USR does not exist~~     Make sure all SUNTALLY ~      files are in the same~"
+         "      directory, and start the~      program from that directory.",
+         "suntally: NOPE.USR does not exist - Make sure all SUNTALLY files are in the same directory, "
+         "and start the program from that directory.\n"},
+        {"~   ~ one~two~~", "suntally: one two\n"},
+        {"suntally: no gauge \"7\" in COPPER.WIR", "suntally: no gauge \"7\" in COPPER.WIR\n"},
         {"~~", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(messageLines(c.box), c.lines) << c.box;
+    for (const Case& c : cases) EXPECT_EQ(messageLine(c.box), c.line) << c.box;
 }
 
 // ---------------------------------------------------------- command line

@@ -187,6 +187,10 @@ TEST(CommandLine, ConditionOptions) {
     EXPECT_FALSE(line.ambient.has_value());
     const CommandLine ambient = parseCommandLine({"--curve", "A.USR", "--ambient", "-5"});
     EXPECT_EQ(ambient.ambient, -5.0f) << ambient.error;
+    // Numbers with an exponent, as the data files take them.
+    const CommandLine exponent = parseCommandLine({"--report", "A.USR", "--irradiance", "1e3", "--ambient=-2.5E+1"});
+    EXPECT_EQ(exponent.irradiance, 1000.0f) << exponent.error;
+    EXPECT_EQ(exponent.ambient, -25.0f);
 
     struct Case {
         std::vector<std::string> args;
@@ -196,6 +200,8 @@ TEST(CommandLine, ConditionOptions) {
         {{"--export", "A.USR", "--temperature"}, "suntally: --temperature needs a number"},
         {{"--export", "A.USR", "--irradiance", "lots"}, "suntally: --irradiance needs a number, not 'lots'"},
         {{"--export", "A.USR", "--ambient=20C"}, "suntally: --ambient needs a number, not '20C'"},
+        {{"--export", "A.USR", "--irradiance", "1e"}, "suntally: --irradiance needs a number, not '1e'"},
+        {{"--export", "A.USR", "--irradiance", "1e39"}, "suntally: --irradiance needs a number, not '1e39'"},
         {{"--export", "A.USR", "--temperature", "1", "--temperature", "2"}, "suntally: --temperature is given twice"},
         {{"--export", "A.USR", "--temperature", "1", "--ambient", "2"},
          "suntally: give --temperature or --ambient, not both"},

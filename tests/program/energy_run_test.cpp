@@ -14,6 +14,7 @@
 #include "rules/text_ops.h"
 #include "shell/batch_run.h"
 #include "shell/command_line.h"
+#include "views/energy_year_run.h"
 
 namespace suntally {
 namespace {
@@ -90,6 +91,24 @@ TEST(EnergyRun, TableIsTheEnergyYearOfEveryEvaluatedGauge) {
     EXPECT_EQ(result.output.find('\n'), result.output.find("\r\n") + 1);
 }
 
+// A gauge that gives no useable energy in the year has no cost per kWh:
+// the item is left blank, as F11 leaves it, since 0 would read as free.
+TEST(EnergyRun, YearWithoutUseableEnergyLeavesTheCostBlank) {
+    WireTable wire;
+    wire.rows[0].gauge = "  14";
+    wire.rows[1].gauge = "  12";
+    EnergyYear year;
+    year.evaluatedGauges = 2;
+    year.gauges[0].hoursWithoutCharging = 4380;
+    year.gauges[1].yearWattHours = 2000;
+    year.gauges[1].monthWattHours[5] = 2000;
+    year.gauges[1].costPerUseableKwh = 12.5;
+    const std::string table = energyTableItems(wire, year);
+    const std::string rows = table.substr(table.find("\r\n") + 2);
+    EXPECT_EQ(rows, "\"14\",0,0,0,0,0,0,0,0,0,0,0,0,0,4380,\r\n"
+                    "\"12\",2,0,0,0,0,0,2,0,0,0,0,0,0,0,12.5\r\n");
+}
+
 // With other conditions in the user file, the year still translates every
 // hour from the module file's own curve, and takes its NOCT from them: the
 // same year as for the file's own conditions but for the NOCT.
@@ -159,6 +178,7 @@ TEST(EnergyRun, CommandLineOptions) {
     EXPECT_EQ(line.azimuth, 180.5);
     EXPECT_EQ(line.albedo, 0.25);
     EXPECT_EQ(parseCommandLine({"--energy", "A.USR", "--weather", "W", "--tilt", "0", "--azimuth", "0"}).albedo, 0.2);
+    EXPECT_EQ(parseCommandLine({"--energy", "A.USR", "--weather", "W", "--tilt", "4e1", "--azimuth", "1.8E2"}).tilt, 40);
 
     const struct {
         std::vector<std::string> args;
@@ -169,7 +189,8 @@ TEST(EnergyRun, CommandLineOptions) {
         {{"--export", "A.USR", "--tilt", "10"}, "suntally: --weather, --tilt, --azimuth and --albedo need --energy"},
         {{"--energy", "A.USR", "--weather", "W", "--tilt", "91", "--azimuth", "0"}, "suntally: --tilt needs a tilt of 0 to 90 degrees"},
         {{"--energy", "A.USR", "--weather", "W", "--tilt", "1", "--azimuth", "-1"}, "suntally: --azimuth needs an azimuth of 0 to 360 degrees"},
-        {{"--energy", "A.USR", "--albedo", "1e0"}, "suntally: --albedo needs an albedo of 0 to 1"},
+        {{"--energy", "A.USR", "--albedo", "1e1"}, "suntally: --albedo needs an albedo of 0 to 1"},
+        {{"--energy", "A.USR", "--albedo", "inf"}, "suntally: --albedo needs an albedo of 0 to 1"},
         {{"--energy", "A.USR", "--tilt", "nan"}, "suntally: --tilt needs a tilt of 0 to 90 degrees"},
         {{"--energy", "A.USR", "--tilt", "1", "--tilt", "2"}, "suntally: --tilt is given twice"},
         {{"--energy", "A.USR", "--tilt"}, "suntally: --tilt needs a value"},

@@ -499,7 +499,7 @@ TEST(ExportPaper, StalledPrinterShowsThatTheProgramWaitsUntilItTakesTheReport) {
                       .row = 13,
                       .text = {
                           "│     no answer for 0 s, gives up after 30 s     │ ",
-                          "│                                                │ ",
+                          "│              ESC cancels printing              │ ",
                           "╘════════════════════════════════════════════════╛ ",
                           "                                      │            ",
                       },
@@ -532,6 +532,42 @@ TEST(ExportPaper, PrinterThatTakesNothingFailsAfterTheStallLimit) {
     EXPECT_TRUE(run.screenShows("PRINTER on port LPT 1 is NOT READY")) << run.platform.dump();
     EXPECT_TRUE(run.screenShows("nothing was taken for 1 s"));
     EXPECT_FALSE(run.screenShows("Waiting for the printer"));
+}
+
+// ESC while the program waits for the printer cancels the print and the
+// export: a stalled port, and a command that never reads, which is stopped.
+TEST(ExportPaper, EscCancelsTheWaitForThePrinter) {
+    for (const bool command : {false, true}) {
+        ExportRun run;
+        const std::string path = run.folder.path() + "/fifo", pidFile = run.folder.path() + "/pid";
+        StalledFifo fifo(path);
+        if (command) {
+            PrinterEnvironment machine;
+            machine.path = "/usr/bin:/bin";
+            run.platform.printers() = PrinterPorts(machine);
+            run.platform.printers().setTarget(1, "|echo $$ > '" + pidFile + "'; exec sleep 60");
+        } else {
+            run.platform.printers().setDevice(1, path);
+        }
+        run.platform.printers().setStallLimit(3000);
+        // ESC once the command has started.
+        run.platform.onRefresh = [&] {
+            for (int i = 0; command && i < 200 && !std::filesystem::exists(pidFile); ++i) usleep(10000);
+        };
+        run.platform.key(keys::enter).keyWhileBusy(keys::escape);  // paper, then ESC
+        ASSERT_TRUE(run.exportResults()) << run.platform.dump();
+        EXPECT_FALSE(run.screenShows("NOT READY")) << run.platform.dump();
+        EXPECT_FALSE(run.screenShows("Waiting for the printer"));
+        EXPECT_FALSE(run.screenShows("If printer did not print"));
+        if (!command) {
+            EXPECT_EQ(fifo.drain().size(), fifo.filled);
+            continue;
+        }
+        pid_t pid = 0;
+        std::ifstream(pidFile) >> pid;
+        ASSERT_GT(pid, 0);
+        EXPECT_NE(::kill(pid, 0), 0) << "the command was left running";
+    }
 }
 
 // Screen cells of the port window (19,6 - 59,15; inside from column 20, row 7).

@@ -28,9 +28,23 @@ def compare_folder(generator, option, kept_folder, stale):
                 stale.append(kept)
 
 
+def check_options(generator, stale):
+    """--help answers and writes nothing; an unknown option is refused
+    (status 2) and writes nothing either."""
+    with tempfile.TemporaryDirectory() as folder:
+        for args, status, says in (["--help"], 0, "--conditions FOLDER"), (["--bogus"], 2, "--bogus"), \
+                (["-"], 2, "unknown option -"):
+            run = subprocess.run([sys.executable, os.path.abspath(generator), *args], cwd=folder, capture_output=True, text=True)
+            if run.returncode != status or says not in run.stdout + run.stderr:
+                stale.append(f"{' '.join(args)}: status {run.returncode}, said {run.stdout + run.stderr!r}")
+            if os.listdir(folder):
+                stale.append(f"{' '.join(args)} wrote {os.listdir(folder)}")
+
+
 def main():
     generator, example, fixtures = sys.argv[1:4]
     stale = []
+    check_options(generator, stale)
     if len(sys.argv) > 4:
         compare_folder(generator, "--year", sys.argv[4], stale)
     with tempfile.TemporaryDirectory() as folder:
@@ -48,7 +62,7 @@ def main():
             if os.path.exists(kept) and not filecmp.cmp(os.path.join(folder, name), kept, shallow=False):
                 stale.append(kept)
     for item in stale:
-        print(f"not what the generator makes: {item}")
+        print(f"not what the generator makes or says: {item}")
     return 1 if stale else 0
 
 
