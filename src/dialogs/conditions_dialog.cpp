@@ -130,6 +130,7 @@ void showHelp(Kit& kit, int focus) {
 CurveConditions runConditionsDialog(Program& program, CurveConditions conditions) {
     Kit& kit = program.kit;
     ItemSetScope keep(kit);
+    const CtrlXEnds endsHere(program.platform);
     const ModuleCurve& file = program.moduleFile;
     if (conditions.fileOwn) {
         conditions.cellTemperature = file.temperature;

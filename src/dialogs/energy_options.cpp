@@ -54,6 +54,7 @@ void showHelp(Kit& kit, int focus) {
 std::optional<ArrayOrientation> runEnergyOptions(Program& program, ArrayOrientation start) {
     Kit& kit = program.kit;
     ItemSetScope keep(kit);
+    const CtrlXEnds endsHere(program.platform);
 
     kit.setNavigationKey(navigation::secondNext, keys::down);
     kit.setNavigationKey(navigation::secondPrevious, keys::up);

@@ -139,6 +139,7 @@ Sent sendReport(Program& program, const std::string& target, std::string& reason
     bool noteOpen = false;
     bool cancelled = false;
     int shownSeconds = -1;
+    const CtrlXEnds endsHere(program.platform);
     while (job->proceed(waitSliceMs) == PrintJob::State::sending) {
         if (!noteOpen && job->runningMs() >= noteDelayMs) {
             kit.openWindow(16, 9, 65, 15, boxFrame, boxColour, "", noteWindow);
@@ -192,11 +193,14 @@ void printReport(Program& program) {
                 literalText(fromLeft(check.target, notReadyWidth)) + "~" +
                 literalText(fromRight(failed.empty() ? check.reason : failed, notReadyWidth));
             failed.clear();
-            int answer = kit.messageBox3("   retry   ", "  cancel  ", " change port ", boxFrame,
-                                         boxColour,
+            int answer = 0;
+            {
+                const CtrlXEnds endsHere(program.platform);
+                answer = kit.messageBox3("   retry   ", "  cancel  ", " change port ", boxFrame, boxColour,
                                          "PRINTER on port LPT" + portText(program.printerPort) +
                                              " is NOT READY~" + detail,
                                          3, notReadyWidth, buttonColour);
+            }
             if (answer == 1) continue;
             if (answer != 3) return;
             program.printerPort = choosePort(program.kit, program.printerPort);

@@ -110,7 +110,10 @@ CurvePlot describeCurvePlot(const ModuleCurve& curve, const WireTable& wire,
 
     const GaugeResult& row = results.rows[static_cast<std::size_t>(displayedGauge)];
     plot.hasPanel = true;
-    plot.panel.gauge = sizeOnScreen(wire, displayedGauge);
+    auto label = [&wire](int k) { return sizeOnScreen(wire, k); };
+    plot.panel.gauge = label(displayedGauge);
+    plot.panel.optimumGauge = label(results.optimumGauge);
+    plot.panel.minimumGauge = label(results.minimumGauge);
     plot.panel.currency = currencyScreenText(system.units.currency);
     plot.panel.moneyDecimals = system.units.moneyDecimals;
     plot.panel.arrayVolts = arrayVolts(system, row);
@@ -123,6 +126,11 @@ CurvePlot describeCurvePlot(const ModuleCurve& curve, const WireTable& wire,
     if (plot.tracker) {
         plot.wireLossWatts = f(d(row.wireDrop) * d(row.moduleCurrent) * d(system.parallelModules));
         plot.staticLossWatts = f(d(system.staticDrop) * d(row.moduleCurrent) * d(system.parallelModules));
+        plot.resistiveLossWatts =
+            f((d(row.pathDrop) - d(row.wireDrop)) * d(row.moduleCurrent) * d(system.parallelModules));
+        // As the useable watts are worked out, before the tracker's efficiency.
+        plot.trackerWatts =
+            f(d(row.arrayWatts) - d(row.moduleCurrent) * d(row.totalDrop) * d(system.parallelModules));
         return plot;
     }
     // The voltage the battery side needs at array current I; the pass accepts

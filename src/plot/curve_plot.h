@@ -34,7 +34,9 @@ struct GaugeDot {
 
 // The displayed gauge's figures, the values the results window shows.
 struct PlotPanel {
-    std::string gauge;  // the displayed gauge's label, with " mm²" for square millimetres
+    std::string gauge;  // the gauges' labels, with " mm²" for square millimetres
+    std::string optimumGauge;
+    std::string minimumGauge;
     std::string currency = "$";  // the sign (a screen character) and the decimals of money
     int moneyDecimals = 2;
     float arrayVolts = 0;
@@ -74,9 +76,13 @@ struct CurvePlot {
     PlotPoint maximumPower;      // of the array
     float maximumPowerWatts = 0;
 
-    // MPT mode: watts lost in the wire and in the static drop, displayed gauge.
+    // MPT mode, displayed gauge: the watts lost in the wire, in the static
+    // drop and in the path's own resistance, and the watts that reach the
+    // tracker (the array's watts less all three).
     float wireLossWatts = 0;
     float staticLossWatts = 0;
+    float resistiveLossWatts = 0;
+    float trackerWatts = 0;
 
     bool hasPanel = false;  // false when there are no results to show
     PlotPanel panel;

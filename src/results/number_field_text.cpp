@@ -1,5 +1,6 @@
 #include "results/number_field_text.h"
 
+#include "rules/fitted_number.h"
 #include "rules/number_fields.h"
 #include "rules/number_text.h"
 
@@ -39,5 +40,9 @@ std::string moneyField(Program& program, float value, int width) {
 }
 
 std::string currencySign(const Program& program) { return currencyScreenText(program.system.units.currency); }
+
+std::string roundedWidthField(Program& program, float value, int width) {
+    return shown(program, formatWidth(fittedNumberText(value, width).value_or(numberText(value)), width));
+}
 
 }  // namespace suntally

@@ -14,4 +14,8 @@ std::string widthField(Program& program, float value, int width);
 std::string moneyField(Program& program, float value, int width);
 // The currency sign of the system's units on the screen.
 std::string currencySign(const Program& program);
+// widthField of the value rounded half up to the decimals the field has room
+// for (61.25 in 3 places: " 61"), for figures the user chose rather than a
+// data file's own values.
+std::string roundedWidthField(Program& program, float value, int width);
 }  // namespace suntally

@@ -1,5 +1,9 @@
 #include "screens/introduction.h"
 
+#include <string>
+
+#include "platform/key_codes.h"
+
 namespace suntally {
 
 namespace {
@@ -49,27 +53,41 @@ void helpPage(Kit& kit) {
                        "SUNTALLY " SUNTALLY_VERSION " key help - questions: see ADVANCED.DOC");
     struct Line {
         int row;
+        int key;  // 0: a line of no key of its own
         const char* text;
     };
     static const Line lines[] = {
-        {1, "F1  calls this help screen"},
-        {3, "F2  allows you to choose a different wire gauge as the Displayed Gauge"},
-        {5, "F3  saves your system description to a *.USR file for later retrieval"},
-        {7, "F4  loads a previously saved *.USR system description file from disk"},
-        {9, "F5  insert or remove a Maximum Power Tracker from the system~          or set the "
+        {1, keys::f1, "F1  calls this help screen"},
+        {3, keys::f2, "F2  allows you to choose a different wire gauge as the Displayed Gauge"},
+        {5, keys::f3, "F3  saves your system description to a *.USR file for later retrieval"},
+        {7, keys::f4, "F4  loads a previously saved *.USR system description file from disk"},
+        {9, keys::f5, "F5  insert or remove a Maximum Power Tracker from the system~          or set the "
             "Maximum Power Tracker efficiency %"},
-        {11, "Alt+U feet or metres, the money's sign and decimals (or click FT or $)"},
-        {12, "F6  causes details of system parameters to display in right hand window"},
-        {13, "F9  sets the temperature & irradiance the results are for"},
-        {14, "F7  prints all results to paper or *.TXT file for use w/ spreadsheet"},
-        {15, "F8  shows the array's I-V curve and each gauge's operating point"},
-        {16, "F10 quit the program"},
-        {17, "F11 shows each gauge's useable kWh over a year of a weather file"},
-        {18, "UP & DN arrows or TAB & SHIFT-TAB to move around the screen"},
-        {19, "ESC updates results after making changes in the system description"},
-        {20, "Use your PrtScrn (Print Screen) key to get hardcopy for comparisons"},
+        {11, keys::altLetter('U'), "Alt+U feet or metres, the money's sign and decimals (or click FT or $)"},
+        {12, keys::f6, "F6  causes details of system parameters to display in right hand window"},
+        {13, keys::f9, "F9  sets the temperature & irradiance the results are for"},
+        {14, keys::f7, "F7  prints all results to paper or *.TXT file for use w/ spreadsheet"},
+        {15, keys::f8, "F8  shows the array's I-V curve and each gauge's operating point"},
+        {16, keys::f10, "F10 quit the program"},
+        {17, keys::f11, "F11 shows each gauge's useable kWh over a year of a weather file"},
+        {18, 0, "UP & DN arrows or TAB & SHIFT-TAB to move around the screen"},
+        {19, 0, "ESC updates results after making changes in the system description"},
+        {20, 0, "Use your PrtScrn (Print Screen) key to get hardcopy for comparisons"},
     };
-    for (const Line& line : lines) kit.printAt(window, 5, line.row, colour, line.text);
+    // "^K": the key's second way (Ctrl+K), for terminals that keep the key.
+    auto caret = [](int key) { return std::string{'^', keys::secondWayLetter(key)}; };
+    for (const Line& line : lines) {
+        if (keys::secondWayLetter(line.key)) kit.printAt(window, 1, line.row, colour, caret(line.key));
+        kit.printAt(window, 5, line.row, colour, line.text);
+    }
+    // Beside the button: what "^" means, and the file chooser's keys.
+    kit.printAt(window, 1, 21, colour,
+                caret(keys::f1) + " is Ctrl+" + keys::secondWayLetter(keys::f1) + ", and so on,");
+    kit.printAt(window, 1, 22, colour, "where F-keys do not work");
+    kit.printAt(window, 53, 21, colour, "File chooser Alt+N, F, D:");
+    kit.printAt(window, 53, 22, colour,
+                "also " + caret(keys::altLetter('N')) + ", " + caret(keys::altLetter('F')) + ", " +
+                    caret(keys::altLetter('D')));
     // The button's lower edge lies on the window's bottom border.
     waitForButton(kit, 21);
 }

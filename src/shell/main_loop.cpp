@@ -277,11 +277,7 @@ int quitProgram(Program& program) {
     return 0;
 }
 
-}  // namespace
-
-int runSuntally(Platform& platform) {
-    Kit kit(platform);
-    Program program(platform, kit);
+int runProgram(Program& program) {
     startUp(program);
     resumeForm(program);
     int helpShown = 0;
@@ -309,6 +305,19 @@ int runSuntally(Platform& platform) {
             case Next::endNow:
                 return 0;
         }
+    }
+}
+
+}  // namespace
+
+int runSuntally(Platform& platform) {
+    Kit kit(platform);
+    Program program(platform, kit);
+    try {
+        return runProgram(program);
+    } catch (const EndAtOnce&) {
+        // Ctrl+X in a view or a wait: as on the main screen.
+        return 0;
     }
 }
 

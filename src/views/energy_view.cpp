@@ -154,6 +154,11 @@ void YearProgress::operator()(int done) {
     constexpr int barWidth = 36;
     Kit& kit = program_.kit;
     const bool monochrome = program_.videoMode == 7;
+    {
+        // The year takes a while: Ctrl+X typed meanwhile ends the program.
+        const CtrlXEnds endsHere(program_.platform);
+        program_.platform.endOnCtrlX();
+    }
     if (!shown_) {
         if (program_.platform.milliseconds() - start_ <= 100) return;
         kit.openWindow(20, 11, 61, 15, frame::single, monochrome ? 7 : int(frameColour),

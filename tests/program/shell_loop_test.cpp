@@ -148,6 +148,32 @@ TEST(ShellLoop, CtrlXEndsAtOnce) {
     EXPECT_NE(run.row(25).find("F10:Quit"), std::string::npos);
 }
 
+// Ctrl+X ends at once also in the views and dialogs that came after the
+// main screen's own (F8, F9), which leave it alone as they always did.
+TEST(ShellLoop, CtrlXEndsAtOnceInTheLaterViewsAndDialogs) {
+    struct Case {
+        const char* where;
+        std::vector<int> keys;
+        bool ends;
+    } cases[] = {
+        {"F8's curve view", {keys::escape, keys::f8, keys::ctrlX}, true},
+        {"F9's conditions", {keys::f9, keys::ctrlX}, true},
+        {"F9's conditions, in a field", {keys::f9, keys::tab, keys::ctrlX}, true},
+        {"F3's save dialog", {keys::f3, keys::ctrlX}, false},
+        {"F4's file chooser", {keys::f4, keys::ctrlX}, false},
+        {"F5's tracker options", {keys::f5, keys::ctrlX}, false},
+        {"F2's gauge list", {keys::escape, keys::f2, keys::ctrlX}, false},
+    };
+    for (const Case& c : cases) {
+        ShellRun run;
+        passIntroduction(run.platform);
+        for (int key : c.keys) run.platform.key(key);
+        EXPECT_EQ(run.runWholeProgram(), c.ends ? 0 : -1) << c.where << "\n" << run.platform.dump();
+        EXPECT_EQ(run.platform.videoModeSet(), -1) << c.where;
+        EXPECT_EQ(run.platform.screen().rowText(0).find("THANK YOU"), std::string::npos) << c.where;
+    }
+}
+
 TEST(ShellLoop, ClickRegions) {
     ShellRun help;
     passIntroduction(help.platform);
