@@ -64,14 +64,16 @@ std::optional<double> firstRoot(F f, double low, double high, int steps, bool lo
         if (value && previous && (*value > 0) != (*previous > 0)) {
             double a = previousX, b = x;
             bool aPositive = *previous > 0;
-            for (int step = 0; step < 60; ++step) {
+            bool bracketed = true;
+            for (int step = 0; step < 60 && bracketed; ++step) {
                 const double middle = (a + b) / 2;
                 const std::optional<double> m = f(middle);
+                bracketed = m.has_value();
                 if (!m) break;
                 if ((*m > 0) == aPositive) a = middle;
                 else b = middle;
             }
-            return (a + b) / 2;
+            if (bracketed) return (a + b) / 2;
         }
         previous = value;
         previousX = x;
@@ -104,6 +106,38 @@ std::optional<double> vocMiss(const Datasheet& s, const DiodeModel& m) {
     return (got - wanted) / s.voc;
 }
 
+// Where no a meets the coefficient exactly (the models that would lie
+// beyond a shunt that vanishes), the a that comes closest, when it moves
+// Voc by the coefficient within 0.5 %.
+template <class F>
+std::optional<double> closestMiss(F miss, double low, double high, int steps, const Datasheet& s) {
+    std::optional<double> best;
+    double bestMiss = 0;
+    int bestStep = 0;
+    const auto at = [&](double t) { return low * std::pow(high / low, t / steps); };
+    for (int k = 0; k <= steps; ++k) {
+        const std::optional<double> m = miss(at(k));
+        if (m && (!best || std::fabs(*m) < bestMiss)) {
+            best = at(k);
+            bestMiss = std::fabs(*m);
+            bestStep = k;
+        }
+    }
+    if (!best) return std::nullopt;
+    const auto size = [&](double t) {
+        const std::optional<double> m = miss(at(t));
+        return m ? std::fabs(*m) : 1e300;
+    };
+    const double t = goldenMinimum(size, std::max(0, bestStep - 1), std::min(steps, bestStep + 1), 60);
+    if (size(t) < bestMiss) {
+        best = at(t);
+        bestMiss = size(t);
+    }
+    const double shift = std::fabs(s.betaPercent / 100 * (datasheetFitTemperature - 25));
+    if (bestMiss > 0.005 * shift) return std::nullopt;
+    return best;
+}
+
 }  // namespace
 
 DatasheetFit fitDatasheet(const Datasheet& s) {
@@ -117,15 +151,16 @@ DatasheetFit fitDatasheet(const Datasheet& s) {
     if (!(s.vmp < s.voc)) return refused("Vmp " + figure(s.vmp) + " V must be below Voc " + figure(s.voc) + " V");
     if (!(s.imp < s.isc)) return refused("Imp " + figure(s.imp) + " A must be below Isc " + figure(s.isc) + " A");
     const double perCell = s.voc / s.cells;
-    if (perCell < 0.2 || perCell > 2.0)
+    if (perCell < 0.2 || perCell > 3.0)
         return refused("Voc " + figure(s.voc) + " V is " + figure(perCell, "%.3f") + " V a cell for " +
-                       std::to_string(s.cells) + " cells: no cell has 0.2 V or less, or 2 V or more");
+                       std::to_string(s.cells) + " cells: no cell has 0.2 V or less, or 3 V or more");
     const double fill = s.vmp * s.imp / (s.voc * s.isc);
     if (fill <= 0.25)
         return refused("the fill factor Vmp Imp / (Voc Isc) is " + figure(fill, "%.3f") +
                        ": no module has one below a straight line's 0.25");
-    // The fill factor of ideal cells of this Voc (Green's approximation).
-    const double v = s.voc / (s.cells * thermalVoltage);
+    // The fill factor of ideal cells of this Voc (Green's approximation),
+    // of at least 0.7 V: datasheets count the halves of cut cells.
+    const double v = std::max(perCell, 0.7) / thermalVoltage;
     const double ideal = (v - std::log(v + 0.72)) / (v + 1);
     if (fill >= ideal)
         return refused("the fill factor Vmp Imp / (Voc Isc) is " + figure(fill, "%.3f") + ": ideal cells of " +
@@ -147,7 +182,8 @@ DatasheetFit fitDatasheet(const Datasheet& s) {
     if (!anyModel)
         return refused("Vmp " + figure(s.vmp) + " V and Imp " + figure(s.imp) +
                        " A: no single-diode model through Isc and Voc has its maximum power there");
-    const std::optional<double> a = firstRoot(miss, 0.3 * cellVolts, 5 * cellVolts, 160, true);
+    std::optional<double> a = firstRoot(miss, 0.3 * cellVolts, 5 * cellVolts, 160, true);
+    if (!a) a = closestMiss(miss, 0.3 * cellVolts, 5 * cellVolts, 160, s);
     if (!a)
         return refused("the coefficient of Voc " + figure(s.betaPercent) +
                        " %/C: no single-diode model of these values moves its Voc so");

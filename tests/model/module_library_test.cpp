@@ -164,5 +164,115 @@ TEST(ModuleLibrary, ModuleFilesFollowTheTablesModel) {
                 chosen.size(), worstPoint, worstPower, overPower);
 }
 
+
+Datasheet datasheetOf(const LibraryModule& m) {
+    Datasheet s;
+    s.voc = m.voc;
+    s.isc = m.isc;
+    s.vmp = m.vmp;
+    s.imp = m.imp;
+    s.cells = m.cells;
+    s.alphaPercent = m.alphaAmps / m.isc * 100;
+    s.betaPercent = m.betaVolts / m.voc * 100;
+    s.noct = m.noct;
+    s.technology = libraryTechnology(m, CellTechnology::crystallineSilicon);
+    return s;
+}
+
+bool within(double value, double wanted, double percent) {
+    return std::fabs(value - wanted) <= percent / 100 * std::fabs(wanted);
+}
+
+// The datasheet values of sampled table modules whose own model meets its
+// datasheet's Isc, Voc and maximum power within 0.5 %: the fitted module's
+// file passes through them within 0.1 %, its Voc translated to other
+// temperatures moves by the datasheet's coefficient within 2 %, and its
+// curve is the table model's within 1 % of Isc.
+TEST(DatasheetFit, MeetsTheDatasheetOfTableModules) {
+    const ModuleLibrary& library = shippedLibrary();
+    std::size_t fitted = 0, refused = 0;
+    double worstCurve = 0, worstBeta = 0;
+    for (const std::size_t k : sample(1000)) {
+        const LibraryModule& m = library.modules[k];
+        const reference::Parameters own = tableModel(m);
+        if (!within(reference::current(own, 0), m.isc, 0.5) || !within(reference::openCircuitVoltage(own), m.voc, 0.5) ||
+            !within(reference::maximumPower(own), m.vmp * m.imp, 0.5))
+            continue;
+        const Datasheet sheet = datasheetOf(m);
+        const DatasheetFit fit = fitDatasheet(sheet);
+        if (!fit.ok) {
+            ++refused;
+            // Datasheets that no model with a shunt meets in these five
+            // relations (the table's model meets others); said, not hidden.
+            std::printf("refused: %s: %s\n", m.name.c_str(), fit.refusal.c_str());
+            continue;
+        }
+        ++fitted;
+        const ModuleCurve curve = readBack(datasheetModuleCurve(sheet, fit.model, m.name), 12.5f);
+        EXPECT_TRUE(within(curve.shortCircuitCurrent, m.isc, 0.1)) << m.name;
+        std::size_t open = 0;
+        while (curve.amps[open] > 0) ++open;
+        EXPECT_TRUE(within(curve.volts[open], m.voc, 0.1)) << m.name;
+        const ModulePoint best = maximumPowerPoint(curve);
+        EXPECT_TRUE(within(best.volts * best.amps, m.vmp * m.imp, 0.1)) << m.name;
+        EXPECT_TRUE(within(best.volts, m.vmp, 0.1) && within(best.amps, m.imp, 0.1)) << m.name;
+        const double curveMiss = worstPointPercent(curve, own);
+        worstCurve = std::max(worstCurve, curveMiss);
+        // The table's model of a module whose coefficients it adjusted by
+        // more than 10 % meets other coefficients than the datasheet's,
+        // and its knee lies elsewhere; thin films take other band gaps.
+        const bool close = std::fabs(m.adjust) <= 10 && sheet.technology == CellTechnology::crystallineSilicon;
+        EXPECT_LE(curveMiss, close ? 1.0 : 2.5) << m.name << " adjust " << m.adjust;
+        for (const float t : {-10.0f, 0.0f, 50.0f, 75.0f}) {
+            const ModuleCurve warm = modelTranslatedCurve(curve, t, 1000, curve.coefficients.alphaPercent);
+            std::size_t end = 0;
+            while (warm.amps[end] > 0) ++end;
+            const double slope = (warm.volts[end] - curve.volts[open]) / (t - 25);
+            const double miss = std::fabs(slope / m.betaVolts - 1) * 100;
+            worstBeta = std::max(worstBeta, miss);
+            EXPECT_LE(miss, 2.0) << m.name << " at " << t << " C";
+        }
+    }
+    EXPECT_GT(fitted, 500u);
+    EXPECT_LT(refused * 50, fitted);
+    std::printf("%zu fitted, %zu refused: worst curve %.3f %% of Isc, worst Voc coefficient %.3f %%\n", fitted,
+                refused, worstCurve, worstBeta);
+}
+
+// Values no module has, each refused with the value it names.
+TEST(DatasheetFit, RefusesImpossibleValuesNamingThem) {
+    Datasheet good;
+    good.voc = 22;
+    good.isc = 3.5;
+    good.vmp = 17.5;
+    good.imp = 3.2;
+    good.cells = 36;
+    ASSERT_TRUE(fitDatasheet(good).ok) << fitDatasheet(good).refusal;
+    const struct {
+        void (*change)(Datasheet&);
+        const char* says;
+    } cases[] = {
+        {[](Datasheet& s) { s.voc = 0; }, "Voc must be above 0"},
+        {[](Datasheet& s) { s.imp = -1; }, "Imp must be above 0"},
+        {[](Datasheet& s) { s.cells = 0; }, "cells in series"},
+        {[](Datasheet& s) { s.vmp = 22; }, "Vmp 22 V must be below Voc 22 V"},
+        {[](Datasheet& s) { s.imp = 3.6; }, "Imp 3.6 A must be below Isc 3.5 A"},
+        {[](Datasheet& s) { s.cells = 200; }, "V a cell"},
+        {[](Datasheet& s) { s.vmp = 5, s.imp = 1; }, "fill factor Vmp Imp / (Voc Isc) is 0.065"},
+        {[](Datasheet& s) { s.vmp = 21, s.imp = 3.45; }, "ideal cells"},
+        {[](Datasheet& s) { s.betaPercent = 0.1; }, "coefficient of Voc must be below 0"},
+        {[](Datasheet& s) { s.alphaPercent = 3; }, "coefficient of Isc"},
+        {[](Datasheet& s) { s.noct = 100; }, "NOCT"},
+        {[](Datasheet& s) { s.betaPercent = -1.9; }, "coefficient of Voc -1.9 %/C"},
+    };
+    for (const auto& c : cases) {
+        Datasheet s = good;
+        c.change(s);
+        const DatasheetFit fit = fitDatasheet(s);
+        EXPECT_FALSE(fit.ok) << c.says;
+        EXPECT_NE(fit.refusal.find(c.says), std::string::npos) << fit.refusal;
+    }
+}
+
 }  // namespace
 }  // namespace suntally
