@@ -5,6 +5,7 @@
 // translation with the calculation after it, and the model's fit.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -141,10 +142,47 @@ void wholeCalculation(benchmark::State& state, int mpt, bool lastGaugeFails, int
 
 void BM_BatteryCalculation(benchmark::State& state) { wholeCalculation(state, 0, false, 29); }
 void BM_MptCalculation(benchmark::State& state) { wholeCalculation(state, 1, false, 29); }
-// A failing gauge ends a pass and the next pass stops before it, so a
-// calculation has at most one restart; the dearest case fails on the last
-// of 30 gauges and evaluates 29 gauges twice.
+// A failing gauge ends the list of evaluated gauges and the pass shows the
+// gauges before it again without working them out again: the dearest case,
+// failing on the last of 30 gauges, costs about what BM_BatteryCalculation
+// does (its bound).
 void BM_BatteryLastGaugeFails(benchmark::State& state) { wholeCalculation(state, 0, true, 28); }
+
+// The bound of the battery pass: the point search of the 30 gauges alone,
+// on the coverages and path resistances the pass works out, one point at a
+// time (the plain loop) and 4 or 8 points at a time (the vector loops,
+// where the machine has them). The argument: the width. The pass itself
+// (BM_BatteryCalculation) uses the widest one the machine runs.
+void BM_PointSearchOf30Gauges(benchmark::State& state) {
+    const SearchWidth width = static_cast<SearchWidth>(state.range(0));
+    if (!searchWidthRuns(width)) {
+        state.SkipWithError("this machine has not the instructions of this width");
+        return;
+    }
+    const ModuleCurve curve = fullCurve();
+    const WireTable wire = fullTable(false);
+    const SystemDescription description = system(0);
+    ResultTable results;
+    prepareCalculation(description, curve, wire, results);
+    std::array<double, curvePoints> coverage{};
+    std::size_t pointsInUse = 0;
+    while (pointsInUse < curve.amps.size() && curve.amps[pointsInUse] > 0) {
+        coverage[pointsInUse] = batteryCoverage(description, curve.volts[pointsInUse]);
+        ++pointsInUse;
+    }
+    std::array<float, gaugeSlots> pathResistance{};
+    for (std::size_t k = 0; k < pathResistance.size(); ++k)
+        pathResistance[k] = pathResistanceOf(description, results.rows[k]);
+    int accepted = 0;
+    for (auto _ : state) {
+        for (int k = 0; k <= results.minimumGauge; ++k) {
+            accepted += acceptedPoint(width, description, curve, coverage.data(), pointsInUse,
+                                      pathResistance[static_cast<std::size_t>(k)]);
+        }
+        benchmark::DoNotOptimize(accepted);
+    }
+    state.counters["gauges"] = results.minimumGauge + 1;
+}
 
 // The argument: the procedure.
 void BM_Translation(benchmark::State& state) {
@@ -169,6 +207,10 @@ void BM_TranslatedMptCalculation(benchmark::State& state) { wholeCalculation(sta
 BENCHMARK(BM_BatteryCalculation);
 BENCHMARK(BM_MptCalculation);
 BENCHMARK(BM_BatteryLastGaugeFails);
+BENCHMARK(BM_PointSearchOf30Gauges)
+    ->Arg(static_cast<int>(SearchWidth::one))
+    ->Arg(static_cast<int>(SearchWidth::four))
+    ->Arg(static_cast<int>(SearchWidth::eight));
 BENCHMARK(BM_Translation)->Arg(3)->Arg(2)->Arg(1);
 BENCHMARK(BM_ModelFit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TranslatedBatteryCalculation);

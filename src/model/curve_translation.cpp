@@ -1,6 +1,6 @@
 #include "model/curve_translation.h"
-#include "model/cell_temperature.h"
 #include "model/model_translation.h"
+#include "solar/cell_temperature.h"
 
 #include <algorithm>
 #include <array>

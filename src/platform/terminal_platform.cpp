@@ -305,6 +305,14 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
         layout(options.columns, options.rows);
     else
         takeTerminalSize();
+    // Until the program first leaves curses mode, ncurses sends its buffer
+    // at every cursor move, which makes a refresh dozens of writes; coming
+    // back from curses mode, it sends it once at the end of each update.
+    // Leaving and coming back before anything is drawn makes every refresh
+    // one write.
+    endwin();
+    reset_prog_mode();
+    ::refresh();
     enterProgramMode();
     if (tooSmall_) {
         // Ask once to become large enough (xterm's window-size request;
@@ -506,14 +514,14 @@ void TerminalPlatform::drawCell(int column, int row, Cell cell) {
     std::uint8_t code = style.invisible ? ' ' : cell.ch;
     wchar_t text[2] = {L' ', 0};
     if (utf8_) {
-        text[0] = static_cast<wchar_t>(cp437ToUnicode(code));
+        text[0] = static_cast<wchar_t>(screenToUnicode(code));
     } else if (code >= 32 && code < 127) {
         text[0] = code;
     } else if (char letter = cp437AcsLetter(code)) {
         text[0] = static_cast<wchar_t>(letter);
         attrs |= A_ALTCHARSET;
     } else {
-        text[0] = static_cast<wchar_t>(cp437Ascii(code));
+        text[0] = static_cast<wchar_t>(screenAscii(code));
     }
     cchar_t cc;
     setcchar(&cc, text, attrs, static_cast<short>(pair > 32767 ? 0 : pair), &pair);
@@ -545,6 +553,7 @@ void TerminalPlatform::refresh() {
     cursorDirty_ = false;
     int shown = cursorVisible_ ? 1 : 0;
     if (shown != cursorShown_) {
+        // A write of its own: only when the cursor comes or goes.
         curs_set(shown);
         cursorShown_ = shown;
     }

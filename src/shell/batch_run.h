@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/sky_model.h"
+#include "rules/units.h"
+#include "solar/array_orientation.h"
 #include "platform/platform.h"
 
 namespace suntally {
@@ -25,6 +26,9 @@ struct BatchRequest {
     std::optional<float> temperature{};
     std::optional<float> ambient{};
     std::optional<float> irradiance{};
+    // Units in place of the user file's.
+    std::optional<bool> metres{};
+    std::optional<Currency> currency{};
 };
 
 struct BatchResult {

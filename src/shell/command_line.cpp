@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "model/sky_model.h"
+#include "solar/array_orientation.h"
 #include "rules/number_reading.h"
 
 namespace suntally {
@@ -26,14 +26,15 @@ std::optional<float> numberArgument(const std::string& text) {
 
 struct EnergyOption {
     const char* name;
-    double first, last;
-    const char* what;
+    ValueRange range;
+    const char* what;  // before the range
+    const char* unit;  // behind it
 };
 
 constexpr EnergyOption energyOptions[] = {
-    {"--tilt", tiltRange.first, tiltRange.last, "a tilt of 0 to 90 degrees"},
-    {"--azimuth", azimuthRange.first, azimuthRange.last, "an azimuth of 0 to 360 degrees"},
-    {"--albedo", albedoRange.first, albedoRange.last, "an albedo of 0 to 1"},
+    {"--tilt", tiltRange, "a tilt of", " degrees"},
+    {"--azimuth", azimuthRange, "an azimuth of", " degrees"},
+    {"--albedo", albedoRange, "an albedo of", ""},
 };
 
 }  // namespace
@@ -65,6 +66,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             line.action = name == "--help" ? CommandLine::Action::help : CommandLine::Action::version;
             return line;
         }
+        if (name == "--units" || name == "--currency") {
+            if (!inlineValue) {
+                if (i + 1 == arguments.size()) return usageError(name + " needs a value");
+                value = arguments[++i];
+            }
+            if (name == "--units") {
+                if (line.metres) return usageError("--units is given twice");
+                if (value != "metric" && value != "us") return usageError("--units needs metric or us");
+                line.metres = value == "metric";
+            } else {
+                if (line.currency) return usageError("--currency is given twice");
+                line.currency = currencyOfUtf8(value);
+                if (!line.currency) return usageError("--currency needs one of $ \xC2\xA3 \xC2\xA5 \xC2\xA2 \xC6\x92 \xE2\x82\xAC");
+            }
+            continue;
+        }
         const bool fileOption =
             name == "--export" || name == "--report" || name == "--curve" || name == "--energy";
         std::optional<float>* condition = name == "--temperature" ? &line.temperature
@@ -87,8 +104,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                 line.weatherFile = value;
                 continue;
             }
-            const std::optional<double> read = numberWithin(value, number->first, number->last);
-            if (!read) return usageError(name + " needs " + number->what);
+            const std::optional<double> read = numberWithin(value, number->range);
+            if (!read)
+                return usageError(name + " needs " + number->what + " " + rangeWords(number->range) + number->unit);
             bool& given = name == "--tilt" ? haveTilt : name == "--azimuth" ? haveAzimuth : haveAlbedo;
             if (given) return usageError(name + " is given twice");
             given = true;
@@ -132,12 +150,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return usageError("--weather, --tilt, --azimuth and --albedo need --energy");
     if (energy && (line.weatherFile.empty() || !haveTilt || !haveAzimuth))
         return usageError("--energy needs --weather, --tilt and --azimuth");
+    if ((line.metres || line.currency) && !haveFile)
+        return usageError("--units and --currency need --export, --report, --curve or --energy");
     return line;
 }
 
 std::string usageLine() {
     return "usage: suntally [--help | --version | {--export | --report | --curve} FILE.USR [--gauge LABEL]"
-           " [--temperature C | --ambient C] [--irradiance W] | "
+           " [--temperature C | --ambient C] [--irradiance W] [--units metric|us] [--currency SYMBOL] | "
            "--energy FILE.USR --weather PATH --tilt DEG --azimuth DEG [--albedo X] | "
            "--list-modules TEXT | --make-module OUT.MOD {--library NAME | --voc V --isc A --vmp V --imp A "
            "--cells N [--alpha %/C] [--beta %/C] [--noct C]} [--technology T] [--title T] [--price P]]";
@@ -147,6 +167,7 @@ std::string helpText() {
     return "Usage: suntally\n"
            "       suntally {--export | --report | --curve} FILE.USR [--gauge LABEL]\n"
            "       [--temperature C | --ambient C] [--irradiance W]\n"
+           "       [--units metric|us] [--currency SYMBOL]\n"
            "       suntally --energy FILE.USR --weather PATH --tilt DEG --azimuth DEG [--albedo X]\n"
            "Plans small PV battery-charging systems: compares the wire gauges of a\n"
            "wire table for a PV array, module and battery. Start it in the folder\n"
@@ -170,6 +191,9 @@ std::string helpText() {
            "  --tilt DEG         the array's tilt from horizontal, 0 to 90\n"
            "  --azimuth DEG      the way the array faces, from north eastward, 0 to 360\n"
            "  --albedo X         the ground's reflectance, 0 to 1 (0.2 unless given)\n"
+           "  --units metric|us  distances in metres or feet, in place of the user file's\n"
+           "  --currency SYMBOL  the money's sign, one of $ \xC2\xA3 \xC2\xA5 \xC2\xA2 \xC6\x92 \xE2\x82\xAC (or EUR),\n"
+           "                     in place of the user file's; the amounts stay the same\n"
            "  --list-modules TEXT  the module library's entries whose name holds every\n"
            "                     word of TEXT (any case): name, STC W, Voc, Isc, cells in\n"
            "                     series, technology, comma-separated\n"

@@ -6,6 +6,7 @@
 #include "results/detail_window.h"
 #include "dialogs/conditions_dialog.h"
 #include "dialogs/mpt_options.h"
+#include "dialogs/units_dialog.h"
 #include "results/results_window.h"
 #include "rules/text_ops.h"
 #include "screens/closing_screen.h"
@@ -16,9 +17,6 @@
 #include "shell/start_up.h"
 #include "views/curve_view.h"
 #include "views/energy_view.h"
-#include "views/energy_year_run.h"
-#include "dialogs/energy_options.h"
-#include "files/file_chooser.h"
 
 namespace suntally {
 
@@ -82,6 +80,15 @@ void trackerOptions(Program& program) {
     rebuildBatteryText(program);
 }
 
+// Alt+U, or a click on the form's distance unit or a money sign: the
+// results, when there are any, are shown again in the new units.
+Next unitsChoice(Program& program) {
+    applyUnits(program, runUnitsDialog(program, program.system.units));
+    showFieldHelp(program, true);
+    clearMousePresses(program);
+    return haveResults(program) ? Next::showResults : Next::nextPass;
+}
+
 void curveConditions(Program& program) {
     applyConditions(program, runConditionsDialog(program, program.conditions));
     showFieldHelp(program, true);
@@ -91,37 +98,6 @@ void exportAll(Program& program) {
     exportResults(program);
     showFieldHelp(program, true);
     clearMousePresses(program);
-}
-
-// F11: the weather file and the array are asked for the first time (and
-// after a weather file was refused or, named by a user file, is missing);
-// true when the view ended with ENTER.
-bool energyYearView(Program& program) {
-    std::string last = program.weatherFile;
-    if (!program.weatherFile.empty() && program.kit.fileExists(program.weatherFile) != 1)
-        program.weatherFile.clear();
-    if (program.weatherFile.empty()) {
-        std::string directory, pattern = "*.CSV;*.EPW";
-        const std::string chosen = chooseFile(program, directory, pattern, "WEATHER FILE", last);
-        showFieldHelp(program, true);
-        if (chosen.empty()) return false;
-        const std::optional<ArrayOrientation> array = runEnergyOptions(program, program.energyArray);
-        showFieldHelp(program, true);
-        if (!array) return false;
-        program.weatherFile = chosen;
-        program.energyArray = *array;
-    }
-    EnergyYearRun run;
-    {
-        YearProgress progress(program, energyYearStages);
-        run = runEnergyYear(program, program.weatherFile, program.energyArray, std::ref(progress));
-    }
-    if (!run.ok) {
-        showMessage(program, weatherRefusalText(program.weatherFile, run.reason));
-        program.weatherFile.clear();
-        return false;
-    }
-    return showEnergyView(program, run.year);
 }
 
 Next dispatchKey(Program& program, int key) {
@@ -175,10 +151,11 @@ Next dispatchKey(Program& program, int key) {
             return Next::nextPass;
         case keys::f11:
             if (!haveResults(program)) return Next::nextPass;
-            if (energyYearView(program)) return Next::showResults;
+            if (runEnergyYearView(program)) return Next::showResults;
             clearMousePresses(program);
             return Next::nextPass;
         default:
+            if (key == keys::altLetter('U')) return unitsChoice(program);
             return Next::nextPass;
     }
 }
@@ -202,6 +179,9 @@ Next handleClick(Program& program, int x, int y) {
         return Next::calculate;
     }
     if (row == 23 && within(32, 50)) return Next::calculate;
+    // The units of the form: "FT" or "M" behind the distance, the money signs.
+    if ((row == 9 && within(program.system.units.metres ? 51 : 50, 51)) || ((row == 11 || row == 13) && column == 44))
+        return unitsChoice(program);
     if (row != 25) return Next::samePass;
     if (within(1, 16)) {
         if (!haveResults(program)) return Next::samePass;

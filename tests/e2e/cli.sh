@@ -5,12 +5,10 @@
 # start before it writes anything; --export and --report run without one.
 # Usage: bash cli.sh <suntally binary> <examples folder>
 set -uo pipefail
-bin=$(realpath "$1")
-examples=$(realpath "$2")
 source "$(dirname "$0")/lib.sh"
 out=$e2e_work/out
 err=$e2e_work/err
-prepare "$examples"
+e2e_begin "$@"
 cd "$e2e_work/run"
 
 timeout 10 "$bin" --help >"$out" 2>"$err"

@@ -150,6 +150,12 @@ TEST(Conditions, UserFileLineAndCommandLineAgree) {
         back.irradiance = 1000;
         EXPECT_EQ(exported(saved, back).output, exported(plain, {}).output);
     }
+    // So are they when a CONDITIONS line gives them.
+    CurveConditions own = cellAt(25);
+    own.parameters.seriesResistance = 0.2f;
+    TempFolder saved;
+    writeExamples(saved, userFileBytes(system, own));
+    EXPECT_EQ(exported(saved, {}).output, exported(plain, {}).output);
 }
 
 // A module file's alpha and NOCT are the conditions' own unless a user
@@ -194,7 +200,8 @@ TEST(Conditions, BadConditionsAreRefusedAndSaySo) {
     };
     const std::string line = std::string(exampleLine) + "\r\n";
     const Case cases[] = {
-        {"second line not CONDITIONS", line + "\"OTHER\",2\r\n", BatchRequest{}, "cannot be used"},
+        {"CONDITIONS line too long", line + "\"CONDITIONS\",2,1000,0,60,20,45,.05,-.33,.06,0,0,7\r\n",
+         BatchRequest{}, "cannot be used"},
         {"CONDITIONS line too short", line + "\"CONDITIONS\",2,1000\r\n", BatchRequest{}, "cannot be used"},
         {"irradiance 0 on the command line", line, at({}, {}, 0), "cannot be used"},
         {"120 C on the command line", line, at(120, {}, {}), "cannot be used"},

@@ -349,7 +349,11 @@ TEST(CurveViewGolden, Monochrome) {
 std::string displayedLabel(const ScriptedRun& run) { return trimBlanks(run.text(4, 3, 4)); }
 
 TEST(CurveViewKeys, EscLeavesWithTheGaugeItCameWithAndTheScreenAndFormAsTheyWere) {
+    // F6 draws the details of the gauge the program holds as displayed
+    // (ESC leaves the results window as it was drawn before F8).
     ExampleRun plain;
+    ScreenBuffer plainDetail, viewedDetail;
+    plain.platform.key(keys::f6).checkpoint([&] { plainDetail = plain.platform.screen(); });
     plain.platform.key(keys::tab);
     EXPECT_EQ(plain.runWholeProgram(), -1);
 
@@ -361,10 +365,12 @@ TEST(CurveViewKeys, EscLeavesWithTheGaugeItCameWithAndTheScreenAndFormAsTheyWere
         EXPECT_TRUE(viewed.platform.screen() == before) << viewed.platform.dump();
     });
     // The form's items are back: TAB moves to the next field as without F8.
+    viewed.platform.key(keys::f6).checkpoint([&] { viewedDetail = viewed.platform.screen(); });
     viewed.platform.key(keys::tab);
     EXPECT_EQ(viewed.runWholeProgram(), -1);
     EXPECT_EQ(viewed.looks, 1);
     EXPECT_EQ(displayedLabel(viewed), "8");
+    EXPECT_TRUE(viewedDetail == plainDetail) << viewed.platform.dump();
     EXPECT_TRUE(viewed.platform.screen() == plain.platform.screen()) << viewed.platform.dump();
 }
 

@@ -8,13 +8,13 @@
 #include "model/calculation.h"
 #include "model/data_files.h"
 #include "model/energy_year.h"
-#include "model/weather_file.h"
+#include "solar/weather_file.h"
 #include "program/program_fixture.h"
+#include "results/energy_year_run.h"
 #include "rules/data_items.h"
 #include "rules/text_ops.h"
 #include "shell/batch_run.h"
 #include "shell/command_line.h"
-#include "views/energy_year_run.h"
 
 namespace suntally {
 namespace {
@@ -123,8 +123,8 @@ TEST(EnergyRun, YearTranslatesTheFileCurveWithTheConditionsNoct) {
     hot.cellTemperature = 60;
     hot.noct = 50;
     folder.write("HOT.USR", userFileBytes(system, hot));
-    CurveConditions cool = hot;  // the same NOCT at the file's own temperature
-    cool.cellTemperature = 25;
+    CurveConditions cool = hot;  // the same NOCT at another cell temperature
+    cool.cellTemperature = 40;
     folder.write("COOL.USR", userFileBytes(system, cool));
 
     const ArrayOrientation array{35, 180, 0.2};

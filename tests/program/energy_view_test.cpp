@@ -213,6 +213,18 @@ TEST(EnergyViewKeys, CtrlXEndsAtOnceButNotInTheChooser) {
     EXPECT_TRUE(showsText(chooser, "WEATHER FILE")) << chooser.platform.dump();
 }
 
+// ENTER in a field moves the focus and the TIPS text with it.
+TEST(EnergyViewDialog, TheHelpFollowsEnterToTheNextField) {
+    EnergyRun run;
+    std::string help;
+    run.platform.key(keys::f11).type("703165TY.CSV").keys({keys::enter, keys::enter}).checkpoint([&] {
+        help = run.text(56, 17, 24);
+    });
+    run.platform.key(keys::escape);
+    run.runWholeProgram();
+    EXPECT_EQ(help.find("The way the array faces,"), 0U) << help;
+}
+
 TEST(EnergyViewDialog, ValuesOutOfRangeAreRefusedOnTheirField) {
     const struct {
         const char* tilt;
@@ -294,6 +306,7 @@ TEST(EnergyViewWeather, ChooserListsTheWeatherFilesOfBothKinds) {
         EXPECT_NE(screen.find("703165ty.csv"), std::string::npos) << screen;
         EXPECT_NE(screen.find("year.epw"), std::string::npos) << screen;
         EXPECT_EQ(screen.find("pv36.mod"), std::string::npos) << screen;
+        EXPECT_NE(screen.find("no weather file currently in use"), std::string::npos) << screen;
     });
     run.platform.keys({keys::escape, keys::escape});
     EXPECT_EQ(run.runWholeProgram(), -1);
