@@ -97,7 +97,7 @@ float openCircuitVoltage(const ModuleCurve& curve);
 // crossing of 0 V when points come out at negative voltage, and the curve
 // ends at the interpolated crossing of 0 A (or 0 V) at the first point that
 // comes out at negative current (or voltage). Slots behind the last point
-// are cleared. translationProblem must have found nothing wrong.
+// are cleared. checkTranslation must have found nothing wrong.
 ModuleCurve translateCurve(const ModuleCurve& file, float t2, float g2, TranslationProcedure procedure,
                            const TranslationParameters& parameters);
 
