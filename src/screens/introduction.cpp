@@ -64,6 +64,7 @@ void helpPage(Kit& kit) {
         {15, "F8  shows the array's I-V curve and each gauge's operating point"},
         {16, "F10 quit the program"},
         {17, "F11 shows each gauge's useable kWh over a year of a weather file"},
+        {11, "F12 shows a picture of the system with its meters, for each gauge"},
         {18, "UP & DN arrows or TAB & SHIFT-TAB to move around the screen"},
         {19, "ESC updates results after making changes in the system description"},
         {20, "Use your PrtScrn (Print Screen) key to get hardcopy for comparisons"},

@@ -66,7 +66,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             return line;
         }
         const bool fileOption =
-            name == "--export" || name == "--report" || name == "--curve" || name == "--energy";
+            name == "--export" || name == "--report" || name == "--curve" || name == "--picture" ||
+            name == "--energy";
         std::optional<float>* condition = name == "--temperature" ? &line.temperature
                                           : name == "--ambient"   ? &line.ambient
                                           : name == "--irradiance" ? &line.irradiance
@@ -108,13 +109,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             *condition = numberArgument(value);
             if (!condition->has_value()) return usageError(name + " needs a number, not '" + value + "'");
         } else if (fileOption) {
-            if (haveFile) return usageError("give one of --export, --report, --curve and --energy, once");
+            if (haveFile) return usageError("give one of --export, --report, --curve, --picture and --energy, once");
             if (value.empty()) return usageError(name + " needs a user file");
             haveFile = true;
             line.userFile = value;
             line.action = name == "--export"   ? CommandLine::Action::exportText
                           : name == "--report" ? CommandLine::Action::report
                           : name == "--curve"  ? CommandLine::Action::curve
+                          : name == "--picture" ? CommandLine::Action::picture
                                                : CommandLine::Action::energy;
         } else {
             if (line.gaugeGiven) return usageError("--gauge is given twice");
@@ -124,10 +126,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
     const bool energy = line.action == CommandLine::Action::energy;
     if (line.gaugeGiven && energy) return usageError("--gauge does not go with --energy");
-    if (line.gaugeGiven && !haveFile) return usageError("--gauge needs --export, --report or --curve");
+    if (line.gaugeGiven && !haveFile) return usageError("--gauge needs --export, --report, --curve or --picture");
     if (line.temperature && line.ambient) return usageError("give --temperature or --ambient, not both");
     if ((line.temperature || line.ambient || line.irradiance) && !haveFile)
-        return usageError("--temperature, --ambient and --irradiance need --export, --report or --curve");
+        return usageError("--temperature, --ambient and --irradiance need --export, --report, --curve or --picture");
     if (!energy && (haveTilt || haveAzimuth || haveAlbedo || !line.weatherFile.empty()))
         return usageError("--weather, --tilt, --azimuth and --albedo need --energy");
     if (energy && (line.weatherFile.empty() || !haveTilt || !haveAzimuth))
@@ -136,14 +138,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageLine() {
-    return "usage: suntally [--help | --version | {--export | --report | --curve} FILE.USR [--gauge LABEL]"
+    return "usage: suntally [--help | --version | {--export | --report | --curve | --picture} FILE.USR [--gauge LABEL]"
            " [--temperature C | --ambient C] [--irradiance W] | "
            "--energy FILE.USR --weather PATH --tilt DEG --azimuth DEG [--albedo X]]";
 }
 
 std::string helpText() {
     return "Usage: suntally\n"
-           "       suntally {--export | --report | --curve} FILE.USR [--gauge LABEL]\n"
+           "       suntally {--export | --report | --curve | --picture} FILE.USR [--gauge LABEL]\n"
            "       [--temperature C | --ambient C] [--irradiance W]\n"
            "       suntally --energy FILE.USR --weather PATH --tilt DEG --azimuth DEG [--albedo X]\n"
            "Plans small PV battery-charging systems: compares the wire gauges of a\n"
@@ -155,6 +157,8 @@ std::string helpText() {
            "  --report FILE.USR  the same with the printed report (F7, paper)\n"
            "  --curve FILE.USR   the same as an SVG picture: the array's I-V curve with\n"
            "                     every gauge's operating point\n"
+           "  --picture FILE.USR the same as an SVG picture of the system (as F12): the\n"
+           "                     array, the wires, the drops and the meters of the gauge\n"
            "  --gauge LABEL      the gauge to display instead of the optimum gauge\n"
            "  --temperature C    the results for this cell temperature (degrees C): the\n"
            "                     module's curve translated from the file's own (as F9)\n"

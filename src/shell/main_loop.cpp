@@ -16,6 +16,7 @@
 #include "shell/start_up.h"
 #include "views/curve_view.h"
 #include "views/energy_view.h"
+#include "views/picture_view.h"
 #include "views/energy_year_run.h"
 #include "dialogs/energy_options.h"
 #include "files/file_chooser.h"
@@ -171,6 +172,11 @@ Next dispatchKey(Program& program, int key) {
             if (!haveResults(program)) return Next::nextPass;
             // ENTER in the view took a gauge: the results window shows it.
             if (showCurveView(program)) return Next::showResults;
+            clearMousePresses(program);
+            return Next::nextPass;
+        case keys::f12:
+            if (!haveResults(program)) return Next::nextPass;
+            if (showPictureView(program)) return Next::showResults;
             clearMousePresses(program);
             return Next::nextPass;
         case keys::f11:
