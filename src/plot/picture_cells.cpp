@@ -56,7 +56,8 @@ void frameBox(PictureCells& cells, int left, int right, int top, int bottom, con
 void dropBox(PictureCells& cells, int row, const std::string& name, const std::string& volts,
              const std::string& watts) {
     frameBox(cells, at::dropLeft, at::dropRight, row - 1, row + 1, name, PictureRole::drop);
-    cells.put(at::dropLeft, row, text(glyph::teeLeft), PictureRole::drop);
+    cells.put(at::dropLeft, row, text(glyph::teeLeft) + std::string(at::dropRight - at::dropLeft - 1, ' '),
+              PictureRole::drop);
     cells.put(at::dropRight, row, text(glyph::teeRight), PictureRole::drop);
     cells.centre(at::dropLeft + 1, at::dropRight - 1, row, volts, PictureRole::bright);
     cells.centre(at::dropLeft + 1, at::dropRight - 1, row + 1, " " + watts + " ", PictureRole::drop);

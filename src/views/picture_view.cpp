@@ -19,7 +19,7 @@ using namespace pictureLayout;
 int insideColumn(int screenColumn) { return screenColumn - 2; }
 int insideRow(int screenRow) { return screenRow - 2; }
 
-const char* const keyLine = " \x1B \x1A step the gauge   ENTER take it   ESC back   F7 save as SVG   click a wire ";
+const char* const keyLine = " \x1B \x1A step the gauge (or click a wire)  ENTER take it  ESC back  F7 save as SVG";
 
 }  // namespace
 
@@ -64,7 +64,6 @@ void PictureView::open() {
                     window);
     kit_.setWindowColour(window, monochrome_ ? 7 : int(viewColours::view));
     draw(true);
-    kit_.printCentred(window, keyRow, monochrome_ ? 0x70 : int(viewColours::keyLine), keyLine);
 }
 
 void PictureView::close() { kit_.closeWindow(window); }
@@ -81,6 +80,9 @@ void PictureView::draw(bool whole) {
         }
     }
     shown_ = cells;
+    if (!whole) return;
+    kit_.clearArea(window, 0, keyRow, PictureCells::columns - 1, keyRow);
+    kit_.printCentred(window, keyRow, monochrome_ ? 0x70 : int(viewColours::keyLine), keyLine);
 }
 
 void PictureView::step(int by, bool wrap) {
@@ -106,7 +108,6 @@ void PictureView::saveSvg() {
     saveExportedFile(program_, "SAVE PICTURE", ".SVG", [&svg] { return svg; });
     // The dialog drew in the TIPS area, over the view.
     draw(true);
-    kit_.printCentred(window, keyRow, monochrome_ ? 0x70 : int(viewColours::keyLine), keyLine);
 }
 
 bool PictureView::run() {
