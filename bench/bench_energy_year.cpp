@@ -14,8 +14,8 @@
 #include "model/curve_parameters.h"
 #include "model/data_files.h"
 #include "model/energy_year.h"
-#include "model/sky_model.h"
-#include "model/weather_file.h"
+#include "solar/sky_model.h"
+#include "solar/weather_file.h"
 
 namespace suntally {
 namespace {

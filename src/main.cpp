@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/dos_files.h"
 #include "platform/headless_platform.h"
 #include "platform/terminal_check.h"
 #include "platform/terminal_platform.h"
@@ -16,18 +17,14 @@ namespace {
 
 using suntally::CommandLine;
 
-// Writes the bytes to standard output and flushes it; a failure is said on
+// Writes the bytes to standard output whole, in one write where the system
+// takes them so, never in a buffered stream's pieces; a failure is said on
 // standard error.
-bool writeStandardOutput(const std::string& bytes) {
-    if ((bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size()) &&
-        std::fflush(stdout) == 0)
-        return true;
-    std::perror("suntally: standard output");
-    return false;
-}
-
 int written(const std::string& bytes, int status) {
-    return writeStandardOutput(bytes) ? status : suntally::exitStatus::outputFailed;
+    std::string reason;
+    if (bytes.empty() || suntally::writeStandardOutput(bytes, reason)) return status;
+    std::fprintf(stderr, "suntally: standard output: %s\n", reason.c_str());
+    return suntally::exitStatus::outputFailed;
 }
 
 int runWithoutTerminal(const CommandLine& line) {

@@ -27,6 +27,7 @@ import sys
 # of these or of TEST_FOLDERS below.
 FOLDERS = {
     "src/rules": "rules",
+    "src/solar": "solar",
     "src/model": "model",
     "src/plot": "plot",
     "src/platform": "platform",
@@ -42,15 +43,16 @@ FOLDERS = {
 }
 
 # MAY_USE lists, for every layer, the layers its files may include (itself
-# included). rules < model < plot; rules < platform < kit. The program's folders:
+# included). rules < solar < model < plot; rules < platform < kit. The program's folders:
 # state (the run's records and the form) below the windows, dialogs, files
 # and screens, which do not include each other; the shell on top.
-_BELOW_PROGRAM = {"rules", "model", "plot", "platform", "kit"}
+_BELOW_PROGRAM = {"rules", "solar", "model", "plot", "platform", "kit"}
 _PROGRAM_PARTS = {"state", "results", "dialogs", "files", "screens", "views", "shell"}
 MAY_USE = {
     "rules": {"rules"},
-    "model": {"rules", "model"},
-    "plot": {"rules", "model", "plot"},
+    "solar": {"rules", "solar"},
+    "model": {"rules", "solar", "model"},
+    "plot": {"rules", "solar", "model", "plot"},
     "platform": {"rules", "platform"},
     "kit": {"rules", "platform", "kit"},
     "state": _BELOW_PROGRAM | {"state"},
@@ -58,9 +60,10 @@ MAY_USE = {
     "dialogs": _BELOW_PROGRAM | {"state", "dialogs"},
     "files": _BELOW_PROGRAM | {"state", "files"},
     "screens": _BELOW_PROGRAM | {"state", "screens"},
-    # The full-screen views show the results windows' figures and save
-    # through the file-name dialog.
-    "views": _BELOW_PROGRAM | {"state", "results", "files", "views"},
+    # The full-screen views show the results windows' figures, save through
+    # the file-name dialog and ask what they need in the dialogs of the
+    # TIPS window (F11: the chooser and the array).
+    "views": _BELOW_PROGRAM | {"state", "results", "dialogs", "files", "views"},
     "shell": _BELOW_PROGRAM | _PROGRAM_PARTS,
     "entry": _BELOW_PROGRAM | _PROGRAM_PARTS,
 }
@@ -68,9 +71,10 @@ MAY_USE = {
 # TEST_FOLDERS maps a test folder to the layer its tests exercise. A test may
 # include what that layer may include, plus the helpers (any file) of its own
 # test folder and the shared helpers right in tests/. The fuzz targets feed
-# the readers of rules, model and platform.
+# the readers of rules, solar, model and platform.
 TEST_FOLDERS = {
     "tests/rules": "rules",
+    "tests/solar": "solar",
     "tests/model": "model",
     "tests/plot": "plot",
     "tests/platform": "platform",
@@ -79,7 +83,7 @@ TEST_FOLDERS = {
     "tests/fuzz": "fuzz",
 }
 TEST_MAY_USE = dict(MAY_USE)
-TEST_MAY_USE["fuzz"] = {"rules", "model", "platform"}
+TEST_MAY_USE["fuzz"] = {"rules", "solar", "model", "platform"}
 # The files right in tests/ are helpers every test may include; they use the
 # standard library (and the test framework) only.
 SHARED_TEST_FOLDER = "tests"

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "model/sky_model.h"
+#include "solar/array_orientation.h"
 #include "state/program.h"
 
 namespace suntally {

@@ -24,8 +24,8 @@ constexpr int boxFrame = frame::doubleTop + frame::shadow + frame::seeThroughSha
 constexpr Attr boxColour = Attr::of(Colour::white, Colour::blue);
 constexpr Attr buttonColour = Attr::of(Colour::lightGrey, Colour::blue);
 
-constexpr int portWindow = 29;
-constexpr int noteWindow = 30;
+constexpr int portWindow = windowId::printerPort;
+constexpr int noteWindow = windowId::printerNote;
 // The NOT READY box: its text, and the lines that say what was tried.
 constexpr int notReadyWidth = 56;
 // A print that takes longer than this shows that the program waits for the
@@ -120,6 +120,7 @@ Sent sendReport(Program& program, const std::string& target, std::string& reason
     bool noteOpen = false;
     bool cancelled = false;
     int shownSeconds = -1;
+    const CtrlXEnds endsHere(program.platform);
     while (job->proceed(waitSliceMs) == PrintJob::State::sending) {
         if (!noteOpen && job->runningMs() >= noteDelayMs) {
             kit.openWindow(16, 9, 65, 15, boxFrame, boxColour, "", noteWindow);
@@ -173,11 +174,14 @@ void printReport(Program& program) {
                 literalText(fromLeft(check.target, notReadyWidth)) + "~" +
                 literalText(fromRight(failed.empty() ? check.reason : failed, notReadyWidth));
             failed.clear();
-            int answer = kit.messageBox3("   retry   ", "  cancel  ", " change port ", boxFrame,
-                                         boxColour,
+            int answer = 0;
+            {
+                const CtrlXEnds endsHere(program.platform);
+                answer = kit.messageBox3("   retry   ", "  cancel  ", " change port ", boxFrame, boxColour,
                                          "PRINTER on port LPT" + portText(program.printerPort) +
                                              " is NOT READY~" + detail,
                                          3, notReadyWidth, buttonColour);
+            }
             if (answer == 1) continue;
             if (answer != 3) return;
             program.printerPort = choosePort(program.kit, program.printerPort);

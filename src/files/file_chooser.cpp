@@ -11,7 +11,7 @@
 namespace suntally {
 namespace {
 
-constexpr int chooserWindow = 6;
+constexpr int chooserWindow = windowId::chooser;
 constexpr int nameWidth = 44;
 constexpr std::size_t maxDirEntries = 50;  // ".." included
 constexpr std::size_t maxFiles = 200;
@@ -148,14 +148,14 @@ struct Chooser {
         std::string name;
         int status = kit.findFile(at.drive + at.directory + "*.*", 16, true, attribute, name);
         if (status != 0 && status != 18) return false;
-        while (status == 0 && folders.size() + newDirs.size() < maxDirEntries) {
+        while (status == 0) {
             name = trimBlanks(name);
             if (attribute == 16 && !name.empty() && name[0] != '.') folders.push_back(name);
             status = kit.findFile("", 16, false, attribute, name);
         }
         status = kit.findFile(at.drive + at.directory + at.mask, 16, true, attribute, name);
         if (status != 0 && status != 18) return false;
-        while (status == 0 && newFiles.size() < maxFiles) {
+        while (status == 0) {
             if (attribute != 16) newFiles.push_back(trimBlanks(name));
             status = kit.findFile("", 16, false, attribute, name);
         }
@@ -172,14 +172,25 @@ struct Chooser {
                                    disk.hostPath(at.drive + at.directory + spelled);
             return clash ? spelled : form;
         };
-        for (const std::string& folder : folders) newDirs.push_back(caseFolded(folder, upperCase(folder)));
+        // Both lists in the order of the names shown, each cut to the
+        // entries it has room for.
+        std::vector<std::string> listed;
+        for (const std::string& folder : folders) listed.push_back(caseFolded(folder, upperCase(folder)));
+        std::stable_sort(listed.begin(), listed.end(), [](const std::string& a, const std::string& b) {
+            return DosFiles::shownName(a) < DosFiles::shownName(b);
+        });
+        for (const std::string& folder : listed) {
+            if (newDirs.size() == maxDirEntries) break;
+            newDirs.push_back(folder);
+        }
         for (std::string& file : newFiles) file = caseFolded(file, lowerCase(file));
-        if (newFiles.empty()) newFiles.push_back(noFiles);
-        newFolderEntries = newDirs.size();
-        appendDrives(newDirs);
         std::stable_sort(newFiles.begin(), newFiles.end(), [](const std::string& a, const std::string& b) {
             return a.substr(0, 12) < b.substr(0, 12);
         });
+        if (newFiles.size() > maxFiles) newFiles.resize(maxFiles);
+        if (newFiles.empty()) newFiles.push_back(noFiles);
+        newFolderEntries = newDirs.size();
+        appendDrives(newDirs);
         return true;
     }
 
@@ -283,13 +294,27 @@ struct Chooser {
         if (current == fileItem || current == dirItem) kit.sendItemCommand(current, 3);
     }
 
+    // The room of rows 1 and 6, from column 2 to the last but one.
+    std::size_t rowWidth() const { return static_cast<std::size_t>(kit.insideWidth(chooserWindow) - 3); }
+
+    // A name as shown, its tail after "..." when it is longer than width.
+    static std::string shownTail(const std::string& name, std::size_t width) {
+        const std::string shown = DosFiles::shownName(name);
+        if (shown.size() <= width) return shown;
+        return "..." + shown.substr(shown.size() - (width - 3));
+    }
+
+    // Row 1: the file in use, centred within the row's room.
+    void showInUse(const std::string& lastFile) {
+        const std::string tail = " currently in use";
+        kit.printCentred(chooserWindow, 1, textAttr, literalText(shownTail(lastFile, rowWidth() - tail.size())) + tail);
+    }
+
     // Row 6: drive and directory, the tail of a path too long for the row.
     void showPlace() {
-        const int width = kit.insideWidth(chooserWindow) - 3;
-        kit.printAt(chooserWindow, 2, 6, textAttr, std::string(static_cast<std::size_t>(width), ' '));
-        std::string shown = DosFiles::shownName(place.drive + place.directory);
-        if (static_cast<int>(shown.size()) > width) shown = "..." + shown.substr(shown.size() - static_cast<std::size_t>(width - 3));
-        kit.printAt(chooserWindow, 2, 6, textAttr, literalText(shown));
+        const std::size_t width = rowWidth();
+        kit.printAt(chooserWindow, 2, 6, textAttr, std::string(width, ' '));
+        kit.printAt(chooserWindow, 2, 6, textAttr, literalText(shownTail(place.drive + place.directory, width)));
     }
 
     // The ok button: a name comes back; a wildcard mask becomes the pattern
@@ -324,7 +349,7 @@ struct Chooser {
                        chooserWindow);
         kit.setWindowColour(chooserWindow, textAttr);
         if (lastFile.empty()) lastFile = "no user file";
-        kit.printCentred(chooserWindow, 1, textAttr, literalText(DosFiles::shownName(lastFile)) + " currently in use");
+        showInUse(lastFile);
         kit.printFormatted(chooserWindow, 2, 4, textAttr, "File \\s7EN\\qame:");
         kit.printFormatted(chooserWindow, 17, 7, textAttr,
                            " \\s7EF\\qiles                        \\s7ED\\qirs/Drives");

@@ -7,7 +7,9 @@ namespace suntally {
 
 bool readAndTake(Program& program, const std::string& name,
                  const std::function<LoadResult(const std::string&)>& take) {
-    if (program.kit.fileExists(name) != 1) {
+    // A folder goes on to be read, whose failure says it is a directory.
+    const int exists = program.kit.fileExists(name);
+    if (exists != 1 && exists != 2) {
         showMessage(program, missingFileMessage(name));
         return false;
     }
@@ -27,15 +29,20 @@ bool readAndTake(Program& program, const std::string& name,
 std::optional<std::string> openOrChoose(Program& program, std::string name, bool chooseFirst, bool mayChoose,
                                         const FileChoice& choice,
                                         const std::function<bool(const std::string&)>& open) {
+    // The name the chooser offers as in use: the one given when it names
+    // the data in use, then each name tried that was missing. A file that
+    // is there but was refused left the data in use as they were.
+    std::string inUse = chooseFirst ? name : std::string();
     for (bool choose = chooseFirst;; choose = true) {
         if (choose) {
             if (!mayChoose) return std::nullopt;
-            if (!name.empty()) choice.lastFile = name;
+            if (!inUse.empty()) choice.lastFile = inUse;
             std::string directory, pattern = choice.pattern;
             name = chooseFile(program, directory, pattern, choice.title, choice.lastFile);
             if (name.empty()) return std::nullopt;
         }
         if (open(name)) return name;
+        if (const int exists = program.kit.fileExists(name); exists != 1 && exists != 2) inUse = name;
     }
 }
 

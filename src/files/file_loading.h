@@ -26,8 +26,9 @@ struct FileChoice {
 };
 
 // Tries name first unless chooseFirst, then each name chosen, until open
-// accepts one (its name is returned) or the user cancels. The name last
-// tried is the chooser's "currently in use" text next time. Without
+// accepts one (its name is returned) or the user cancels. With chooseFirst
+// name is the one in use; the chooser names it, or the name last tried
+// that was missing, as "currently in use" (a refused file is not). Without
 // mayChoose the chooser is never offered: nothing is returned where it
 // would be.
 std::optional<std::string> openOrChoose(Program& program, std::string name, bool chooseFirst, bool mayChoose,

@@ -6,6 +6,9 @@
 
 namespace suntally {
 
+// Every text fits the box: a name too long for the rows left keeps its tail
+// behind "...".
+
 // The quoted "does not exist" message of the loaders.
 std::string missingFileMessage(const std::string& name);
 // A drive that is not present ("B:").

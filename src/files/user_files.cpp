@@ -43,21 +43,29 @@ bool openUserFile(Program& program, const std::string& name) {
 }
 
 bool selectUserFile(Program& program, const std::string& first) {
-    // The name being tried; userFileName follows only a successful load, so
-    // a cancelled choice keeps offering the file in use.
-    // The chooser names the file last tried as currently in use: the one in
-    // use, the first file (DEFAULT.USR at start-up), then each name chosen
-    // that failed.
+    // userFileName follows only a successful load, so a cancelled choice
+    // keeps offering the file in use. The chooser names as currently in use
+    // the file in use, or the first file (DEFAULT.USR at start-up) or a
+    // name chosen when it was missing; never a file that was refused.
     return openOrChoose(program, first.empty() ? program.userFileName : first, first.empty(), true,
                         FileChoice{"*.usr", "SELECT USER FILE", program.lastUserFile},
                         [&program](const std::string& tried) { return openUserFile(program, tried); })
         .has_value();
 }
 
-LoadedFiles loadUserFileAndData(Program& program, const UserFileLoad& request) {
+namespace {
+
+LoadedFiles loadFiles(Program& program, const UserFileLoad& request) {
     LoadedFiles loaded;
+    const SystemDescription before = program.system;
     loaded.userFile = request.mayChoose ? selectUserFile(program, request.userFile)
                                         : openUserFile(program, request.userFile);
+    // The user file names its data files; until they load, the data in use
+    // are those of the files named before.
+    if (loaded.userFile) {
+        program.lastModuleFile = before.moduleFileName;
+        program.lastWireFile = before.wireFileName;
+    }
     if (!request.mayChoose) {
         if (!loaded.userFile || program.system.moduleFileName.empty()) return loaded;
         loaded.moduleFile = loadModuleFile(program, DataFileSource::namedOnly);
@@ -71,6 +79,17 @@ LoadedFiles loadUserFileAndData(Program& program, const UserFileLoad& request) {
     const DataFileSource source = loaded.userFile ? DataFileSource::named : DataFileSource::chooser;
     loaded.moduleFile = loadModuleFile(program, source);
     loaded.wireFile = loadWireFile(program, source);
+    return loaded;
+}
+
+}  // namespace
+
+LoadedFiles loadUserFileAndData(Program& program, const UserFileLoad& request) {
+    const LoadedFiles loaded = loadFiles(program, request);
+    // The conditions of a user file meet their module file only here: the
+    // module file's own temperature and irradiance are its own conditions,
+    // as the dialog and the command line take them.
+    if (loaded.userFile) applyConditions(program, settledConditions(program.moduleFile, program.conditions));
     return loaded;
 }
 

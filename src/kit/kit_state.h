@@ -204,7 +204,7 @@ struct KitState {
     void draw(Item& item, ListItem& list, bool focused);
     void draw(Item& item, EditItem& field, bool focused);
     void drawCheckBox(const Item& item, const CheckBoxItem& box);
-    void drawList(const Item& item, const ListItem& list);
+    void drawList(const Item& item, const ListItem& list, bool focused);
     bool itemHit(const Item& item, int column, int row) const;  // inside position
     void showCursor();
     void setFocus(int number);

@@ -63,9 +63,11 @@ int defineList(KitState& s, bool columnList, int number, int column, int row, in
 
 }  // namespace
 
-void KitState::draw(Item& item, ListItem& list, bool) { drawList(item, list); }
+void KitState::draw(Item& item, ListItem& list, bool focused) { drawList(item, list, focused); }
 
-void KitState::drawList(const Item& item, const ListItem& list) {
+// The bar stands on the chosen entry only while the list has the focus, so
+// that of two lists the one keys move shows.
+void KitState::drawList(const Item& item, const ListItem& list, bool focused) {
     Window* w = window(set.window);
     if (!w) return;
     const int width = list.columns * list.columnWidth;
@@ -79,7 +81,7 @@ void KitState::drawList(const Item& item, const ListItem& list) {
             const int index = (list.topRow + r) * list.columns + c;
             std::string text = index < n ? list.entries[static_cast<std::size_t>(index)] : "";
             text.resize(static_cast<std::size_t>(list.columnWidth), ' ');
-            const int attr = index < n && index == list.selected ? bar : list.textColour;
+            const int attr = focused && index < n && index == list.selected ? bar : list.textColour;
             for (int i = 0; i < list.columnWidth; ++i)
                 putItemCell(item.column + 1 + c * list.columnWidth + i, item.row + 1 + r,
                             static_cast<unsigned char>(text[static_cast<std::size_t>(i)]), attr);
@@ -161,7 +163,7 @@ KitState::Outcome KitState::listClick(Item& item, ListItem& list, int column, in
         const int index = (list.topRow + y) * list.columns + x / list.columnWidth;
         if (index >= n) return Outcome::handled;
         list.selected = index;
-        drawList(item, list);
+        drawList(item, list, true);
         return Outcome::completed;
     }
     if (x == width && rowCount(list) > list.visibleRows) {
@@ -172,7 +174,7 @@ KitState::Outcome KitState::listClick(Item& item, ListItem& list, int column, in
             key = y - 1 < thumb ? keys::pageUp : keys::pageDown;
         }
         listKey(list, key);
-        drawList(item, list);
+        drawList(item, list, true);
     }
     return Outcome::handled;
 }

@@ -1,5 +1,5 @@
 #include "model/curve_translation.h"
-#include "model/cell_temperature.h"
+#include "solar/cell_temperature.h"
 
 #include <algorithm>
 #include <array>

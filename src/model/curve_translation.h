@@ -46,7 +46,7 @@ struct CurveConditions {
     TranslationParameters parameters;
 };
 
-// cellTemperatureFromAmbient (model/cell_temperature.h) for the float
+// cellTemperatureFromAmbient (solar/cell_temperature.h) for the float
 // values of a conditions record.
 float noctCellTemperature(float ambient, float noct, float irradiance);
 

@@ -1,5 +1,7 @@
 #include "model/data_files.h"
 
+#include <vector>
+
 #include "rules/data_items.h"
 #include "rules/text_ops.h"
 
@@ -10,15 +12,12 @@ namespace {
 constexpr int maximumRows = gaugeSlots - 1;  // the slot behind the last row ends the table
 constexpr std::size_t labelWidth = 4;
 
-LoadResult refuse(const char* reason) { return {false, reason}; }
+LoadResult refuse(const std::string& reason) { return {false, reason}; }
 
 // Text files hold printable bytes, tabs, line ends, form feeds and the DOS
-// end-of-file mark, and may end in the NUL padding some editors leave. A
-// NUL with an item behind it would end a number early (1 NUL 2 read as 1)
-// or vanish from a name, so it makes the file one that is not text.
+// end-of-file mark, and may hold the NUL some editors leave: NUL is never
+// part of a text item, and one inside a number refuses the file (checkRead).
 bool isTextFile(std::string_view bytes) {
-    const std::size_t nul = bytes.find('\0');
-    if (nul != std::string_view::npos && !DataItemReader(bytes.substr(nul)).atEnd()) return false;
     for (const char byte : bytes) {
         const auto c = static_cast<unsigned char>(byte);
         if (c < 32 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != 26 && c != 0)
@@ -38,14 +37,16 @@ const char* const isEmpty = "is empty";
 // the reading then ended, the quote is what the user has to mend.
 const char* const openQuote = "has a quote that is never closed";
 LoadResult refuse(const DataItemReader& reader, const char* reason) {
-    return refuse(reader.unclosedQuote() ? openQuote : reason);
+    return refuse(std::string(reader.unclosedQuote() ? openQuote : reason));
 }
 
-// What a file read to its end may still hold: an open quote, or a number
-// that would enter the form and the calculation as infinity.
+// What a file read to its end may still hold: an open quote, a number
+// that would enter the form and the calculation as infinity, or one that a
+// NUL splits.
 LoadResult checkRead(const DataItemReader& reader) {
     if (reader.unclosedQuote()) return refuse(openQuote);
     if (reader.numberTooLarge()) return refuse("holds a number that is too large");
+    if (reader.nulInNumber()) return refuse("has a NUL character inside a number");
     return {true, {}};
 }
 
@@ -159,29 +160,62 @@ LoadResult readEnergy(DataItemReader& reader, EnergySettings& fresh) {
         return refuse(reader, "has an ENERGY line with fewer than five items");
     if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
     if (fresh.weatherFile.empty()) return refuse("has an ENERGY line without a weather file");
-    if (!tiltRange.holds(tilt)) return refuse("has an ENERGY line with a tilt outside 0 to 90");
-    if (!azimuthRange.holds(azimuth)) return refuse("has an ENERGY line with an azimuth outside 0 to 360");
-    if (!albedoRange.holds(albedo)) return refuse("has an ENERGY line with an albedo outside 0 to 1");
+    const struct {
+        float value;
+        ValueRange range;
+        const char* what;
+    } settings[] = {{tilt, tiltRange, "a tilt"}, {azimuth, azimuthRange, "an azimuth"}, {albedo, albedoRange, "an albedo"}};
+    for (const auto& setting : settings)
+        if (!setting.range.holds(setting.value))
+            return refuse(std::string("has an ENERGY line with ") + setting.what + " outside " + rangeWords(setting.range));
     fresh.array = {tilt, azimuth, albedo};
     return {true, {}};
 }
 
-// The lines behind the twelve items: CONDITIONS and then ENERGY, each at
-// most once.
-LoadResult readExtensions(DataItemReader& reader, CurveConditions& conditions, EnergySettings& energy) {
-    if (reader.atEnd()) return {true, {}};
-    std::string tag;
-    reader.readText(tag);
-    if (tag == conditionsTag) {
-        if (const LoadResult read = readConditions(reader, conditions); !read.ok) return read;
-        if (reader.atEnd()) return {true, {}};
-        reader.readText(tag);
-        if (tag != energyTag) return refuse(reader, "holds more items behind its CONDITIONS line");
-    } else if (tag != energyTag) {
-        return refuse(reader, "has a second line that is not a CONDITIONS line");
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The lines behind the line that holds item 12; what follows item 12 on its
+// own line is not read.
+std::vector<std::string_view> linesBehindTwelveItems(std::string_view bytes, std::size_t position) {
+    std::size_t at = position;
+    if (at > 0 && !isLineEnd(bytes[at - 1]))
+        while (at < bytes.size() && !isLineEnd(bytes[at])) ++at;
+    std::vector<std::string_view> lines;
+    while (at < bytes.size()) {
+        if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
+        if (isLineEnd(bytes[at])) ++at;
+        const std::size_t start = at;
+        while (at < bytes.size() && !isLineEnd(bytes[at])) ++at;
+        lines.push_back(bytes.substr(start, at - start));
     }
-    if (const LoadResult read = readEnergy(reader, energy); !read.ok) return read;
-    if (!reader.atEnd()) return refuse("holds more items behind its ENERGY line");
+    return lines;
+}
+
+// The lines the program writes behind the twelve items, known by their
+// first item: CONDITIONS and ENERGY, each at most once and each on a line
+// of its own. Any other line is a note of the user's and is not read.
+LoadResult readExtensions(std::string_view bytes, std::size_t position, CurveConditions& conditions,
+                          EnergySettings& energy) {
+    bool seenConditions = false, seenEnergy = false;
+    for (const std::string_view line : linesBehindTwelveItems(bytes, position)) {
+        DataItemReader reader(line);
+        std::string tag;
+        if (reader.atEnd() || !reader.readText(tag)) continue;
+        // A tag that lost its closing quote took in its whole line.
+        if (reader.unclosedQuote() && (tag.rfind(conditionsTag, 0) == 0 || tag.rfind(energyTag, 0) == 0))
+            return refuse(openQuote);
+        if (tag == conditionsTag) {
+            if (seenConditions) return refuse("has two CONDITIONS lines");
+            seenConditions = true;
+            if (const LoadResult read = readConditions(reader, conditions); !read.ok) return read;
+            if (!reader.atEnd()) return refuse("has a CONDITIONS line with more than twelve items");
+        } else if (tag == energyTag) {
+            if (seenEnergy) return refuse("has two ENERGY lines");
+            seenEnergy = true;
+            if (const LoadResult read = readEnergy(reader, energy); !read.ok) return read;
+            if (!reader.atEnd()) return refuse("has an ENERGY line with more than five items");
+        }
+    }
     return {true, {}};
 }
 
@@ -210,7 +244,8 @@ LoadResult parseUserFile(std::string_view bytes, SystemDescription& system, Curv
     if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
     CurveConditions freshConditions;
     EnergySettings freshEnergy;
-    if (const LoadResult read = readExtensions(reader, freshConditions, freshEnergy); !read.ok) return read;
+    if (const LoadResult read = readExtensions(bytes, reader.position(), freshConditions, freshEnergy); !read.ok)
+        return read;
     system = std::move(fresh);
     conditions = freshConditions;
     energy = std::move(freshEnergy);

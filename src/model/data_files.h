@@ -7,7 +7,7 @@
 
 #include "model/curve_translation.h"
 #include "model/records.h"
-#include "model/sky_model.h"
+#include "solar/array_orientation.h"
 
 namespace suntally {
 
@@ -39,8 +39,9 @@ std::string userFileLine(const SystemDescription& system);
 // cell temperature, 1 ambient and NOCT), cell temperature, ambient
 // temperature, NOCT, alpha %/C, beta %/C, a, series resistance, curve
 // correction. A reader of the twelve items alone never sees it. Without the
-// line the conditions are the file's own; a line that does not read as
-// such refuses the file, and neither record changes.
+// line the conditions are the file's own; a CONDITIONS line that does not
+// read as such refuses the file, and neither record changes. Whatever else
+// follows item 12 (more items on its line, lines of notes) is not read.
 LoadResult parseUserFile(std::string_view bytes, SystemDescription& system, CurveConditions& conditions);
 // One line when the conditions are the module file's own, byte for byte
 // what userFileLine writes; else that line and the CONDITIONS line.
@@ -55,9 +56,10 @@ struct EnergySettings {
 
 // Behind the twelve items (and the CONDITIONS line, when there is one) an
 // "ENERGY" line: the weather file name, tilt (0 to 90), azimuth (0 to 360)
-// and albedo (0 to 1). Each line at most once, CONDITIONS first; anything
-// else refuses the file and no record changes. Without the line the
-// settings come back with an empty name.
+// and albedo (0 to 1). Each line is known by its first item and stands at
+// most once, on a line of its own; one that does not read as such refuses
+// the file and no record changes. Other lines are not read. Without the
+// line the settings come back with an empty name.
 LoadResult parseUserFile(std::string_view bytes, SystemDescription& system, CurveConditions& conditions,
                          EnergySettings& energy);
 // The ENERGY line follows only when the settings name a weather file.

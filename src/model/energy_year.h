@@ -23,8 +23,8 @@
 
 #include "model/curve_translation.h"
 #include "model/records.h"
-#include "model/sky_model.h"
-#include "model/weather_file.h"
+#include "solar/sky_model.h"
+#include "solar/weather_file.h"
 
 namespace suntally {
 

@@ -141,7 +141,7 @@ char cp437Ascii(std::uint8_t code) {
         case 231: return 't';
         case 232: return 'F';
         case 233: return 'T';
-        case 234: return 'O';
+        case 234: return 'R';  // ohms, as resistor codes write them: an O would read as a 0
         case 235: return 'd';
         case 236: return '8';
         case 237: return 'f';

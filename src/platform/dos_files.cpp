@@ -235,7 +235,9 @@ std::string temporaryName(const std::string& folder, const std::string& name, un
     return joinHost(folder, "." + name + "." + suffix);
 }
 
-bool writeAll(int fd, const std::string& bytes, int& error) {
+// The bytes in one write where the system takes them so, going on where a
+// short write stopped.
+bool writeBytes(int fd, const std::string& bytes, int& error) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
@@ -246,6 +248,11 @@ bool writeAll(int fd, const std::string& bytes, int& error) {
         }
         done += static_cast<std::size_t>(n);
     }
+    return true;
+}
+
+bool writeAll(int fd, const std::string& bytes, int& error) {
+    if (!writeBytes(fd, bytes, error)) return false;
     if (fsync(fd) != 0) {
         error = errno;
         return false;
@@ -333,6 +340,13 @@ bool writeNewFile(const std::string& path, const std::string& bytes, bool replac
 }
 
 }  // namespace
+
+bool writeStandardOutput(const std::string& bytes, std::string& reason) {
+    int error = 0;
+    if (writeBytes(STDOUT_FILENO, bytes, error)) return true;
+    reason = reasonOf(error);
+    return false;
+}
 
 std::string reasonOf(int error) {
     std::string text = std::strerror(error);

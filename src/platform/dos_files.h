@@ -93,4 +93,10 @@ private:
 // abbreviation keeps its capitals.
 std::string reasonOf(int error);
 
+// Writes a whole output (a picture, an export) to standard output in one
+// write where the system takes it so, rather than in the pieces of a
+// buffered stream, so that a reader never sees part of it. false with the
+// reason on failure.
+bool writeStandardOutput(const std::string& bytes, std::string& reason);
+
 }  // namespace suntally

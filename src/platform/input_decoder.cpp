@@ -174,7 +174,7 @@ InputDecoder::Result InputDecoder::decode(InputEvent& event, std::size_t& used) 
     }
     if (c == 0) return Result::skip;  // Ctrl+Space: no key of the PC's
     if (c < 32) {
-        event = keyEvent(c);
+        event = keyEvent(keys::secondWayKey(c));
         return Result::event;
     }
     return decodeText(event, used);

@@ -1,8 +1,15 @@
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <chrono>
 
+#include "platform/key_codes.h"
+
 namespace suntally {
+
+namespace {
+bool endsAtOnce(const InputEvent& e) { return e.kind == InputEvent::Kind::key && e.key == keys::ctrlX; }
+}  // namespace
 
 int Platform::counterOf(int button) {
     switch (button) {
@@ -34,7 +41,15 @@ InputEvent Platform::nextEvent() {
     }
     InputEvent event = queue_.front();
     queue_.pop_front();
+    if (ctrlXEnds_ > 0 && endsAtOnce(event)) throw EndAtOnce{};
     return event;
+}
+
+void Platform::endOnCtrlX() {
+    InputEvent event;
+    while (readInput(false, event)) record(event);
+    if (ctrlXEnds_ == 0) return;
+    if (std::any_of(queue_.begin(), queue_.end(), endsAtOnce)) throw EndAtOnce{};
 }
 
 bool Platform::pollEvent(InputEvent& event) {
@@ -45,6 +60,7 @@ bool Platform::pollEvent(InputEvent& event) {
     }
     event = queue_.front();
     queue_.pop_front();
+    if (ctrlXEnds_ > 0 && endsAtOnce(event)) throw EndAtOnce{};
     return true;
 }
 

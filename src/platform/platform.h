@@ -46,6 +46,10 @@ struct ScriptEnded : std::runtime_error {
     ScriptEnded() : std::runtime_error("input script ended") {}
 };
 
+// Thrown where Ctrl+X ends the program at once (see CtrlXEnds); the shell
+// catches it and ends as the main screen's Ctrl+X does.
+struct EndAtOnce {};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -73,7 +77,8 @@ public:
     // throws ScriptEnded when its script is used up.
     InputEvent nextEvent();
     // The next key or mouse press when one has come, without waiting: for
-    // work that goes on while the user may ask to stop it.
+    // work that goes on while the user may ask to stop it. Ctrl+X throws
+    // EndAtOnce where nextEvent does.
     bool pollEvent(InputEvent& event);
     // Presses of a button since its last query (1 and 3 both ask for the
     // right button). Pending input is read first; queued presses of that
@@ -83,6 +88,10 @@ public:
     // the press is not reported again by mouseButtonPress.
     void consumePress(int button);
     virtual bool hasMouse() const = 0;
+    // Throws EndAtOnce when Ctrl+X was typed and a CtrlXEnds lives; reads
+    // what input is waiting, without waiting, and leaves it for the next
+    // reader. For work that reads no keys.
+    void endOnCtrlX();
 
     // --- files, printer, clock --------------------------------------------
     virtual DosFiles& files() = 0;
@@ -97,11 +106,28 @@ protected:
     virtual bool readInput(bool wait, InputEvent& event) = 0;
 
 private:
+    friend class CtrlXEnds;
     void record(const InputEvent& event);
+    int ctrlXEnds_ = 0;  // CtrlXEnds alive
     static int counterOf(int button);
     ScreenBuffer screen_;
     std::deque<InputEvent> queue_;
     MousePress counters_[3];  // left, right, middle
+};
+
+// While one lives, Ctrl+X ends the program at once wherever a key is read
+// (nextEvent throws EndAtOnce) instead of going to the dialog that waits.
+// The views and the waits that came after the main screen's dialogs live
+// in one; those dialogs themselves leave Ctrl+X to the main screen.
+class CtrlXEnds {
+public:
+    explicit CtrlXEnds(Platform& platform) : platform_(platform) { ++platform_.ctrlXEnds_; }
+    ~CtrlXEnds() { --platform_.ctrlXEnds_; }
+    CtrlXEnds(const CtrlXEnds&) = delete;
+    CtrlXEnds& operator=(const CtrlXEnds&) = delete;
+
+private:
+    Platform& platform_;
 };
 
 }  // namespace suntally

@@ -83,6 +83,7 @@ bool ScriptedPlatform::setPaletteRegister(int reg, int value) {
 }
 
 bool ScriptedPlatform::readInput(bool wait, InputEvent& event) {
+
     // Pending input is only handed out to a waiting reader, so a mouse query
     // never pulls later parts of the script forward; a key pressed while
     // the program works is there for any reader.

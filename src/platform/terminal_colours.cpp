@@ -137,7 +137,58 @@ int nearestOf(Rgb rgb, int first, int last) {
     return best;
 }
 
+// A colour moved toward white (towards > 0) or black by the fraction
+// |towards|: its hue stays, its lightness changes.
+Rgb towardLightness(Rgb c, double towards) {
+    const int target = towards > 0 ? 255 : 0;
+    const double t = std::abs(towards);
+    auto mix = [&](int v) { return static_cast<int>(std::lround(v + (target - v) * t)); };
+    return Rgb{mix(c.r), mix(c.g), mix(c.b)};
+}
+
 }  // namespace
+
+Rgb terminalColourRgb(int colour, int colours) {
+    if (colours > 256) return Rgb{(colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF};
+    return indexedRgb(colour);
+}
+
+// On 256 and direct colours the palette's colour itself where it reads on
+// the background shown. Else, on direct colours, the least lighter or
+// darker colour of its hue that reads (white or black always does); on 256,
+// whose cube has few dark or light tones of a hue, the colour that reads and
+// lies nearest in hue and saturation, lightness weighing half.
+int readableForeground(Rgb foreground, Rgb background, Rgb shownBackground, int colours) {
+    const int nearest = nearestTerminalColour(foreground, colours);
+    if (foreground == background) return nearestTerminalColour(background, colours);
+    auto reads = [&](int c) {
+        return contrast(terminalColourRgb(c, colours), shownBackground) >= readableContrast;
+    };
+    if (reads(nearest)) return nearest;
+    if (colours <= 256) {
+        const Lab want = labOf(foreground);
+        int best = nearest;
+        double bestDistance = -1;
+        for (int c = 16; c < 256; ++c) {
+            if (!reads(c)) continue;
+            const Lab have = labOf(indexedRgb(c));
+            const double d = (have.l - want.l) * (have.l - want.l) / 4 + (have.a - want.a) * (have.a - want.a) +
+                             (have.b - want.b) * (have.b - want.b);
+            if (bestDistance < 0 || d < bestDistance) {
+                best = c;
+                bestDistance = d;
+            }
+        }
+        return best;
+    }
+    constexpr int steps = 256;
+    for (int step = 1; step <= steps; ++step)
+        for (int direction : {1, -1}) {
+            const int c = nearestTerminalColour(towardLightness(foreground, direction * double(step) / steps), colours);
+            if (reads(c)) return c;
+        }
+    return nearest;
+}
 
 int nearestTerminalColour(Rgb rgb, int colours) {
     if (colours > 256) return (rgb.r << 16) | (rgb.g << 8) | rgb.b;
@@ -154,8 +205,8 @@ TerminalStyle colourStyle(std::uint8_t attr, const int palette[16], int colours,
     }
     Rgb fgRgb = paletteRgb(palette[fg]), bgRgb = paletteRgb(palette[bg]);
     if (colours >= 256) {
-        style.foreground = nearestTerminalColour(fgRgb, colours);
         style.background = nearestTerminalColour(bgRgb, colours);
+        style.foreground = readableForeground(fgRgb, bgRgb, terminalColourRgb(style.background, colours), colours);
     } else if (colours >= 16) {
         std::tie(style.foreground, style.background) = ansiPair(fgRgb, bgRgb, 16);
     } else {

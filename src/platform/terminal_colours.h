@@ -22,6 +22,14 @@ extern const int standardPalette[16];
 // grey ramp, 16-255; 0-15 vary between terminals) or more (direct colour
 // 0xRRGGBB).
 int nearestTerminalColour(Rgb rgb, int colours);
+// What a terminal colour of a 256-colour (16-255) or direct-colour terminal shows.
+Rgb terminalColourRgb(int colour, int colours);
+// The terminal colour text of the given colour is shown in on a background
+// (as the attribute has it, and as the terminal shows it) on 256 or direct
+// colours: the nearest colour where the two read (a contrast of 3:1 or
+// more), else the nearest of the same hue made just light or dark enough.
+// The same colour as the background stays so: it hides what it writes.
+int readableForeground(Rgb foreground, Rgb background, Rgb shownBackground, int colours);
 
 // How one attribute byte is shown.
 struct TerminalStyle {
@@ -40,6 +48,7 @@ struct TerminalStyle {
 // colours the background is the nearest ANSI colour and the foreground the
 // nearest one that reads on it (contrast of 3:1 or more in both default
 // palettes); on 8 colours a bright foreground is its dark colour in bold.
+// On 256 and direct colours the foreground is readableForeground's.
 TerminalStyle colourStyle(std::uint8_t attr, const int palette[16], int colours, bool blinkingOff);
 // The style a monochrome screen gives an attribute: invisible when the
 // foreground equals the background, underline for foreground 1 on 0 (9 bright),

@@ -317,6 +317,9 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
 }
 
 TerminalPlatform::~TerminalPlatform() {
+    // Ending without setVideoMode (Ctrl+X) leaves no more of the program's
+    // screen behind than the end through the closing screen does.
+    if (active_) giveBack();
     restoreTerminal();
     if (exitRestore == this) exitRestore = nullptr;
     if (screenHandle_) delscreen(static_cast<SCREEN*>(screenHandle_));
@@ -604,6 +607,12 @@ void TerminalPlatform::setVideoMode(int) {
     for (int i = 0; i < 16; ++i) palette_[i] = standardPalette[i];
     monoMapping_ = false;
     stylesChanged();
+    giveBack();
+}
+
+// The end of the program, whichever way it comes (F10, Ctrl+X): the
+// program's screen cleared, then the terminal's own modes and screen back.
+void TerminalPlatform::giveBack() {
     const bool wasActive = active_;
     if (active_) {
         set_term(static_cast<SCREEN*>(screenHandle_));
@@ -654,7 +663,7 @@ bool TerminalPlatform::readInput(bool wait, InputEvent& event) {
         while (decoder_.next(raw, static_cast<int>(nowMs() - lastByteMs_))) {
             if (tooSmall_ && raw.kind == InputEvent::Kind::key && raw.key == keys::ctrlX) {
                 // Whatever dialog is waiting, Ctrl+X ends the program at once.
-                restoreTerminal();
+                giveBack();
                 std::exit(0);
             }
             raw.timeMs = nowMs();

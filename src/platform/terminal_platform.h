@@ -68,6 +68,7 @@ protected:
 
 private:
     void enterProgramMode();
+    void giveBack();
     void resumeAfterRestore();
     void handleSignals();
     void takeTerminalSize();

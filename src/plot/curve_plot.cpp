@@ -108,7 +108,10 @@ CurvePlot describeCurvePlot(const ModuleCurve& curve, const WireTable& wire,
 
     const GaugeResult& row = results.rows[static_cast<std::size_t>(displayedGauge)];
     plot.hasPanel = true;
-    plot.panel.gauge = wire.rows[static_cast<std::size_t>(displayedGauge)].gauge;
+    auto label = [&wire](int k) { return wire.rows[static_cast<std::size_t>(k)].gauge; };
+    plot.panel.gauge = label(displayedGauge);
+    plot.panel.optimumGauge = label(results.optimumGauge);
+    plot.panel.minimumGauge = label(results.minimumGauge);
     plot.panel.arrayVolts = arrayVolts(system, row);
     plot.panel.arrayAmps = arrayAmps(system, row);
     plot.panel.arrayWatts = row.arrayWatts;
@@ -119,6 +122,11 @@ CurvePlot describeCurvePlot(const ModuleCurve& curve, const WireTable& wire,
     if (plot.tracker) {
         plot.wireLossWatts = f(d(row.wireDrop) * d(row.moduleCurrent) * d(system.parallelModules));
         plot.staticLossWatts = f(d(system.staticDrop) * d(row.moduleCurrent) * d(system.parallelModules));
+        plot.resistiveLossWatts =
+            f((d(row.pathDrop) - d(row.wireDrop)) * d(row.moduleCurrent) * d(system.parallelModules));
+        // As the useable watts are worked out, before the tracker's efficiency.
+        plot.trackerWatts =
+            f(d(row.arrayWatts) - d(row.moduleCurrent) * d(row.totalDrop) * d(system.parallelModules));
         return plot;
     }
     // The voltage the battery side needs at array current I; the pass accepts

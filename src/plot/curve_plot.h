@@ -35,6 +35,8 @@ struct GaugeDot {
 // The displayed gauge's figures, the values the results window shows.
 struct PlotPanel {
     std::string gauge;
+    std::string optimumGauge;
+    std::string minimumGauge;
     float arrayVolts = 0;
     float arrayAmps = 0;
     float arrayWatts = 0;
@@ -72,9 +74,13 @@ struct CurvePlot {
     PlotPoint maximumPower;      // of the array
     float maximumPowerWatts = 0;
 
-    // MPT mode: watts lost in the wire and in the static drop, displayed gauge.
+    // MPT mode, displayed gauge: the watts lost in the wire, in the static
+    // drop and in the path's own resistance, and the watts that reach the
+    // tracker (the array's watts less all three).
     float wireLossWatts = 0;
     float staticLossWatts = 0;
+    float resistiveLossWatts = 0;
+    float trackerWatts = 0;
 
     bool hasPanel = false;  // false when there are no results to show
     PlotPanel panel;

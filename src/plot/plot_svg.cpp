@@ -44,6 +44,53 @@ private:
     CodePointOf codePoint_;
 };
 
+// How the lines and marks are drawn, in the plot and in its legend.
+constexpr const char* curveStroke = "stroke=\"#1f5fbf\" stroke-width=\"2\"";
+constexpr const char* fileCurveStroke = "stroke=\"#a0a0a0\" stroke-width=\"1\" stroke-dasharray=\"4 3\"";
+constexpr const char* loadLineStroke = "stroke=\"#c02020\" stroke-width=\"1.5\"";
+constexpr const char* gaugeFill = "#606060";
+constexpr const char* displayedFill = "#c02020";
+constexpr const char* optimumFill = "#d08000";
+
+std::string maximumPowerMark(double cx, double cy) {
+    return "<rect x=\"" + px(cx - 5) + "\" y=\"" + px(cy - 5) +
+           "\" width=\"10\" height=\"10\" fill=\"none\" stroke=\"#208020\" stroke-width=\"2\"/>";
+}
+
+// A gauge's dot; ringed for the minimum gauge; inside: what the circle holds.
+std::string dotMark(double cx, double cy, double radius, const std::string& fill, bool ringed,
+                    const std::string& inside) {
+    return "<circle cx=\"" + px(cx) + "\" cy=\"" + px(cy) + "\" r=\"" + number(radius, 1) + "\" fill=\"" + fill +
+           "\"" + (ringed ? " stroke=\"black\" stroke-width=\"1.5\"" : "") + ">" + inside + "</circle>";
+}
+
+struct Pixel {
+    double x = 0;
+    double y = 0;
+};
+
+// Whether the segments ab and cd cross at a point inside both.
+bool segmentsCross(Pixel a, Pixel b, Pixel c, Pixel d) {
+    auto side = [](Pixel p, Pixel q, Pixel r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    const double abc = side(a, b, c), abd = side(a, b, d), cda = side(c, d, a), cdb = side(c, d, b);
+    return ((abc > 0 && abd < 0) || (abc < 0 && abd > 0)) && ((cda > 0 && cdb < 0) || (cda < 0 && cdb > 0));
+}
+
+// The smallest y (the highest point) of a line, in pixels, between x = from
+// and x = to; below the plot when it has no point there.
+double highestOver(const std::vector<Pixel>& line, double from, double to) {
+    double best = plotBottom;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const Pixel a = line[i], b = line[i + 1 < line.size() ? i + 1 : i];
+        if (std::max(a.x, b.x) < from || std::min(a.x, b.x) > to) continue;
+        for (double at : {std::max(std::min(a.x, b.x), from), std::min(std::max(a.x, b.x), to)}) {
+            const double share = b.x != a.x ? (at - a.x) / (b.x - a.x) : 0;
+            best = std::min(best, a.y + share * (b.y - a.y));
+        }
+    }
+    return best;
+}
+
 std::string trimmed(const std::string& text) { return svgTrimmed(text); }
 
 }  // namespace
@@ -76,8 +123,8 @@ std::string curvePlotSvg(const CurvePlot& plot, CodePointOf codePoint) {
     system += ", " + writer.text(trimmed(plot.wireTitle));
     svg += "<text class=\"title\" x=\"" + std::to_string(width / 2) +
            "\" y=\"24\" text-anchor=\"middle\" font-size=\"16\" font-weight=\"bold\">" +
-           writer.text(trimmed(plot.moduleTitle)) + " at " + number(plot.temperature, 1) + " &#176;C, " +
-           number(plot.irradiance, 0) + " W/m&#178;</text>\n";
+           writer.text(trimmed(plot.moduleTitle)) + " at " + trimBlanks(numberText(plot.temperature)) + " &#176;C, " +
+           trimBlanks(numberText(plot.irradiance)) + " W/m&#178;</text>\n";
     svg += "<text class=\"system\" x=\"" + std::to_string(width / 2) + "\" y=\"42\" text-anchor=\"middle\">" +
            system + "</text>\n";
 
@@ -109,112 +156,158 @@ std::string curvePlotSvg(const CurvePlot& plot, CodePointOf codePoint) {
 
     // The curve and the load line.
     if (!plot.fileCurve.empty()) {
-        svg += "<polyline class=\"file-curve\" fill=\"none\" stroke=\"#a0a0a0\" stroke-width=\"1\" "
-               "stroke-dasharray=\"4 3\" points=\"";
+        svg += "<polyline class=\"file-curve\" fill=\"none\" " + std::string(fileCurveStroke) + " points=\"";
         for (std::size_t i = 0; i < plot.fileCurve.size(); ++i) svg += (i ? " " : "") + at(plot.fileCurve[i]);
         svg += "\"/>\n";
     }
     if (!plot.curve.empty()) {
-        svg += "<polyline class=\"curve\" fill=\"none\" stroke=\"#1f5fbf\" stroke-width=\"2\" points=\"";
+        svg += "<polyline class=\"curve\" fill=\"none\" " + std::string(curveStroke) + " points=\"";
         for (std::size_t i = 0; i < plot.curve.size(); ++i) svg += (i ? " " : "") + at(plot.curve[i]);
         svg += "\"/>\n";
     }
     if (plot.hasLoadLine) {
         svg += "<line class=\"load-line\" x1=\"" + px(x(plot.lineFrom.volts)) + "\" y1=\"" +
                px(y(plot.lineFrom.amps)) + "\" x2=\"" + px(x(plot.lineTo.volts)) + "\" y2=\"" +
-               px(y(plot.lineTo.amps)) + "\" stroke=\"#c02020\" stroke-width=\"1.5\"/>\n";
+               px(y(plot.lineTo.amps)) + "\" " + loadLineStroke + "/>\n";
     }
 
-    // The maximum power point.
-    svg += "<g class=\"maximum-power\"><rect x=\"" + px(x(plot.maximumPower.volts) - 5) + "\" y=\"" +
-           px(y(plot.maximumPower.amps) - 5) + "\" width=\"10\" height=\"10\" fill=\"none\" stroke=\"#208020\" "
-           "stroke-width=\"2\"/><text x=\"" + px(x(plot.maximumPower.volts) + 8) + "\" y=\"" +
-           px(y(plot.maximumPower.amps) - 8) + "\" fill=\"#208020\">max. power " +
-           figure(plot.maximumPowerWatts, 2, 8) + " W</text></g>\n";
+    // The maximum power point: the mark alone, its watts in the legend, so
+    // that no text lies over the curve, the dots or their lines.
+    svg += "<g class=\"maximum-power\">" + maximumPowerMark(x(plot.maximumPower.volts), y(plot.maximumPower.amps)) +
+           "</g>\n";
 
     // The gauges' dots. Thick gauges work close together, so the labels
-    // stand in two rows above the curve, spread apart, each joined to its dot
-    // by a thin line.
+    // stand in a row above the dots and the curves, spread apart in the
+    // dots' order, each joined to its dot by a thin line; in two rows, one
+    // label in each by turns, when one row cannot hold them all.
     std::vector<double> labelX;
-    double highestDot = plotBottom;
-    for (const GaugeDot& dot : plot.dots) {
-        labelX.push_back(x(dot.at.volts));
-        highestDot = std::min(highestDot, y(dot.at.amps));
-    }
+    for (const GaugeDot& dot : plot.dots) labelX.push_back(x(dot.at.volts));
     constexpr double labelSpacing = 30;  // pixels between labels of one row
-    for (std::size_t i = 2; i < labelX.size(); ++i) labelX[i] = std::max(labelX[i], labelX[i - 2] + labelSpacing);
-    if (labelX.size() > 1) labelX[1] = std::max(labelX[1], labelX[0] + labelSpacing / 2);
-    for (std::size_t i = 3; i < labelX.size(); ++i) labelX[i] = std::max(labelX[i], labelX[i - 1] + labelSpacing / 2);
-    if (!labelX.empty() && labelX.back() > plotRight - 10) {
-        const double excess = labelX.back() - (plotRight - 10);
-        for (double& position : labelX) position -= excess;
+    constexpr double firstLabel = plotLeft + 14, lastLabel = plotRight - 14;
+    const int rows = labelX.size() < 2 || static_cast<double>(labelX.size() - 1) * labelSpacing <= lastLabel - firstLabel ? 1 : 2;
+    const double step = labelSpacing / rows;
+    for (std::size_t i = 0; i < labelX.size(); ++i) {
+        labelX[i] = std::max(labelX[i], i ? labelX[i - 1] + step : firstLabel);
     }
-    const double rowY[2] = {std::max(highestDot - 34, plotTop + 12.0), std::max(highestDot - 20, plotTop + 26.0)};
+    for (std::size_t i = labelX.size(); i-- > 0;) {
+        labelX[i] = std::min(labelX[i], i + 1 < labelX.size() ? labelX[i + 1] - step : lastLabel);
+    }
+    double highest = plotBottom;
+    for (const GaugeDot& dot : plot.dots) highest = std::min(highest, y(dot.at.amps));
+    if (!labelX.empty()) {
+        const double from = std::min(labelX.front(), x(plot.dots.front().at.volts)) - 15;
+        const double to = std::max(labelX.back(), x(plot.dots.back().at.volts)) + 15;
+        for (const std::vector<PlotPoint>* points : {&plot.curve, &plot.fileCurve}) {
+            std::vector<Pixel> line;
+            for (const PlotPoint& p : *points) line.push_back({x(p.volts), y(p.amps)});
+            highest = std::min(highest, highestOver(line, from, to));
+        }
+    }
+    std::vector<double> rowY;
+    for (int r = 0; r < rows; ++r) rowY.push_back(std::max(highest - 20 - 14 * (rows - 1 - r), plotTop + 12.0 + 14 * r));
+    // Each dot's line goes to a label place; where two lines would cross,
+    // their dots swap places, which shortens the lines, until none cross.
+    std::vector<Pixel> dotAt, place;
+    for (std::size_t i = 0; i < plot.dots.size(); ++i) {
+        dotAt.push_back({x(plot.dots[i].at.volts), y(plot.dots[i].at.amps)});
+        place.push_back({labelX[i], rowY[i % static_cast<std::size_t>(rows)] + 2});
+    }
+    std::vector<std::size_t> placeOf(plot.dots.size());
+    for (std::size_t i = 0; i < placeOf.size(); ++i) placeOf[i] = i;
+    for (std::size_t pass = 0, swapped = 1; swapped && pass < 4 * placeOf.size() * placeOf.size(); ++pass) {
+        swapped = 0;
+        for (std::size_t i = 0; i < placeOf.size(); ++i)
+            for (std::size_t j = i + 1; j < placeOf.size(); ++j)
+                if (segmentsCross(dotAt[i], place[placeOf[i]], dotAt[j], place[placeOf[j]])) {
+                    std::swap(placeOf[i], placeOf[j]);
+                    swapped = 1;
+                }
+    }
     for (std::size_t i = 0; i < plot.dots.size(); ++i) {
         const GaugeDot& dot = plot.dots[i];
         const std::string label = writer.text(trimmed(dot.label));
         std::string kind = "gauge";
-        std::string fill = "#606060";
+        std::string fill = gaugeFill;
         std::string labelStyle;
         double radius = 3.5;
         if (dot.displayed) {
             kind += " displayed";
-            fill = "#c02020";
+            fill = displayedFill;
             radius = 5.5;
             labelStyle = " fill=\"#c02020\" font-weight=\"bold\"";
         }
         if (dot.optimum) {
             kind += " optimum";
-            if (!dot.displayed) fill = "#d08000";
+            if (!dot.displayed) fill = optimumFill;
             if (!dot.displayed) labelStyle = " fill=\"#d08000\" font-weight=\"bold\"";
         }
         if (dot.minimum) kind += " minimum";
-        const double cx = x(dot.at.volts), cy = y(dot.at.amps);
-        const double ly = rowY[i % 2];
-        svg += "<g class=\"" + kind + "\"><line x1=\"" + px(cx) + "\" y1=\"" + px(cy) + "\" x2=\"" + px(labelX[i]) +
-               "\" y2=\"" + px(ly + 2) + "\" stroke=\"#b0b0b0\" stroke-width=\"0.75\"/>";
-        svg += "<circle cx=\"" + px(cx) + "\" cy=\"" + px(cy) + "\" r=\"" + number(radius, 1) + "\" fill=\"" + fill +
-               "\"" + (dot.minimum ? " stroke=\"black\" stroke-width=\"1.5\"" : "") + "><title>" + label +
-               "</title></circle>";
-        svg += "<text x=\"" + px(labelX[i]) + "\" y=\"" + px(ly) + "\" text-anchor=\"middle\" font-size=\"10\"" +
+        const double cx = dotAt[i].x, cy = dotAt[i].y;
+        const Pixel to = place[placeOf[i]];
+        svg += "<g class=\"" + kind + "\"><line x1=\"" + px(cx) + "\" y1=\"" + px(cy) + "\" x2=\"" + px(to.x) +
+               "\" y2=\"" + px(to.y) + "\" stroke=\"#b0b0b0\" stroke-width=\"0.75\"/>";
+        svg += dotMark(cx, cy, radius, fill, dot.minimum, "<title>" + label + "</title>");
+        svg += "<text x=\"" + px(to.x) + "\" y=\"" + px(to.y - 2) + "\" text-anchor=\"middle\" font-size=\"10\"" +
                labelStyle + ">" + label + "</text></g>\n";
     }
 
-    // The displayed gauge's figures.
+    // The displayed gauge's figures, the gauges that stand out, and what
+    // each line and mark of the picture is.
     if (plot.hasPanel) {
         const PlotPanel& panel = plot.panel;
-        const std::string lines[] = {
-            "Gauge " + writer.text(trimmed(panel.gauge)),
-            figure(panel.arrayVolts, 2, 5) + " V at array",
-            figure(panel.arrayAmps, 3, 7) + " A",
-            figure(panel.arrayWatts, 2, 8) + " W at array",
-            figure(panel.useableWatts, 2, 8) + " useable W",
-            figure(panel.totalDrop, 2, 5) + " V total drop",
-            "$" + figure(panel.costPerUseableWatt, 2, 6) + " per useable W",
-        };
-        std::string optimum, minimum;
-        for (const GaugeDot& dot : plot.dots) {
-            if (dot.optimum) optimum = writer.text(trimmed(dot.label));
-            if (dot.minimum) minimum = writer.text(trimmed(dot.label));
-        }
-        svg += "<g class=\"panel\">\n";
+        const int left = plotRight + 20;
         int row = plotTop + 10;
-        for (const std::string& line : lines) {
-            svg += "<text x=\"" + std::to_string(plotRight + 20) + "\" y=\"" + std::to_string(row) + "\">" + line +
+        auto line = [&](const std::string& text, const std::string& style = std::string()) {
+            svg += "<text x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(row) + "\"" + style + ">" + text +
                    "</text>\n";
             row += 20;
+        };
+        svg += "<g class=\"panel\">\n";
+        line("Gauge " + writer.text(trimmed(panel.gauge)));
+        line(figure(panel.arrayVolts, 2, 5) + " V at array");
+        line(figure(panel.arrayAmps, 3, 7) + " A");
+        line(figure(panel.arrayWatts, 2, 8) + " W at array");
+        line(figure(panel.useableWatts, 2, 8) + " useable W");
+        line(figure(panel.totalDrop, 2, 5) + " V total drop");
+        line("$" + figure(panel.costPerUseableWatt, 2, 6) + " per useable W");
+        if (plot.tracker) {
+            // From the array's watts the three losses go; the rest reaches
+            // the tracker, which makes the useable watts of it.
+            row += 6;
+            line(figure(plot.wireLossWatts, 2, 8) + " W lost in wire");
+            line(figure(plot.staticLossWatts, 2, 8) + " W lost in static drop");
+            line(figure(plot.resistiveLossWatts, 2, 8) + " W lost in resistive drop");
+            line(figure(plot.trackerWatts, 2, 8) + " W into the MPT");
         }
-        if (!plot.tracker) {
-            svg += "<text x=\"" + std::to_string(plotRight + 20) + "\" y=\"" + std::to_string(row + 10) +
-                   "\" fill=\"#d08000\" font-weight=\"bold\">Optimum gauge " + optimum + "</text>\n";
-            svg += "<text x=\"" + std::to_string(plotRight + 20) + "\" y=\"" + std::to_string(row + 30) +
-                   "\">Minimum gauge " + minimum + " (ringed)</text>\n";
+        row += 6;
+        line("Optimum gauge " + writer.text(trimmed(panel.optimumGauge)), " fill=\"#d08000\" font-weight=\"bold\"");
+        line("Minimum gauge " + writer.text(trimmed(panel.minimumGauge)));
+        svg += "</g>\n";
+
+        svg += "<g class=\"legend\" font-size=\"11\">\n";
+        row += 6;
+        auto entry = [&](const std::string& mark, const std::string& text) {
+            svg += "<g>" + mark + "<text x=\"" + std::to_string(left + 26) + "\" y=\"" + std::to_string(row + 4) +
+                   "\">" + text + "</text></g>\n";
+            row += 18;
+        };
+        auto stroke = [&](const std::string& style) {
+            return "<line x1=\"" + std::to_string(left) + "\" y1=\"" + std::to_string(row) + "\" x2=\"" +
+                   std::to_string(left + 20) + "\" y2=\"" + std::to_string(row) + "\" " + style + "/>";
+        };
+        const double mid = left + 10;
+        entry(stroke(curveStroke), "array curve");
+        if (!plot.fileCurve.empty()) entry(stroke(fileCurveStroke), "module file's own curve");
+        if (plot.tracker) {
+            entry(dotMark(mid, row, 5.5, displayedFill, false, ""), "displayed gauge");
         } else {
-            svg += "<text x=\"" + std::to_string(plotRight + 20) + "\" y=\"" + std::to_string(row + 10) + "\">" +
-                   figure(plot.wireLossWatts, 2, 8) + " W lost in wire</text>\n";
-            svg += "<text x=\"" + std::to_string(plotRight + 20) + "\" y=\"" + std::to_string(row + 30) + "\">" +
-                   figure(plot.staticLossWatts, 2, 8) + " W lost in static drop</text>\n";
+            entry(stroke(loadLineStroke), "battery side's line");
+            entry(dotMark(mid, row, 5.5, displayedFill, false, ""), "displayed gauge");
+            entry(dotMark(mid, row, 3.5, optimumFill, false, ""), "optimum gauge");
+            entry(dotMark(mid, row, 3.5, gaugeFill, true, ""), "minimum gauge (ringed)");
+            entry(dotMark(mid, row, 3.5, gaugeFill, false, ""), "other gauges");
         }
+        entry(maximumPowerMark(mid, row), "max. power " + figure(plot.maximumPowerWatts, 2, 8) + " W");
         svg += "</g>\n";
     }
     svg += "</svg>\n";

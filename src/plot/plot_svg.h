@@ -1,8 +1,9 @@
 #pragma once
 // The curve picture as an SVG document: axes with their values and units,
 // the array's curve, the load line, every gauge's dot with its label, the
-// maximum power point, a title naming the module and the system, and the
-// displayed gauge's figures. Numbers are written the same in every locale.
+// maximum power point, a title naming the module and the system, the
+// displayed gauge's figures and a legend of the lines and marks. Numbers
+// are written the same in every locale.
 #include <cstdint>
 #include <string>
 

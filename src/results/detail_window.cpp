@@ -30,6 +30,12 @@ void drawDetail(Program& program) {
         return fixedField(program, value, decimals, width);
     };
     auto width = [&program](float value, int w) { return widthField(program, value, w); };
+    // The module file's conditions are its own data, cut to their fields as
+    // every data-file value is; translated ones are the user's (61.25 C from
+    // an ambient temperature, say), rounded to their fields.
+    auto condition = [&program, &width](float value, int w) {
+        return program.conditions.fileOwn ? width(value, w) : roundedWidthField(program, value, w);
+    };
     auto centred = [&kit](int r, const std::string& text) {
         kit.printCentred(window, r, plainAttr, text);
     };
@@ -59,8 +65,8 @@ void drawDetail(Program& program) {
     centredFileText(6, module.title);
     centred(7, fixed(module.shortCircuitCurrent, 2, 4) + " A short circuit");
     centred(9, program.conditions.fileOwn ? "I-V Curve Data at:" : "Translated I-V Curve at:");
-    centred(10, width(module.temperature, 3) + degree + "C Array Temperature");
-    centred(11, width(module.irradiance, 4) + " w/m" + squared + " Irradiance");
+    centred(10, condition(module.temperature, 3) + degree + "C Array Temperature");
+    centred(11, condition(module.irradiance, 4) + " w/m" + squared + " Irradiance");
     kit.printAt(window, 0, 13, attrs.sideWindowAttr, sectionRule(9, 6, 10));
     kit.printAt(window, 9, 13, attrs.headingAttr, " WIRE ");
     centredFileText(14, wire.title);

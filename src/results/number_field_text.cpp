@@ -1,5 +1,6 @@
 #include "results/number_field_text.h"
 
+#include "rules/fitted_number.h"
 #include "rules/number_fields.h"
 #include "rules/number_text.h"
 
@@ -23,6 +24,10 @@ std::string fixedField(Program& program, float value, int decimals, int width) {
 
 std::string widthField(Program& program, float value, int width) {
     return shown(program, formatWidth(numberText(value), width));
+}
+
+std::string roundedWidthField(Program& program, float value, int width) {
+    return shown(program, formatWidth(fittedNumberText(value, width).value_or(numberText(value)), width));
 }
 
 }  // namespace suntally

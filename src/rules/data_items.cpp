@@ -70,7 +70,17 @@ bool DataItemReader::readNumber(float& value) {
     const std::size_t start = pos_;
     while (pos_ < bytes_.size() && bytes_[pos_] != ',' && bytes_[pos_] != ' ' && !lineEnd(bytes_[pos_]))
         ++pos_;
-    const std::string_view item = bytes_.substr(start, pos_ - start);
+    // NUL before or after the digits (padding) is no part of the number;
+    // an item of NUL alone stands where a number should be.
+    std::string_view item = bytes_.substr(start, pos_ - start);
+    const std::size_t first = item.find_first_not_of('\0');
+    if (first == std::string_view::npos) {
+        if (!item.empty()) nulInNumber_ = true;
+        item = {};
+    } else {
+        item = item.substr(first, item.find_last_not_of('\0') + 1 - first);
+        if (item.find('\0') != std::string_view::npos) nulInNumber_ = true;
+    }
     if (!item.empty() && item[0] == '&') {
         value = static_cast<float>(radixNumber(item));
     } else {

@@ -41,6 +41,11 @@ public:
     // True once a number item was too large for a single-precision value
     // (it was read as infinity).
     bool numberTooLarge() const { return numberTooLarge_; }
+    // True once a number item held a NUL character between its characters:
+    // the number it stands for cannot be told (1 NUL 2 could be 1, 12 or two
+    // numbers), or held nothing but NUL. NUL before or after a number is
+    // dropped.
+    bool nulInNumber() const { return nulInNumber_; }
 
 private:
     void skipBlanks();
@@ -49,6 +54,7 @@ private:
     std::size_t pos_ = 0;
     bool unclosedQuote_ = false;
     bool numberTooLarge_ = false;
+    bool nulInNumber_ = false;
 };
 
 class DataItemWriter {

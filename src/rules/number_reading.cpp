@@ -94,6 +94,15 @@ double readNumberDouble(std::string_view text) {
 
 float readNumber(std::string_view text) { return static_cast<float>(readNumberDouble(text)); }
 
+std::string rangeWords(ValueRange range) {
+    const auto words = [](double value) {
+        char text[32];
+        const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+        return error == std::errc() ? std::string(text, end) : std::string();
+    };
+    return words(range.first) + " to " + words(range.last);
+}
+
 std::optional<double> numberWithin(const std::string& whole, double first, double last) {
     const std::size_t from = whole.find_first_not_of(' ');
     const std::string text = from == std::string::npos ? std::string() : whole.substr(from, whole.find_last_not_of(' ') - from + 1);

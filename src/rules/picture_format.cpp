@@ -60,6 +60,8 @@ std::string formatPicture(const std::string& picture, double value) {
         }
     }
 
+    // A negative value keeps its "-" also where it rounds to zero; zero,
+    // negative zero too, has none.
     const bool negative = std::signbit(value) && value != 0;
     const double magnitude = std::fabs(value);
     std::string out = picture.substr(0, start);
@@ -72,15 +74,13 @@ std::string formatPicture(const std::string& picture, double value) {
     std::string whole;
     std::string fraction;
     roundedDigits(magnitude, decimals, whole, fraction);
-    const bool zero = whole.empty() && fraction.find_first_not_of('0') == std::string::npos;
-    const bool showMinus = negative && !zero;
 
-    std::string lead = std::string(showMinus ? "-" : "") + (dollar ? "$" : "");
+    std::string lead = std::string(negative ? "-" : "") + (dollar ? "$" : "");
     int needed = static_cast<int>(lead.size() + whole.size());
     if (needed > wholePositions) {
         if (needed - wholePositions > 4) {
             out += '%';
-            out += showMinus ? "-" : "";
+            out += negative ? "-" : "";
             out += dollar ? "$" : "";
             // Far too wide: the number text's seven digits in exponent form.
             out += exponentText(sevenSignificantDigits(magnitude));

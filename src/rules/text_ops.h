@@ -4,6 +4,7 @@
 // infinity.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace suntally {
 
@@ -20,5 +21,9 @@ long long wholePart(double value);
 std::string padLeft(std::string_view text, std::size_t width);
 // text padded with blanks on the right to width characters (unchanged when longer).
 std::string padRight(std::string_view text, std::size_t width);
+
+// The words of text (split at blanks) on lines of at most width characters,
+// broken between words; a longer word stands on a line of its own.
+std::vector<std::string> wrapWords(std::string_view text, std::size_t width);
 
 }  // namespace suntally

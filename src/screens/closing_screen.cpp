@@ -9,7 +9,7 @@ namespace suntally {
 
 namespace {
 
-constexpr int window = 1;
+constexpr int window = windowId::closing;
 constexpr Attr bright = Attr::of(Colour::white, Colour::blue);
 constexpr Attr plain = Attr::of(Colour::lightGrey, Colour::blue);
 

@@ -1,10 +1,15 @@
 #include "screens/introduction.h"
 
+#include <string>
+#include <vector>
+
+#include "platform/key_codes.h"
+
 namespace suntally {
 
 namespace {
 
-constexpr int window = 10;
+constexpr int window = windowId::help;
 constexpr Attr colour = Attr::of(Colour::white, Colour::blue);  // window and every text
 
 // Waits for the page's button; every other key leaves it shown.
@@ -43,33 +48,75 @@ void introductionPage(Kit& kit) {
     waitForButton(kit, 20);
 }
 
+// The keys in key order: F1 to F12, then the others. A text's "~" goes on
+// to a line of its own.
+struct KeyLine {
+    int key;  // 0: a line of no key of its own
+    const char* text;
+};
+const KeyLine keyLines[] = {
+    {keys::f1, "F1  calls this help screen"},
+    {keys::f2, "F2  allows you to choose a different wire gauge as the Displayed Gauge"},
+    {keys::f3, "F3  saves your system description to a *.USR file for later retrieval"},
+    {keys::f4, "F4  loads a previously saved *.USR system description file from disk"},
+    {keys::f5, "F5  insert or remove a Maximum Power Tracker from the system~          or set the Maximum Power Tracker efficiency %"},
+    {keys::f6, "F6  causes details of system parameters to display in right hand window"},
+    {keys::f7, "F7  prints all results to paper or *.TXT file for use w/ spreadsheet"},
+    {keys::f8, "F8  shows the array's I-V curve and each gauge's operating point"},
+    {keys::f9, "F9  sets the temperature & irradiance the results are for"},
+    {keys::f10, "F10 quit the program"},
+    {keys::f11, "F11 shows each gauge's useable kWh over a year of a weather file"},
+    {keys::f12, "F12 shows a picture of the system with its meters, for each gauge"},
+    {0, "UP & DN arrows or TAB & SHIFT-TAB to move around the screen"},
+    {0, "ESC updates results after making changes in the system description"},
+    {0, "Use your PrtScrn (Print Screen) key to get hardcopy for comparisons"},
+};
+
+int rowsOf(const char* text) {
+    int rows = 1;
+    for (const char* at = text; *at != '\0'; ++at) rows += *at == '~';
+    return rows;
+}
+
+// The rows of lines of the given heights from firstRow on.
+std::vector<int> keyLineRows(const std::vector<int>& heights, int firstRow, int lastRow) {
+    // A blank row follows a line as long as the lines behind it still fit
+    // one below the other.
+    std::vector<int> rows;
+    int rest = 0;
+    for (int height : heights) rest += height;
+    int row = firstRow;
+    for (int height : heights) {
+        rows.push_back(row);
+        row += height;
+        rest -= height;
+        if (rest > 0 && lastRow - row >= rest) ++row;
+    }
+    return rows;
+}
+
 void helpPage(Kit& kit) {
     kit.clearWindow(window);
     kit.setWindowTitle(window, 0, colour,
                        "SUNTALLY " SUNTALLY_VERSION " key help - questions: see ADVANCED.DOC");
-    struct Line {
-        int row;
-        const char* text;
-    };
-    static const Line lines[] = {
-        {1, "F1  calls this help screen"},
-        {3, "F2  allows you to choose a different wire gauge as the Displayed Gauge"},
-        {5, "F3  saves your system description to a *.USR file for later retrieval"},
-        {7, "F4  loads a previously saved *.USR system description file from disk"},
-        {9, "F5  insert or remove a Maximum Power Tracker from the system~          or set the "
-            "Maximum Power Tracker efficiency %"},
-        {12, "F6  causes details of system parameters to display in right hand window"},
-        {13, "F9  sets the temperature & irradiance the results are for"},
-        {14, "F7  prints all results to paper or *.TXT file for use w/ spreadsheet"},
-        {15, "F8  shows the array's I-V curve and each gauge's operating point"},
-        {16, "F10 quit the program"},
-        {17, "F11 shows each gauge's useable kWh over a year of a weather file"},
-        {11, "F12 shows a picture of the system with its meters, for each gauge"},
-        {18, "UP & DN arrows or TAB & SHIFT-TAB to move around the screen"},
-        {19, "ESC updates results after making changes in the system description"},
-        {20, "Use your PrtScrn (Print Screen) key to get hardcopy for comparisons"},
-    };
-    for (const Line& line : lines) kit.printAt(window, 5, line.row, colour, line.text);
+    std::vector<int> heights;
+    for (const KeyLine& line : keyLines) heights.push_back(rowsOf(line.text));
+    const std::vector<int> rows = keyLineRows(heights, 1, 20);
+    // "^K": the key's second way (Ctrl+K), for terminals that keep the key.
+    auto caret = [](int key) { return std::string{'^', keys::secondWayLetter(key)}; };
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const KeyLine& line = keyLines[k];
+        if (keys::secondWayLetter(line.key)) kit.printAt(window, 1, rows[k], colour, caret(line.key));
+        kit.printAt(window, 5, rows[k], colour, line.text);
+    }
+    // Beside the button: what "^" means, and the file chooser's keys.
+    kit.printAt(window, 1, 21, colour,
+                caret(keys::f1) + " is Ctrl+" + keys::secondWayLetter(keys::f1) + ", and so on,");
+    kit.printAt(window, 1, 22, colour, "where F-keys do not work");
+    kit.printAt(window, 53, 21, colour, "File chooser Alt+N, F, D:");
+    kit.printAt(window, 53, 22, colour,
+                "also " + caret(keys::altLetter('N')) + ", " + caret(keys::altLetter('F')) + ", " +
+                    caret(keys::altLetter('D')));
     // The button's lower edge lies on the window's bottom border.
     waitForButton(kit, 21);
 }

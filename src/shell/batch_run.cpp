@@ -12,7 +12,7 @@
 #include "shell/command_line.h"
 #include "state/form.h"
 #include "shell/start_up.h"
-#include "views/energy_year_run.h"
+#include "results/energy_year_run.h"
 #include "views/picture_view.h"
 
 namespace suntally {

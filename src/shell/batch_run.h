@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/sky_model.h"
+#include "solar/array_orientation.h"
 #include "platform/platform.h"
 
 namespace suntally {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "model/sky_model.h"
+#include "solar/array_orientation.h"
 #include "rules/number_reading.h"
 
 namespace suntally {
@@ -26,14 +26,15 @@ std::optional<float> numberArgument(const std::string& text) {
 
 struct EnergyOption {
     const char* name;
-    double first, last;
-    const char* what;
+    ValueRange range;
+    const char* what;  // before the range
+    const char* unit;  // behind it
 };
 
 constexpr EnergyOption energyOptions[] = {
-    {"--tilt", tiltRange.first, tiltRange.last, "a tilt of 0 to 90 degrees"},
-    {"--azimuth", azimuthRange.first, azimuthRange.last, "an azimuth of 0 to 360 degrees"},
-    {"--albedo", albedoRange.first, albedoRange.last, "an albedo of 0 to 1"},
+    {"--tilt", tiltRange, "a tilt of", " degrees"},
+    {"--azimuth", azimuthRange, "an azimuth of", " degrees"},
+    {"--albedo", albedoRange, "an albedo of", ""},
 };
 
 }  // namespace
@@ -88,8 +89,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                 line.weatherFile = value;
                 continue;
             }
-            const std::optional<double> read = numberWithin(value, number->first, number->last);
-            if (!read) return usageError(name + " needs " + number->what);
+            const std::optional<double> read = numberWithin(value, number->range);
+            if (!read)
+                return usageError(name + " needs " + number->what + " " + rangeWords(number->range) + number->unit);
             bool& given = name == "--tilt" ? haveTilt : name == "--azimuth" ? haveAzimuth : haveAlbedo;
             if (given) return usageError(name + " is given twice");
             given = true;

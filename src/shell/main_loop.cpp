@@ -17,9 +17,6 @@
 #include "views/curve_view.h"
 #include "views/energy_view.h"
 #include "views/picture_view.h"
-#include "views/energy_year_run.h"
-#include "dialogs/energy_options.h"
-#include "files/file_chooser.h"
 
 namespace suntally {
 
@@ -94,37 +91,6 @@ void exportAll(Program& program) {
     clearMousePresses(program);
 }
 
-// F11: the weather file and the array are asked for the first time (and
-// after a weather file was refused or, named by a user file, is missing);
-// true when the view ended with ENTER.
-bool energyYearView(Program& program) {
-    std::string last = program.weatherFile;
-    if (!program.weatherFile.empty() && program.kit.fileExists(program.weatherFile) != 1)
-        program.weatherFile.clear();
-    if (program.weatherFile.empty()) {
-        std::string directory, pattern = "*.CSV;*.EPW";
-        const std::string chosen = chooseFile(program, directory, pattern, "WEATHER FILE", last);
-        showFieldHelp(program, true);
-        if (chosen.empty()) return false;
-        const std::optional<ArrayOrientation> array = runEnergyOptions(program, program.energyArray);
-        showFieldHelp(program, true);
-        if (!array) return false;
-        program.weatherFile = chosen;
-        program.energyArray = *array;
-    }
-    EnergyYearRun run;
-    {
-        YearProgress progress(program, energyYearStages);
-        run = runEnergyYear(program, program.weatherFile, program.energyArray, std::ref(progress));
-    }
-    if (!run.ok) {
-        showMessage(program, weatherRefusalText(program.weatherFile, run.reason));
-        program.weatherFile.clear();
-        return false;
-    }
-    return showEnergyView(program, run.year);
-}
-
 Next dispatchKey(Program& program, int key) {
     switch (key) {
         case keys::ctrlX:
@@ -181,7 +147,7 @@ Next dispatchKey(Program& program, int key) {
             return Next::nextPass;
         case keys::f11:
             if (!haveResults(program)) return Next::nextPass;
-            if (energyYearView(program)) return Next::showResults;
+            if (runEnergyYearView(program)) return Next::showResults;
             clearMousePresses(program);
             return Next::nextPass;
         default:
@@ -269,11 +235,7 @@ int quitProgram(Program& program) {
     return 0;
 }
 
-}  // namespace
-
-int runSuntally(Platform& platform) {
-    Kit kit(platform);
-    Program program(platform, kit);
+int runProgram(Program& program) {
     startUp(program);
     resumeForm(program);
     int helpShown = 0;
@@ -301,6 +263,19 @@ int runSuntally(Platform& platform) {
             case Next::endNow:
                 return 0;
         }
+    }
+}
+
+}  // namespace
+
+int runSuntally(Platform& platform) {
+    Kit kit(platform);
+    Program program(platform, kit);
+    try {
+        return runProgram(program);
+    } catch (const EndAtOnce&) {
+        // Ctrl+X in a view or a wait: as on the main screen.
+        return 0;
     }
 }
 

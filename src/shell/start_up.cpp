@@ -12,7 +12,7 @@ namespace {
 
 constexpr int cgaAdapter = 2;
 constexpr int monochromeMode = 7;
-constexpr int screenWindow = 0;
+constexpr int screenWindow = windowId::screen;
 
 int colourPair(int foreground, int background) { return foreground + 16 * background; }
 

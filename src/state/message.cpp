@@ -1,5 +1,7 @@
 #include "state/program.h"
 
+#include "rules/text_ops.h"
+
 namespace suntally {
 
 void showMessage(Program& program, const std::string& text) {
@@ -11,6 +13,14 @@ void showMessage(Program& program, const std::string& text) {
     // characters make the 38 x 15 box.
     constexpr Attr colour = Attr::of(Colour::white, Colour::lightRed);
     program.kit.messageBox1(" press ENTER to continue ", frame::halfBlocks, colour, text, 9, 36, colour);
+}
+
+std::string boxLines(const std::string& words) {
+    // The box holds 36 characters a line: one column free on either side.
+    constexpr std::size_t width = 34;
+    std::string text;
+    for (const std::string& line : wrapWords(words, width)) text += "~ " + literalText(line);
+    return text;
 }
 
 int focusedField(const Program& program) {

@@ -9,7 +9,7 @@
 #include "kit/kit.h"
 #include "model/curve_translation.h"
 #include "model/records.h"
-#include "model/sky_model.h"
+#include "solar/array_orientation.h"
 
 namespace suntally {
 
@@ -36,12 +36,37 @@ struct ScreenAttributes {
     static ScreenAttributes monochrome();
 };
 
-// Window numbers of the main screen.
-namespace mainWindow {
+// The program's windows, one number each: opening a number that is open
+// replaces that window, so a new window takes a number of its own here.
+namespace windowId {
+constexpr int screen = 0;  // the whole screen, without a frame
 constexpr int results = 1;
 constexpr int form = 2;
 constexpr int tips = 3;
-}  // namespace mainWindow
+constexpr int chooser = 6;
+constexpr int help = 10;
+constexpr int curveView = 12;
+constexpr int energyView = 13;
+constexpr int energyProgress = 14;
+constexpr int pictureView = 15;
+constexpr int printerPort = 29;
+constexpr int printerNote = 30;
+// The closing screen takes the results window's number on purpose: the
+// main screen is gone by then.
+constexpr int closing = results;
+
+constexpr int all[] = {screen, results, form, tips, chooser, help, curveView,
+                       energyView, energyProgress, pictureView, printerPort, printerNote};
+constexpr bool allDistinct() {
+    for (std::size_t i = 0; i < std::size(all); ++i)
+        for (std::size_t j = i + 1; j < std::size(all); ++j)
+            if (all[i] == all[j]) return false;
+    return true;
+}
+static_assert(allDistinct(), "two windows share a number");
+}  // namespace windowId
+// The windows of the main screen.
+namespace mainWindow = windowId;
 
 constexpr int formTextSlots = 12;
 constexpr int helpTextSlots = 21;
@@ -94,6 +119,9 @@ struct Program {
 // The program's message box: 38 x 15, centred, " press ENTER to continue "
 // (or the message sink, when the program has one).
 void showMessage(Program& program, const std::string& text);
+// Words for the message box: broken between words into lines of 34
+// characters at most, each line begun with "~ " (a new line, one column in).
+std::string boxLines(const std::string& words);
 // Sets the conditions and the curve the calculation uses for them: the
 // module file's curve translated once here, not per calculation.
 void applyConditions(Program& program, const CurveConditions& conditions);

@@ -63,6 +63,15 @@ Attr monoColour(PlotRole role) {
 
 bool isMark(PlotRole role) { return role >= PlotRole::maximumPower; }
 
+// Code page 437 lines of the axes.
+namespace axisLine {
+constexpr unsigned char across = 196;
+constexpr unsigned char up = 179;
+constexpr unsigned char corner = 192;
+constexpr unsigned char ampsTick = 180;   // the tick points left, to its value
+constexpr unsigned char voltsTick = 194;  // the tick points down, to its value
+}  // namespace axisLine
+
 // A tick value with the decimals its axis step needs.
 std::string tickText(double value, double step) {
     int decimals = 0;
@@ -93,9 +102,10 @@ CellLook plotCellLook(const PlotCell& cell, bool monochrome) {
         return {both ? halfBlock::full : cell.glyph, int(monoColour(std::max(cell.upper, cell.lower)))};
     }
     if (cell.upper != PlotRole::empty && cell.lower != PlotRole::empty && cell.upper != cell.lower) {
-        // The upper half in the foreground, the lower one behind it.
-        const int background = roleColour(cell.lower) % 16;
-        return {halfBlock::upper, roleColour(cell.upper) % 16 + 16 * background};
+        // Two lines in one cell: the higher one alone, in its own half. A
+        // terminal of eight or sixteen colours cannot show one line's colour
+        // on the other's (it would show some readable colour instead).
+        return {cell.upper == role ? halfBlock::upper : halfBlock::lower, int(roleColour(role))};
     }
     return {cell.glyph, int(roleColour(role))};
 }
@@ -121,23 +131,43 @@ void CurveView::close() { kit_.closeWindow(window); }
 void CurveView::draw() {
     const CurvePlot plot = describe();
     const int heading = monochrome_ ? 15 : int(headingColour);
-    kit_.clearArea(window, 0, 0, 77, 0);
+    // Whatever stood over the view (the save dialog) goes, also between the
+    // plot and the figures.
+    kit_.clearWindow(window);
     kit_.printAt(window, 0, 0, heading,
                  literalText(trimTrailingBlanks(plot.moduleTitle)) + " at " + shortNumber(plot.temperature) +
                      "\xF8" "C, " + shortNumber(plot.irradiance) + " W/m\xFD");
     drawPlot(plot);
     drawPanel(plot);
-    const std::string keyLine =
-        " \x1B \x1A step the gauge   ENTER take it   ESC back   F7 save as SVG   click a dot ";
-    kit_.clearArea(window, 0, 22, 77, 22);
+    // With the tracker every gauge's dot stands on the one point: there is
+    // nothing to click between.
+    const std::string keyLine = std::string(" \x1B \x1A step the gauge   ENTER take it   ESC back   F7 save as SVG ") +
+                                (plot.tracker ? "" : "  click a dot ");
     kit_.printCentred(window, 22, monochrome_ ? 0x70 : int(keyLineColour), keyLine);
 }
 
 void CurveView::drawPlot(const CurvePlot& plot) {
     const PlotRaster raster = rasterisePlot(plot, plotColumns, plotRows);
+    // The axes are lines of their own on every screen, the ticks on them, so
+    // that no curve runs into an axis and no cell pairs an axis's colour
+    // with a curve's. The marks stay over them.
+    const int bottom = plotRows - 1;
+    std::vector<bool> ampsTick(static_cast<std::size_t>(plotRows)), voltsTick(static_cast<std::size_t>(plotColumns));
+    for (double tick : plot.amps.ticks) ampsTick[static_cast<std::size_t>(raster.textRowOf(tick))] = true;
+    for (double tick : plot.volts.ticks) voltsTick[static_cast<std::size_t>(raster.columnOf(tick))] = true;
+    auto axisGlyph = [&](int column, int row) -> unsigned char {
+        if (column == 0 && row == bottom) return axisLine::corner;
+        if (column == 0) return ampsTick[static_cast<std::size_t>(row)] ? axisLine::ampsTick : axisLine::up;
+        if (row == bottom) return voltsTick[static_cast<std::size_t>(column)] ? axisLine::voltsTick : axisLine::across;
+        return 0;
+    };
+    const int axisAttr = monochrome_ ? int(monoColour(PlotRole::axis)) : int(roleColour(PlotRole::axis));
     for (int row = 0; row < plotRows; ++row) {
         for (int column = 0; column < plotColumns; ++column) {
-            const CellLook look = plotCellLook(raster.cell(column, row), monochrome_);
+            const PlotCell cell = raster.cell(column, row);
+            CellLook look = plotCellLook(cell, monochrome_);
+            if (const unsigned char axis = axisGlyph(column, row); axis != 0 && !isMark(cellRole(cell)))
+                look = {axis, axisAttr};
             kit_.printAt(window, insideColumn(plotLeft + column), insideRow(plotTop + row), look.attr,
                          std::string(1, static_cast<char>(look.glyph)));
         }
@@ -147,7 +177,7 @@ void CurveView::drawPlot(const CurvePlot& plot) {
     kit_.clearArea(window, 0, insideRow(plotTop - 1), insideColumn(plotLeft - 1), insideRow(voltsRow - 1));
     kit_.printAt(window, 0, insideRow(plotTop - 1), labels, "Amps");
     for (double tick : plot.amps.ticks) {
-        const std::string text = tickText(tick, plot.amps.step) + " \xB4";
+        const std::string text = tickText(tick, plot.amps.step) + " ";
         const int row = plotTop + raster.textRowOf(tick);
         kit_.printAt(window, insideColumn(plotLeft) - static_cast<int>(text.size()), insideRow(row), labels, text);
     }
@@ -208,12 +238,17 @@ void CurveView::drawPanel(const CurvePlot& plot) {
     if (!plot.fileCurve.empty()) legend(PlotRole::fileCurve, "file's curve");
     if (plot.tracker) {
         // The tracker holds the array at its maximum power point: the
-        // displayed gauge's dot covers that mark.
+        // displayed gauge's dot covers that mark. From the array's watts
+        // there the three losses go, and the rest reaches the tracker.
         legend(PlotRole::displayedDot, "maximum power point");
-        kit_.printAt(window, left, row++, plain, fixed(plot.maximumPowerWatts, 2, 8) + " W at the MPT");
-        ++row;
-        kit_.printAt(window, left, row++, plain, fixed(plot.wireLossWatts, 2, 7) + " W lost in wire");
-        kit_.printAt(window, left, row++, plain, fixed(plot.staticLossWatts, 2, 7) + " W static drop");
+        auto watts = [&](float value, const char* what) {
+            kit_.printAt(window, left, row++, plain, fixed(value, 2, 7) + " W " + what);
+        };
+        watts(plot.maximumPowerWatts, "array maximum");
+        watts(plot.wireLossWatts, "lost in wire");
+        watts(plot.staticLossWatts, "static drop");
+        watts(plot.resistiveLossWatts, "resistive drop");
+        watts(plot.trackerWatts, "into the MPT");
         return;
     }
     legend(PlotRole::loadLine, "battery side's line");

@@ -13,7 +13,7 @@ namespace suntally {
 
 // Where the view puts things, in screen cells counted from 1.
 namespace curveLayout {
-constexpr int window = 12;
+constexpr int window = windowId::curveView;
 constexpr int plotLeft = 9;      // screen column of the plot's first column
 constexpr int plotTop = 4;       // screen row of the plot's first row
 constexpr int plotColumns = 46;

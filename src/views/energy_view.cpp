@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/energy_options.h"
+#include "files/file_chooser.h"
 #include "plot/plot_raster.h"
+#include "results/energy_year_run.h"
 #include "results/number_field_text.h"
 #include "rules/number_text.h"
 #include "rules/text_ops.h"
@@ -150,6 +153,11 @@ void YearProgress::operator()(int done) {
     constexpr int barWidth = 36;
     Kit& kit = program_.kit;
     const bool monochrome = program_.videoMode == 7;
+    {
+        // The year takes a while: Ctrl+X typed meanwhile ends the program.
+        const CtrlXEnds endsHere(program_.platform);
+        program_.platform.endOnCtrlX();
+    }
     if (!shown_) {
         if (program_.platform.milliseconds() - start_ <= 100) return;
         kit.openWindow(20, 11, 61, 15, frame::single, monochrome ? 7 : int(frameColour),
@@ -168,6 +176,34 @@ bool showEnergyView(Program& program, const EnergyYear& year) {
     ItemSetScope keep(program.kit);
     EnergyView view(program, year);
     return view.run();
+}
+
+bool runEnergyYearView(Program& program) {
+    std::string last = program.weatherFile.empty() ? "no weather file" : program.weatherFile;
+    if (!program.weatherFile.empty() && program.kit.fileExists(program.weatherFile) != 1)
+        program.weatherFile.clear();
+    if (program.weatherFile.empty()) {
+        std::string directory, pattern = "*.CSV;*.EPW";
+        const std::string chosen = chooseFile(program, directory, pattern, "WEATHER FILE", last);
+        showFieldHelp(program, true);
+        if (chosen.empty()) return false;
+        const std::optional<ArrayOrientation> array = runEnergyOptions(program, program.energyArray);
+        showFieldHelp(program, true);
+        if (!array) return false;
+        program.weatherFile = chosen;
+        program.energyArray = *array;
+    }
+    EnergyYearRun run;
+    {
+        YearProgress progress(program, energyYearStages);
+        run = runEnergyYear(program, program.weatherFile, program.energyArray, std::ref(progress));
+    }
+    if (!run.ok) {
+        showMessage(program, weatherRefusalText(program.weatherFile, run.reason));
+        program.weatherFile.clear();
+        return false;
+    }
+    return showEnergyView(program, run.year);
 }
 
 }  // namespace suntally

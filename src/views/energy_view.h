@@ -12,8 +12,8 @@
 namespace suntally {
 
 namespace energyLayout {
-constexpr int window = 13;
-constexpr int progressWindow = 14;
+constexpr int window = windowId::energyView;
+constexpr int progressWindow = windowId::energyProgress;
 constexpr int tableTop = 3;     // inside row of the first gauge's line
 constexpr int tableRows = 15;   // gauges shown at once
 constexpr int chartLeft = 53;   // inside column of January's bar
@@ -67,5 +67,12 @@ private:
 // The view for a year worked out for the program's results. True when it
 // ended with ENTER.
 bool showEnergyView(Program& program, const EnergyYear& year);
+
+// F11 from the main screen: the weather file and the array are asked for
+// the first time (and after a weather file was refused or, named by a user
+// file, is missing), the year is worked out under its progress bar, and a
+// weather file that cannot be used is said in the message box. True when
+// the view ended with ENTER.
+bool runEnergyYearView(Program& program);
 
 }  // namespace suntally

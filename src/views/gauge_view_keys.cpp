@@ -7,8 +7,12 @@ namespace suntally {
 bool runGaugeViewKeys(Program& program, const GaugeViewKeys& handlers) {
     const int cameWith = program.results.displayedGauge;
     Platform& platform = program.platform;
+    const CtrlXEnds endsHere(platform);
     for (;;) {
-        platform.setCursor(0, 0, false);
+        // Both views end in a key line on screen row 24 whose first cell
+        // inside the frame is blank: a terminal that cannot hide the cursor
+        // shows it there, not on the frame's corner.
+        platform.setCursor(1, screenRows - 2, false);
         platform.refresh();
         const InputEvent event = platform.nextEvent();
         if (event.kind == InputEvent::Kind::mouse) {

@@ -11,7 +11,7 @@
 namespace suntally {
 
 namespace pictureLayout {
-constexpr int window = 15;
+constexpr int window = windowId::pictureView;
 constexpr int keyRow = 22;  // inside row of the key line
 }  // namespace pictureLayout
 

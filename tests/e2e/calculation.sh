@@ -5,11 +5,9 @@
 # Usage: bash calculation.sh <suntally binary> <examples folder>
 set -euo pipefail
 
-bin=$(realpath "$1")
-examples=$(realpath "$2")
 source "$(dirname "$0")/lib.sh"
 
-prepare "$examples"
+e2e_begin "$@"
 start "$bin" 80 25
 
 # Keys typed before the program has the terminal in raw mode would arrive

@@ -105,6 +105,28 @@ for args in "NONE.USR" "DEFAULT.USR --gauge 7/0"; do
     [[ ! -s refused.svg && -s refused.err ]] || fail "--curve $args: an SVG, or no message"
 done
 
+# The picture leaves in one write, not in the pieces of a buffered stream,
+# to a pipe as to a file; a full disk is named.
+if command -v strace >/dev/null; then
+    for into in file pipe; do
+        if [[ $into == file ]]; then
+            strace -f -o writes.txt -e trace=write timeout 10 "$bin" --curve DEFAULT.USR >whole.svg
+        else
+            strace -f -o writes.txt -e trace=write timeout 10 "$bin" --curve DEFAULT.USR | cat >whole.svg
+        fi
+        size=$(stat -c %s whole.svg)
+        mapfile -t writes < <(grep -E '^[0-9]+ +write\(1,' writes.txt)
+        [[ ${#writes[@]} == 1 && ${writes[0]} == *"= $size" ]] ||
+            fail "the SVG ($size bytes, to a $into) left in ${#writes[@]} writes: ${writes[*]##*=}"
+    done
+fi
+if [[ -w /dev/full ]]; then
+    timeout 10 "$bin" --curve DEFAULT.USR >/dev/full 2>full.err
+    status=$?
+    [[ $status != 0 ]] && grep -q "standard output: no space" full.err ||
+        fail "a full disk: exit status $status, message $(cat full.err)"
+fi
+
 keep=$(dirname "$bin")/curve-DEFAULT.png
 cp DEFAULT.png "$keep" && echo "curve picture: $keep"
 echo "PASS"

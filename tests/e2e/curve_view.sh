@@ -7,8 +7,6 @@
 # Usage: bash curve_view.sh <suntally binary> <examples folder>
 set -euo pipefail
 
-bin=$(realpath "$1")
-examples=$(realpath "$2")
 source "$(dirname "$0")/lib.sh"
 command -v python3 >/dev/null || { echo "python3 is missing"; exit 77; }
 
@@ -30,7 +28,7 @@ to_view() {
     fail "F8 did not open the curve view"
 }
 
-prepare "$examples"
+e2e_begin "$@"
 start "$bin" 80 25
 cd "$e2e_work/run"
 to_view

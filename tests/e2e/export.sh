@@ -4,11 +4,9 @@
 # Usage: bash export.sh <suntally binary> <examples folder>
 set -euo pipefail
 
-bin=$(realpath "$1")
-examples=$(realpath "$2")
 source "$(dirname "$0")/lib.sh"
 
-prepare "$examples"
+e2e_begin "$@"
 start "$bin" 80 25
 cd "$e2e_work/run"
 

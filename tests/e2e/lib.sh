@@ -144,3 +144,11 @@ prepare() {
     mkdir -p "$e2e_work/run"
     cp -r "$1"/. "$e2e_work/run"/
 }
+
+# The prologue of a script run as "script <binary> <examples folder>": bin
+# and examples name them, and the examples are copied to the run folder.
+e2e_begin() {
+    bin=$(realpath "$1")
+    examples=$(realpath "$2")
+    prepare "$examples"
+}

@@ -10,9 +10,7 @@
 # Usage: bash printing.sh <suntally binary> <examples folder>
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
-bin=$(realpath "$1")
-examples=$(realpath "$2")
-prepare "$examples"
+e2e_begin "$@"
 
 holder=
 trap '[[ -n $holder ]] && kill "$holder" 2>/dev/null; e2e_cleanup' EXIT

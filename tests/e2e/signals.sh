@@ -5,9 +5,7 @@
 # Usage: bash signals.sh <suntally binary> <examples folder>
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
-bin=$(realpath "$1")
-examples=$(realpath "$2")
-prepare "$examples"
+e2e_begin "$@"
 
 # Runs one program in a fresh server and waits for its introduction.
 run() {

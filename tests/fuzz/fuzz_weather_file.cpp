@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "model/weather_file.h"
+#include "solar/weather_file.h"
 
 using namespace suntally;
 

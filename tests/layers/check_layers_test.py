@@ -89,26 +89,29 @@ class ForbiddenIncludes(unittest.TestCase):
         ("model sideways to platform", "src/model/a.h",
          '#include "platform/platform.h"\n',
          'src/model/a.h:1: model -> platform: "platform/platform.h" '
-         "(model may include: model, rules)"),
+         "(model may include: model, rules, solar)"),
         ("platform sideways to model", "src/platform/a.cpp",
          '  #  include "model/records.h"\n',
          'src/platform/a.cpp:1: platform -> model: "model/records.h" '
          "(platform may include: platform, rules)"),
+        ("the solar resource up to the model", "src/solar/a.cpp", '#include "model/records.h"\n',
+         'src/solar/a.cpp:1: solar -> model: "model/records.h" '
+         "(solar may include: rules, solar)"),
         ("model up to the plot", "src/model/a.cpp", '#include "plot/curve_plot.h"\n',
          'src/model/a.cpp:1: model -> plot: "plot/curve_plot.h" '
-         "(model may include: model, rules)"),
+         "(model may include: model, rules, solar)"),
         ("the plot sideways to the kit", "src/plot/a.cpp", '#include "kit/kit.h"\n',
          'src/plot/a.cpp:1: plot -> kit: "kit/kit.h" '
-         "(plot may include: model, plot, rules)"),
+         "(plot may include: model, plot, rules, solar)"),
         ("kit up to the program", "src/kit/a.cpp", '#include "state/program.h"\n',
          'src/kit/a.cpp:1: kit -> state: "state/program.h" '
          "(kit may include: kit, platform, rules)"),
         ("a window sideways to the files", "src/results/a.cpp", '#include "files/export.h"\n',
          'src/results/a.cpp:1: results -> files: "files/export.h" '
-         "(results may include: kit, model, platform, plot, results, rules, state)"),
+         "(results may include: kit, model, platform, plot, results, rules, solar, state)"),
         ("the state up to the shell", "src/state/a.cpp", '#include "shell/start_up.h"\n',
          'src/state/a.cpp:1: state -> shell: "shell/start_up.h" '
-         "(state may include: kit, model, platform, plot, rules, state)"),
+         "(state may include: kit, model, platform, plot, rules, solar, state)"),
         ("a rules test up to kit", "tests/rules/a_test.cpp", '#include "kit/kit.h"\n',
          'tests/rules/a_test.cpp:1: rules -> kit: "kit/kit.h" '
          "(tests of tests/rules may include: rules, the helpers of tests/rules and those right in tests/)"),
@@ -121,10 +124,10 @@ class ForbiddenIncludes(unittest.TestCase):
          '#include "program/program_fixture.h"\n',
          'src/shell/a.cpp:1: shell -> test helper of tests/program: '
          '"program/program_fixture.h" (shell may include: dialogs, files, kit, model, '
-         "platform, plot, results, rules, screens, shell, state, views)"),
+         "platform, plot, results, rules, screens, shell, solar, state, views)"),
         ("a fuzz target up to kit", "tests/fuzz/fuzz_a.cpp", '#include "kit/kit.h"\n',
          'tests/fuzz/fuzz_a.cpp:1: fuzz -> kit: "kit/kit.h" (tests of tests/fuzz '
-         "may include: model, platform, rules, the helpers of tests/fuzz and those right in tests/)"),
+         "may include: model, platform, rules, solar, the helpers of tests/fuzz and those right in tests/)"),
         ("a helper right in tests/ to a layer", "tests/helper.h", '#include "rules/text.h"\n',
          'tests/helper.h:1: shared -> rules: "rules/text.h" '
          "(the helpers right in tests/ include no layer)"),

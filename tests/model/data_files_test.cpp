@@ -312,42 +312,51 @@ TEST(UserFile, FlagIsRoundedHalvesToEvenToASixteenBitInteger) {
     }
 }
 
-// NUL may pad a file behind its last item; anywhere else it would cut a
-// number short (1 NUL 2 would read 1) or drop out of a name unseen.
-TEST(DataFiles, NulOnlyAsPaddingBehindTheLastItem) {
+// NUL is never part of a text item, and may pad a number; one between the
+// characters of a number (1 NUL 2 could be 1 or 12) refuses the file.
+TEST(DataFiles, NulDropsOutOfTextAndRefusesANumberItSplits) {
     const std::string user = "0,90,12,2,3,100,300,50,.7,.05,\"A.MOD\",\"B.WIR\"\r\n";
     const std::string wire = wireHeader + "14,4110,20,.1\r\n";
     const std::string module = moduleHeader + "0,3.2\r\n18,0\r\n";
     const struct {
         std::string bytes;
-        bool ok;
+        const char* moduleName;  // nullptr: refused
     } cases[] = {
-        {user + "\0\0\0"s, true},
-        {user.substr(0, user.size() - 2) + "\0\0\r\n\x1a"s, true},
-        {"0,90,1\0"s "2,2,3,100,300,50,.7,.05,\"A.MOD\",\"B.WIR\"\r\n", false},
-        {"0,90,12,2,3,100,300,50,.7,.05,\"A\0.MOD\",\"B.WIR\"\r\n"s, false},
-        {user + "\0x"s, false},
+        {user + "\0\0\0"s, "A.MOD"},
+        {user.substr(0, user.size() - 2) + "\0\0\r\n\x1a"s, "A.MOD"},
+        {"0,90,12,2,3,100,300,50,.7,.05,\"A\0.MOD\",\"B.WIR\"\r\n"s, "A.MOD"},
+        {"0,90,12,2,3,100,300,50,.7,.05,A.\0MOD,\"B.WIR\"\r\n"s, "A.MOD"},
+        {"0,90,12\0,2,3,100,300,50,.7,.05,\"A.MOD\",\"B.WIR\"\r\n"s, "A.MOD"},
+        {user + "\0x"s, "A.MOD"},  // behind item 12: not read
+        {"0,90,1\0"s "2,2,3,100,300,50,.7,.05,\"A.MOD\",\"B.WIR\"\r\n", nullptr},
+        {"0,90,\0,2,3,100,300,50,.7,.05,\"A.MOD\",\"B.WIR\"\r\n"s, nullptr},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
         SystemDescription system;
         const LoadResult result = parseUserFile(c.bytes, system);
-        EXPECT_EQ(result.ok, c.ok) << c.bytes;
-        if (!c.ok) {
-            EXPECT_EQ(result.reason, "is not a text file") << c.bytes;
+        EXPECT_EQ(result.ok, c.moduleName != nullptr);
+        if (c.moduleName) {
+            EXPECT_EQ(system.moduleFileName, c.moduleName);
+            EXPECT_EQ(system.batteryVoltage, 12.0f);
+        } else {
+            EXPECT_EQ(result.reason, "has a NUL character inside a number");
         }
     }
     ModuleCurve curve;
     float price = 0;
     EXPECT_TRUE(parseModuleFile(module + "\0\0"s, curve, price).ok);
+    ASSERT_TRUE(parseModuleFile("Ti\0tle"s + module.substr(module.find("\",") + 1), curve, price).ok);
+    EXPECT_EQ(curve.title, "Title");
     const LoadResult moduleResult =
         parseModuleFile(moduleHeader + "0,3\0"s ".2\r\n18,0\r\n", curve, price);
     EXPECT_FALSE(moduleResult.ok);
-    EXPECT_EQ(moduleResult.reason, "is not a text file");
+    EXPECT_EQ(moduleResult.reason, "has a NUL character inside a number");
     WireTable table;
     EXPECT_TRUE(parseWireFile(wire + "\0"s, table).ok);
     const LoadResult wireResult = parseWireFile(wireHeader + "14,41\0"s "10,20,.1\r\n", table);
     EXPECT_FALSE(wireResult.ok);
-    EXPECT_EQ(wireResult.reason, "is not a text file");
+    EXPECT_EQ(wireResult.reason, "has a NUL character inside a number");
 }
 
 TEST(UserFile, ShortEmptyAndOpenFilesAreRefused) {

@@ -100,6 +100,19 @@ TEST(EnergyYear, HandWorkedYear) {
     }
 }
 
+// Two gauges alike in everything cost the same per kWh: the first of them
+// is the lowest.
+TEST(EnergyYear, ATieOfTheLowestCostGoesToTheFirstGauge) {
+    WireTable twins = handWire();
+    twins.rows[1] = twins.rows[0];
+    twins.rows[1].gauge = "  A2";
+    for (const auto run : {energyYear, energyYearPlain}) {
+        const EnergyYear year = run(handSystem(), handCurve(), twins, handHours, YearTranslation{});
+        ASSERT_EQ(year.gauges[0].costPerUseableKwh, year.gauges[1].costPerUseableKwh);
+        EXPECT_EQ(year.lowestCostGauge, 0);
+    }
+}
+
 TEST(EnergyYear, TrackerAndDegenerateYears) {
     // MPT: 35 W at 14 V, 2.5 A; A loses 2.5 A x 0.25 V; 0 percent is 80.
     SystemDescription tracker = handSystem();

@@ -1,6 +1,7 @@
 // The conditions line of a user file: written only for conditions other
 // than the module file's own, read back when present, refused when it does
-// not read as one, and never seen by the reader of the twelve items.
+// not read as one, and never seen by the reader of the twelve items. Other
+// lines behind the twelve items are not read.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -111,10 +112,10 @@ TEST(UserConditions, SecondLinesThatDoNotReadAsSuchAreRefused) {
         std::string line;
         const char* reason;
     } cases[] = {
-        {"5\r\n", "has a second line that is not a CONDITIONS line"},
-        {"\"conditions\",2,1000,0,60,20,45,.05,-.33,.06,0,0\r\n", "has a second line that is not a CONDITIONS line"},
-        {"\"A.MOD\",\"B.WIR\"\r\n", "has a second line that is not a CONDITIONS line"},
         {"\"CONDITIONS\",2,800\r\n", "has a CONDITIONS line with fewer than twelve items"},
+        // The line's items stay on their line.
+        {"\"CONDITIONS\",2,1000,0,60,20,45,.05,-.33\r\n.06,0,0\r\n",
+         "has a CONDITIONS line with fewer than twelve items"},
         {"\"CONDITIONS\"\r\n", "has a CONDITIONS line with fewer than twelve items"},
         {"\"CONDITIONS\",3,1000,0,60,20,45,.05,-.33,.06,0,0\r\n",
          "has a CONDITIONS line with a procedure other than 1 or 2"},
@@ -127,8 +128,9 @@ TEST(UserConditions, SecondLinesThatDoNotReadAsSuchAreRefused) {
         {"\"CONDITIONS\",2,1000,1,60,20,90,.05,-.33,.06,0,0\r\n", "has a CONDITIONS line with a NOCT outside 20 to 80 C"},
         {"\"CONDITIONS\",2,1000,0,60,20,45,.05,-.33,.06,-1,0\r\n",
          "has a CONDITIONS line with a series resistance outside 0 to 10 ohms"},
-        {"\"CONDITIONS\",2,1000,0,60,20,45,.05,-.33,.06,0,0,7\r\n", "holds more items behind its CONDITIONS line"},
-        {good + good, "holds more items behind its CONDITIONS line"},
+        {"\"CONDITIONS\",2,1000,0,60,20,45,.05,-.33,.06,0,0,7\r\n", "has a CONDITIONS line with more than twelve items"},
+        {good + good, "has two CONDITIONS lines"},
+        {good + "notes\r\n" + good, "has two CONDITIONS lines"},
         {"\"CONDITIONS,2,1000,0,60,20,45,.05,-.33,.06,0,0\r\n", "has a quote that is never closed"},
         {"\"CONDITIONS\",2,1E+39,0,60,20,45,.05,-.33,.06,0,0\r\n", "holds a number that is too large"},
     };
@@ -150,6 +152,39 @@ TEST(UserConditions, SecondLinesThatDoNotReadAsSuchAreRefused) {
     CurveConditions conditions;
     EXPECT_TRUE(parseUserFile(twelveItems + good + "\r\n\x1a", system, conditions).ok);
     EXPECT_FALSE(conditions.fileOwn);
+}
+
+// Only the lines the program writes are read behind item 12, known by their
+// first item; more items on item 12's line and lines of notes are the user's
+// and are not read, wherever they stand.
+TEST(UserConditions, WhatElseFollowsItemTwelveIsNotRead) {
+    const std::string twelve = twelveItems.substr(0, twelveItems.size() - 2);
+    const std::string good = "\"CONDITIONS\",2,1000,0,60,20,45,.05,-.33,.06,0,0\r\n";
+    const struct {
+        std::string bytes;
+        bool conditions;  // the CONDITIONS line was read
+    } cases[] = {
+        {twelve + ",7\r\n", false},
+        {twelve + ",\"CONDITIONS\",2,1000,0,60,20,45,.05,-.33,.06,0,0\r\n", false},
+        {twelve + ",\"a note that never closes\r\n" + good, true},
+        {twelve + ",13,14\r\n" + good, true},
+        {twelveItems + "5\r\n", false},
+        {twelveItems + "Bought in May, \"second\" string\r\n", false},
+        {twelveItems + "\"conditions\",2,1000,0,60,20,45,.05,-.33,.06,0,0\r\n", false},
+        {twelveItems + "\"A.MOD\",\"B.WIR\"\r\n" + good, true},
+        {twelveItems + good + "notes\r\n\r\nmore notes", true},
+        {twelveItems + "\r\n\r\n" + good, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        SystemDescription system;
+        CurveConditions conditions;
+        const LoadResult result = parseUserFile(c.bytes, system, conditions);
+        ASSERT_TRUE(result.ok) << result.reason;
+        EXPECT_EQ(userFileLine(system), twelveItems);
+        EXPECT_EQ(conditions.fileOwn, !c.conditions);
+        if (c.conditions) expectSameConditions(conditions, sixtyDegrees());
+    }
 }
 
 }  // namespace

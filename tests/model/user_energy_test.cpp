@@ -1,6 +1,6 @@
 // The ENERGY line of a user file: the weather file and array F11 works with,
 // written only when a weather file is named, after the twelve items and the
-// CONDITIONS line, each line at most once and in that order.
+// CONDITIONS line; each line at most once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,17 +60,31 @@ TEST(UserEnergy, WrittenOnlyWithAWeatherFileAndReadBack) {
     }
 }
 
-TEST(UserEnergy, LinesOutOfOrderTwiceOrMalformedAreRefused) {
+// Each line is known by its first item, whatever stands between them.
+TEST(UserEnergy, LinesInEitherOrderAmongNotes) {
+    for (const std::string& lines : {energyLine + conditionsLine, conditionsLine + "\"OTHER\",1\r\n" + energyLine,
+                                     "\"energy\",\"W.CSV\",30,180,.2\r\n" + energyLine + "notes"}) {
+        SCOPED_TRACE(lines);
+        SystemDescription system;
+        CurveConditions conditions;
+        EnergySettings energy;
+        const LoadResult result = parseUserFile(twelveItems + lines, system, conditions, energy);
+        ASSERT_TRUE(result.ok) << result.reason;
+        EXPECT_EQ(energy.weatherFile, kept().weatherFile);
+        EXPECT_EQ(energy.array.azimuth, kept().array.azimuth);
+        EXPECT_EQ(conditions.fileOwn, lines.find("CONDITIONS") == std::string::npos);
+    }
+}
+
+TEST(UserEnergy, LinesTwiceOrMalformedAreRefused) {
     const struct {
         std::string lines;
         const char* reason;
     } cases[] = {
-        {energyLine + conditionsLine, "holds more items behind its ENERGY line"},
-        {energyLine + energyLine, "holds more items behind its ENERGY line"},
-        {conditionsLine + energyLine + energyLine, "holds more items behind its ENERGY line"},
-        {conditionsLine + conditionsLine + energyLine, "holds more items behind its CONDITIONS line"},
-        {conditionsLine + "\"OTHER\",1\r\n", "holds more items behind its CONDITIONS line"},
-        {"\"energy\",\"W.CSV\",30,180,.2\r\n", "has a second line that is not a CONDITIONS line"},
+        {energyLine + energyLine, "has two ENERGY lines"},
+        {conditionsLine + energyLine + energyLine, "has two ENERGY lines"},
+        {conditionsLine + conditionsLine + energyLine, "has two CONDITIONS lines"},
+        {"\"ENERGY\",\"W.CSV\",30,180,.2,9\r\n", "has an ENERGY line with more than five items"},
         {"\"ENERGY\",\"W.CSV\",30,180\r\n", "has an ENERGY line with fewer than five items"},
         {"\"ENERGY\"\r\n", "has an ENERGY line with fewer than five items"},
         {"\"ENERGY\",\"\",30,180,.2\r\n", "has an ENERGY line without a weather file"},

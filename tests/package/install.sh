@@ -25,6 +25,9 @@ expected=$(cd "$source_dir/examples" && ls | grep -vx README.md)
 for f in $expected; do
     cmp -s "$source_dir/examples/$f" "$data/$f" || fail "$f differs from examples/$f"
 done
+# The program's own data files stand right in share/suntally.
+cmp -s "$source_dir/examples/ADVANCED.DOC" "$prefix/share/suntally/ADVANCED.DOC" ||
+    fail "share/suntally/ADVANCED.DOC is not the one of examples/"
 for f in README.md ADVANCED.DOC examples/README.md; do
     [[ -s $docs/$f ]] || fail "share/doc/suntally/$f is not installed"
 done

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <set>
 
 using namespace suntally;
@@ -47,20 +49,22 @@ TEST(Cp437, FallbacksWithoutUnicode) {
     struct Case {
         int code;
         char ascii;
-    } cases[] = {{205, '='}, {196, '-'}, {186, '|'}, {201, '+'}, {234, 'O'}, {253, '2'},
+    } cases[] = {{205, '='}, {196, '-'}, {186, '|'}, {201, '+'}, {234, 'R'}, {253, '2'},
                  {248, 'o'}, {30, '^'},  {31, 'v'},  {130, 'e'}, {219, '#'}, {'x', 'x'}};
     for (const Case& c : cases) EXPECT_EQ(cp437Ascii(static_cast<std::uint8_t>(c.code)), c.ascii) << c.code;
     for (int code = 0; code < 256; ++code) {
         char a = cp437Ascii(static_cast<std::uint8_t>(code));
         EXPECT_TRUE(a >= 32 && a < 127) << code;
     }
+    // The ohm sign stands behind numbers: ".01" and its mark must not read as ".010".
+    EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(cp437Ascii(234))));
 }
 
 // Messages on standard error: the user's characters, line ends kept.
 TEST(Cp437, TextForOutput) {
     const std::string text = "M\x81ller.MOD\n 9.556 \xEA\tper\x07";
     EXPECT_EQ(cp437TextForOutput(text, true), "M\xC3\xBCller.MOD\n 9.556 \xCE\xA9\tper\xE2\x80\xA2");
-    EXPECT_EQ(cp437TextForOutput(text, false), "Muller.MOD\n 9.556 O\tpero");
+    EXPECT_EQ(cp437TextForOutput(text, false), "Muller.MOD\n 9.556 R\tpero");
 }
 
 }  // namespace

@@ -110,6 +110,51 @@ TEST(InputDecoder, TerminalSequencesGiveThePcKeyCodes) {
     for (const KeyCase& c : cases) EXPECT_EQ(keysOf(c.bytes), c.codes) << c.what;
 }
 
+// Terminals that keep keys for themselves (gnome-terminal F10 and F11,
+// xfce4-terminal F1, F10, F11, Alt+F and Alt+E, lxterminal F10, Alt+F and
+// Alt+E; a default xterm under tmux, GNU screen or dvtm, which sends Alt+D as
+// "a" with umlaut) get a Ctrl+letter for each key: the one byte that all of
+// them and the multiplexers pass on as it is.
+TEST(InputDecoder, CtrlLettersAreTheSecondWayOfKeysATerminalKeeps) {
+    const KeyCase cases[] = {
+        {"Ctrl+K is F1", "\x0b", {keys::f1}},
+        {"Ctrl+R is F2", "\x12", {keys::f2}},
+        {"Ctrl+W is F3", "\x17", {keys::f3}},
+        {"Ctrl+O is F4", "\x0f", {keys::f4}},
+        {"Ctrl+T is F5", "\x14", {keys::f5}},
+        {"Ctrl+P is F6", "\x10", {keys::f6}},
+        {"Ctrl+E is F7", "\x05", {keys::f7}},
+        {"Ctrl+V is F8", "\x16", {keys::f8}},
+        {"Ctrl+L is F9", "\x0c", {keys::f9}},
+        {"Ctrl+Q is F10", "\x11", {keys::f10}},
+        {"Ctrl+Y is F11", "\x19", {keys::f11}},
+        {"Ctrl+U is F12", "\x15", {keys::f12}},
+        {"Ctrl+N is Alt+N", "\x0e", {keys::altLetter('N')}},
+        {"Ctrl+F is Alt+F", "\x06", {keys::altLetter('F')}},
+        {"Ctrl+D is Alt+D", "\x04", {keys::altLetter('D')}},
+        // the keys themselves, as VTE (gnome-terminal, xfce4-terminal,
+        // lxterminal), tmux, GNU screen and dvtm send them
+        {"F10 and F11 from VTE", "\033[21~\033[23~", {keys::f10, keys::f11}},
+        {"F1 from tmux and screen", "\033OP", {keys::f1}},
+        {"F1 and F11 from dvtm", "\033[11~\033[23~", {keys::f1, keys::f11}},
+        // control codes with a meaning of their own keep it
+        {"the multiplexers' prefixes", "\x01\x02\x07", {1, 2, 7}},
+        {"Backspace, TAB, ENTER", "\x08\t\r", {keys::backspace, keys::tab, keys::enter}},
+        {"line feed", "\n", {10}},
+        {"Ctrl+X ends", "\x18", {keys::ctrlX}},
+        // Alt+D from a default xterm in a multiplexer is a letter of a name
+        {"a umlaut in UTF-8 stays a letter", "\xc3\xa4", {132}},
+    };
+    for (const KeyCase& c : cases) EXPECT_EQ(keysOf(c.bytes), c.codes) << c.what;
+    EXPECT_EQ(keysOf("\xe4", false), std::vector<int>{132}) << "a umlaut in Latin-1";
+    std::string letters;
+    for (const suntally::keys::SecondWay& way : suntally::keys::secondWays) {
+        EXPECT_EQ(keys::secondWayLetter(way.key), way.letter);
+        EXPECT_EQ(letters.find(way.letter), std::string::npos) << way.letter << " twice";
+        letters += way.letter;
+    }
+}
+
 TEST(InputDecoder, TypedCharactersBecomeCodePage437) {
     EXPECT_EQ(keysOf("\xc3\xa9"), std::vector<int>{130});         // é
     EXPECT_EQ(keysOf("\xc2\xb0\xce\xa9"), (std::vector<int>{248, 234}));  // degree, ohm

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -109,21 +110,13 @@ double contrastRatio(Rgb a, Rgb b) {
     return (la + 0.05) / (lb + 0.05);
 }
 
-// Every attribute the program shows in colour: the screen attribute set,
-// the literal colours of the windows and dialogs, and the ones the kit
-// makes of them (a focused button, a list's bar and an entry's highlight
-// swap the two colours; a see-through shadow is dark grey on black).
-constexpr int programAttributes[] = {
-    207, 12, 199, 7, 80, 87, 95, 83, 91,  // screen attributes; top and key lines 80, 83, 87
-    15, 31, 23, 3, 240,                   // results, MPT options, closing and help pages, gauge list
-    112, 113, 116, 117, 118, 126, 127,    // file chooser, save and export dialogs
-    0x67, 0x17, 0x47, 0xF0, 0x71, 0xF1, 0x07, 0xC0,  // swapped by the kit
-    8,                                    // shadow
-};
-
-TEST(ColourStyle, EveryProgramAttributeReadsOnEightAndSixteenColours) {
+// Every attribute of two colours, so also every one the program shows
+// (the screen attribute set, the windows' and dialogs' colours, the ones
+// the kit swaps for a focus and the shadow's dark grey on black).
+TEST(ColourStyle, EveryAttributeReadsOnEightAndSixteenColours) {
     for (int colours : {8, 16})
-        for (int attr : programAttributes) {
+        for (int attr = 0; attr < 256; ++attr) {
+            if (programPalette[attr & 15] == programPalette[attr >> 4]) continue;
             TerminalStyle s = colourStyle(static_cast<std::uint8_t>(attr), programPalette, colours, true);
             // On 8 colours a bright foreground is the dark one in bold,
             // which both terminals show in the bright colour.
@@ -136,6 +129,56 @@ TEST(ColourStyle, EveryProgramAttributeReadsOnEightAndSixteenColours) {
             EXPECT_GE(contrastRatio(consoleColours[fg], consoleColours[s.background]), 3.0)
                 << "Linux console, " << colours << " colours, attribute " << attr;
         }
+}
+
+// HSL hue in degrees of a colour with some saturation.
+double hueOf(Rgb c) {
+    const int high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+    const double span = high - low;
+    double h = high == c.r ? (c.g - c.b) / span : high == c.g ? 2 + (c.b - c.r) / span : 4 + (c.r - c.g) / span;
+    return std::fmod(60 * h + 360, 360);
+}
+
+// On 256 and direct colours the palette's own colours are shown; where
+// one does not read on its background (black on the top line's dark
+// magenta, the chooser's brown and orange on grey, crimson on black) the
+// foreground is made lighter or darker until it does.
+TEST(ColourStyle, EveryAttributeReadsOnTwoHundredFiftySixAndDirectColours) {
+    for (const int* palette : {programPalette, standardPalette})
+        for (int colours : {256, 1 << 24})
+            for (int attr = 0; attr < 256; ++attr) {
+                const TerminalStyle s = colourStyle(static_cast<std::uint8_t>(attr), palette, colours, true);
+                const Rgb fg = terminalColourRgb(s.foreground, colours), bg = terminalColourRgb(s.background, colours);
+                const Rgb wanted = paletteRgb(palette[attr & 15]);
+                EXPECT_EQ(s.background, nearestTerminalColour(paletteRgb(palette[attr >> 4]), colours)) << attr;
+                if (palette[attr & 15] == palette[attr >> 4]) {
+                    EXPECT_EQ(s.foreground, s.background) << attr;  // hidden stays hidden
+                    continue;
+                }
+                EXPECT_GE(contrastRatio(fg, bg), 3.0) << colours << " colours, attribute " << attr;
+                const int nearest = nearestTerminalColour(wanted, colours);
+                const bool grey = std::max({wanted.r, wanted.g, wanted.b}) == std::min({wanted.r, wanted.g, wanted.b});
+                if (contrastRatio(terminalColourRgb(nearest, colours), bg) >= 3.0) {
+                    EXPECT_EQ(s.foreground, nearest) << "reads as it is: " << attr;
+                } else if (colours > 256 && !grey) {
+                    EXPECT_NEAR(hueOf(fg), hueOf(wanted), 3.0) << "hue of attribute " << attr;
+                }
+            }
+    // The cases users reported, on 256 colours: each keeps a colour of its
+    // family, and the chooser's hot letters still stand out from its text.
+    struct Case {
+        int attr, fg;
+    } cases[] = {
+        {0x50, 0x808080},  // top line: black on 5F005F becomes grey
+        {0x76, 0x870000},  // chooser text: brown on grey becomes dark red
+        {0x7E, 0xAF0000},  // its hot letters: orange on grey becomes red
+        {0x0C, 0xD7005F},  // the curve view's maximum-power mark on black
+    };
+    for (const Case& c : cases) {
+        const TerminalStyle s = colourStyle(static_cast<std::uint8_t>(c.attr), programPalette, 256, true);
+        const Rgb fg = terminalColourRgb(s.foreground, 256);
+        EXPECT_EQ((fg.r << 16) | (fg.g << 8) | fg.b, c.fg) << c.attr;
+    }
 }
 
 TEST(ColourStyle, ColoursKeepTheirHueWhereTheyRead) {

@@ -278,6 +278,16 @@ TEST_F(TerminalPlatformTest, TheEndClearsTheScreenAlsoWithoutAnAlternateScreen) 
         EXPECT_EQ(end.substr(end.size() - 6), "\033[H\033[J") << "cleared last, without padding marks";
     }
     restoreOutput();
+    {
+        // Ctrl+X ends without setVideoMode: the same clean screen.
+        TerminalPlatform vt100(options(80, 25, "vt100"));
+        vt100.screen().put(3, 3, 'Q', 7);
+        vt100.refresh();
+    }
+    const std::string atOnce = outputText();
+    ASSERT_GE(atOnce.size(), 6u);
+    EXPECT_EQ(atOnce.substr(atOnce.size() - 6), "\033[H\033[J") << "Ctrl+X leaves the form behind";
+    restoreOutput();
     // With an alternate screen the program's screen is cleared before it
     // is left, and the user's screen is not touched after.
     TerminalPlatform xterm(options());

@@ -186,10 +186,12 @@ TEST(CurvePlot, TrackerShowsTheMaximumPowerPointAndTheLosses) {
     const double amps = static_cast<double>(arrayAmps(s.system, row));
     EXPECT_NEAR(plot.wireLossWatts, static_cast<double>(row.wireDrop) * amps, 1e-3);
     EXPECT_NEAR(plot.staticLossWatts, static_cast<double>(s.system.staticDrop) * amps, 1e-3);
-    // The losses and what reaches the tracker add up to the array's watts.
-    const double pathLoss = static_cast<double>(row.pathDrop - row.wireDrop) * amps;
-    EXPECT_NEAR(plot.wireLossWatts + plot.staticLossWatts + pathLoss +
-                    static_cast<double>(row.useableWatts) / (static_cast<double>(s.system.mptEfficiency) / 100),
+    EXPECT_NEAR(plot.resistiveLossWatts, static_cast<double>(row.pathDrop - row.wireDrop) * amps, 1e-3);
+    EXPECT_GT(plot.resistiveLossWatts, 0);
+    // What reaches the tracker is what it makes the useable watts of, and
+    // with the three losses it is the array's watts.
+    EXPECT_NEAR(plot.trackerWatts * s.system.mptEfficiency / 100, row.useableWatts, 1e-3);
+    EXPECT_NEAR(plot.wireLossWatts + plot.staticLossWatts + plot.resistiveLossWatts + plot.trackerWatts,
                 static_cast<double>(row.arrayWatts), 0.01);
 }
 

@@ -113,6 +113,40 @@ TEST(Chooser, WindowRowsAndColours) {
     for (int k = 0; k < 6; ++k) EXPECT_EQ(run.dirEntry(k), dirs[k]) << k;
 }
 
+// Only the list with the focus shows its bar, also after the lists were
+// read anew for another folder.
+TEST(Chooser, OnlyTheListWithTheFocusShowsItsBar) {
+    constexpr int plain = 0x76, bar = 0x67;
+    ChooserRun run;
+    run.pattern = "*.wir";
+    int looks = 0;
+    const auto expectBars = [&](int file, int dir) {
+        ++looks;
+        EXPECT_EQ(run.attr(fileColumn, listRow), file) << run.platform.dump();
+        EXPECT_EQ(run.attr(dirColumn, listRow), dir);
+    };
+    run.platform.checkpoint([&] { expectBars(plain, plain); });
+    run.platform.key(keys::altLetter('F')).checkpoint([&] { expectBars(bar, plain); });
+    run.platform.key(keys::altLetter('D')).checkpoint([&] { expectBars(plain, bar); });
+    run.platform.key(keys::enter).checkpoint([&] {  // into PV
+        expectBars(plain, bar);
+        EXPECT_EQ(run.placeRow(), "C:\\PV\\");
+    });
+    run.platform.key(keys::tab).checkpoint([&] { expectBars(plain, plain); });  // the ok button
+    EXPECT_FALSE(run.choose());
+    EXPECT_EQ(looks, 5);
+}
+
+// A name in use too long for row 1 keeps its tail there, behind "...".
+TEST(Chooser, LongNameInUseStaysOnItsRow) {
+    ChooserRun run;
+    run.lastFile = "C:\\" + std::string(30, 'F') + "\\" + std::string(30, 'G') + "\\SYSTEM.USR";
+    EXPECT_FALSE(run.choose());
+    const std::string row = ChooserRun::trimmed(run.text(insideLeft, insideTop + 1, 61));
+    EXPECT_EQ(row, " ..." + std::string(27, 'G') + "\\SYSTEM.USR currently in use") << run.platform.dump();
+    EXPECT_EQ(ChooserRun::trimmed(run.text(insideLeft, insideTop + 2, 61)), "");
+}
+
 TEST(Chooser, EmptyLastFileComesBackAsNoUserFile) {
     ChooserRun run;
     pressCancel(run.platform);
@@ -166,7 +200,8 @@ TEST(Chooser, BracketedFolderNamesAreFoldersNotDrives) {
     {
         ChooserRun run;
         run.folder.write("[old]/x.mod", "x");
-        run.platform.keys({keys::altLetter('D'), keys::down, keys::down, keys::enter});
+        // PV, ZETA, [, [OLD]: in the order the names are shown.
+        run.platform.keys({keys::altLetter('D'), keys::down, keys::down, keys::down, keys::enter});
         run.folder.makeFolder("[");
         EXPECT_FALSE(run.choose());
         EXPECT_EQ(run.placeRow(), "C:\\[OLD]\\") << run.platform.dump();
@@ -175,7 +210,7 @@ TEST(Chooser, BracketedFolderNamesAreFoldersNotDrives) {
     {
         ChooserRun run;
         run.folder.makeFolder("[");
-        run.platform.keys({keys::altLetter('D'), keys::down, keys::enter});
+        run.platform.keys({keys::altLetter('D'), keys::down, keys::down, keys::enter});
         EXPECT_FALSE(run.choose());
         EXPECT_EQ(run.placeRow(), "C:\\[\\") << run.platform.dump();
         EXPECT_EQ(run.dirEntry(0), "..");
@@ -390,18 +425,28 @@ TEST(Chooser, DrivesEntryCGoesToItsCurrentDirectory) {
     EXPECT_EQ(run.dirEntry(0), "PV");
 }
 
+// Folders are listed in the order of their names as shown (upper case),
+// whatever case they have on disk, and the 49 that fit after ".." are the
+// first 49 of that order.
 TEST(Chooser, FolderListHoldsFiftyEntriesCountingDotDot) {
     ChooserRun run;
     for (int k = 0; k < 60; ++k) {
-        std::string name = "Many/D" + std::string(k < 10 ? "0" : "") + std::to_string(k);
+        std::string name = std::string(k % 3 == 0 ? "Many/D" : "Many/d") + (k < 10 ? "0" : "") + std::to_string(k);
         run.folder.makeFolder(name);
     }
-    // Into MANY (first folder in search order), then the last folder entry:
-    // three entries above the end ([-A-], [-B-], [-C-]).
+    // Into MANY (first folder), then the last folder entry: three entries
+    // above the end ([-A-], [-B-], [-C-]).
     run.platform.keys({keys::altLetter('D'), keys::enter, keys::altLetter('D'), keys::end, keys::up,
                        keys::up, keys::up, keys::enter});
     EXPECT_FALSE(run.choose());
     EXPECT_EQ(run.placeRow(), "C:\\MANY\\D48\\") << run.platform.dump();
+
+    ChooserRun few;
+    for (const char* name : {"Few/A", "Few/C", "Few/ZED", "Few/aa", "Few/b"}) few.folder.makeFolder(name);
+    few.platform.keys({keys::altLetter('D'), keys::enter});
+    EXPECT_FALSE(few.choose());
+    const char* dirs[] = {"..", "A", "AA", "B", "C", "ZED"};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(few.dirEntry(k), dirs[k]) << few.platform.dump();
 }
 
 TEST(Chooser, FileListIsCutAtTwoHundredAndSortedOnTwelveCharacters) {
@@ -411,13 +456,14 @@ TEST(Chooser, FileListIsCutAtTwoHundredAndSortedOnTwelveCharacters) {
         run.folder.write("Lots/F" + number + ".MOD", "x");
     }
     run.folder.write("Lots/A.MOD", "x");
-    // Into LOTS (first in search order); the last file entry is chosen twice.
+    run.folder.write("Lots/b.mod", "x");
+    // Into LOTS (first folder); the last file entry is chosen twice.
     run.platform.keys({keys::altLetter('D'), keys::enter, keys::altLetter('F'),
                        keys::end, keys::enter, keys::enter});
     ASSERT_TRUE(run.choose());
-    // The search returns names in byte order: A.MOD, then F1000 ... F1198
-    // fill the 200 places.
-    EXPECT_EQ(run.result, "C:\\LOTS\\f1198.mod");
+    // In the order shown, a.mod, b.mod, then f1000 ... f1197 fill the 200
+    // places (on disk b.mod comes after every capital).
+    EXPECT_EQ(run.result, "C:\\LOTS\\f1197.mod");
 }
 
 // Names on disk that the 12-character list cannot show as they are: every

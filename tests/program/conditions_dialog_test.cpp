@@ -116,6 +116,41 @@ TEST(ConditionsDialog, RefusedValuesKeepTheFocusOnTheirField) {
     }
 }
 
+// The TIPS text under the buttons describes the item that has the focus
+// wherever the focus went: ENTER to the next field, back to a refused field,
+// and ENTER on from there.
+TEST(ConditionsDialog, TheHelpFollowsTheFocus) {
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        const char* typed;
+        const char* help;
+    };
+    const std::vector<int> toOk(7, keys::down);
+    std::vector<int> refused = toOk;
+    refused.push_back(keys::enter);  // ok: the irradiance is refused
+    refused.push_back(keys::enter);  // the box closes
+    std::vector<int> refusedThenEnter = refused;
+    refusedThenEnter.push_back(keys::enter);
+    const Case cases[] = {
+        {"ENTER in the cell temperature", {keys::enter}, "", "An ambient temperature"},
+        {"ENTER twice", {keys::enter, keys::enter}, "", "The module's nominal"},
+        {"back on the refused irradiance", refused, "0", "The irradiance the"},
+        {"ENTER after the refusal", refusedThenEnter, "0", "The translation"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConditionsRun run;
+        if (*c.typed) run.platform.keys({keys::down, keys::down, keys::down}).type(c.typed);
+        for (int key : c.keys) run.platform.key(key);
+        std::string help;
+        run.platform.checkpoint([&] { help = run.inside(1, 14, 24); });
+        run.platform.type("1").key(keys::escape);
+        run.run();
+        EXPECT_EQ(help.find(c.help), 0U) << help << "\n" << run.platform.dump();
+    }
+}
+
 }  // namespace
 }  // namespace suntally::testing
 

@@ -150,6 +150,12 @@ TEST(Conditions, UserFileLineAndCommandLineAgree) {
         back.irradiance = 1000;
         EXPECT_EQ(exported(saved, back).output, exported(plain, {}).output);
     }
+    // So are they when a CONDITIONS line gives them.
+    CurveConditions own = cellAt(25);
+    own.parameters.seriesResistance = 0.2f;
+    TempFolder saved;
+    writeExamples(saved, userFileBytes(system, own));
+    EXPECT_EQ(exported(saved, {}).output, exported(plain, {}).output);
 }
 
 TEST(Conditions, BadConditionsAreRefusedAndSaySo) {
@@ -161,7 +167,8 @@ TEST(Conditions, BadConditionsAreRefusedAndSaySo) {
     };
     const std::string line = std::string(exampleLine) + "\r\n";
     const Case cases[] = {
-        {"second line not CONDITIONS", line + "\"OTHER\",2\r\n", BatchRequest{}, "cannot be used"},
+        {"CONDITIONS line too long", line + "\"CONDITIONS\",2,1000,0,60,20,45,.05,-.33,.06,0,0,7\r\n",
+         BatchRequest{}, "cannot be used"},
         {"CONDITIONS line too short", line + "\"CONDITIONS\",2,1000\r\n", BatchRequest{}, "cannot be used"},
         {"irradiance 0 on the command line", line, at({}, {}, 0), "cannot be used"},
         {"120 C on the command line", line, at(120, {}, {}), "cannot be used"},
@@ -206,7 +213,7 @@ TEST(CommandLine, ConditionOptions) {
         {{"--export", "A.USR", "--temperature", "1", "--ambient", "2"},
          "suntally: give --temperature or --ambient, not both"},
         {{"--temperature", "60"},
-         "suntally: --temperature, --ambient and --irradiance need --export, --report or --curve"},
+         "suntally: --temperature, --ambient and --irradiance need --export, --report, --curve or --picture"},
     };
     for (const Case& c : cases) EXPECT_EQ(parseCommandLine(c.args).error, c.error);
 }

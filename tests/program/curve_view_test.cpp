@@ -54,15 +54,21 @@ TEST(CurveView, EveryRoleIsToldApartInMonochromeAndOnEightColours) {
                     .reverse);
 }
 
-// A cell shared by two lines shows both halves: the upper in the foreground,
-// the lower behind it; a mark covers the line it sits on.
-TEST(CurveView, SharedCellsShowBothLinesAndMarksCoverLines) {
-    const CellLook shared = plotCellLook({halfBlock::upper, PlotRole::curve, PlotRole::loadLine}, false);
-    const CellLook curve = plotCellLook(wholeCell(PlotRole::curve), false);
-    const CellLook line = plotCellLook(wholeCell(PlotRole::loadLine), false);
-    EXPECT_EQ(shared.glyph, halfBlock::upper);
-    EXPECT_EQ(shared.attr % 16, curve.attr % 16);
-    EXPECT_EQ(shared.attr / 16, line.attr % 16);
+// A cell shared by two lines shows the higher one alone, in its own half and
+// its own colour: no terminal of eight or sixteen colours can show one
+// line's colour on another's. A mark covers the line it sits on.
+TEST(CurveView, SharedCellsShowTheHigherLineInItsOwnColour) {
+    constexpr PlotRole lines[] = {PlotRole::fileCurve, PlotRole::curve, PlotRole::loadLine};
+    for (PlotRole upper : lines) {
+        for (PlotRole lower : lines) {
+            if (upper == lower) continue;
+            const CellLook shared = plotCellLook({halfBlock::upper, upper, lower}, false);
+            const PlotRole shown = std::max(upper, lower);
+            EXPECT_EQ(shared.glyph, shown == upper ? halfBlock::upper : halfBlock::lower)
+                << int(upper) << " over " << int(lower);
+            EXPECT_EQ(shared.attr, plotCellLook(wholeCell(shown), false).attr) << int(upper) << " over " << int(lower);
+        }
+    }
     const CellLook dotOnCurve = plotCellLook({halfBlock::upper, PlotRole::gaugeDot, PlotRole::curve}, false);
     EXPECT_EQ(dotOnCurve.glyph, distinctGlyph(PlotRole::gaugeDot));
     EXPECT_EQ(plotCellLook({halfBlock::lower, PlotRole::empty, PlotRole::loadLine}, true).glyph,
@@ -91,23 +97,23 @@ TEST(CurveViewGolden, BatteryModeAndTwoStepsOfTheMovingDot) {
              "┌─────────────────────────────┤ ARRAY I-V CURVE ├──────────────────────────────┐",
              "│Generic 36-cell 55 W at 25°C, 1000 W/m²                                       │",
              "│Amps                                                     8 Displayed Gauge    │",
-             "│   20 ┤█                          █                      8 Optimum Gauge      │",
-             "│       █                          █                     14 Minimum Gauge      │",
-             "│       ▀▀▀▀▀▀▀▀▀█▄▄▄▄▄▄▄▄▄▄▄▄▄•••■█▄▄                                         │",
-             "│       █                         █ •▀▀•☼                199.86 Useable Watts  │",
-             "│   15 ┤█                         █     ▀█▄              243.79 Watts at Array │",
-             "│       █                         █       ▼                                    │",
-             "│       █                        █▀       ▀█               2.63 V Total Drop   │",
-             "│       █                        █         █              14.63 V at Array     │",
-             "│   10 ┤█                        █         ▀█                16.655 Amps       │",
-             "│       █                        █          █                                  │",
-             "│       █                       █▀          █▄         $  8.49 per Useable Watt│",
-             "│       █                       █            █                                 │",
-             "│    5 ┤█                       █            █         █ array curve           │",
-             "│       █                      ▄█            █         █ battery side's line   │",
-             "│       █                      █             ▀█        ■ displayed gauge       │",
-             "│       █                      █              █        ♦ optimum gauge         │",
-             "│    0 ┤█▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄█▄▄▄▄▄▄▄▄▄▄▄▄▄▄█▄▄▄▄▄▄▄ ▼ minimum gauge         │",
+             "│    20 ┤                          █                      8 Optimum Gauge      │",
+             "│       │                          █                     14 Minimum Gauge      │",
+             "│       │▀▀▀▀▀▀▀▀█▄▄▄▄▄▄▄▄▄▄▄▄▄•••■█▄▄                                         │",
+             "│       │                         █ •▀▀•☼                199.86 Useable Watts  │",
+             "│    15 ┤                         █     ▀█▄              243.79 Watts at Array │",
+             "│       │                         █       ▼                                    │",
+             "│       │                        █▀       ▀█               2.63 V Total Drop   │",
+             "│       │                        █         █              14.63 V at Array     │",
+             "│    10 ┤                        █         ▀█                16.655 Amps       │",
+             "│       │                        █          █                                  │",
+             "│       │                       █▀          █▄         $  8.49 per Useable Watt│",
+             "│       │                       █            █                                 │",
+             "│     5 ┤                       █            █         █ array curve           │",
+             "│       │                      ▄█            █         █ battery side's line   │",
+             "│       │                      █             ▀█        ■ displayed gauge       │",
+             "│       │                      █              █        ♦ optimum gauge         │",
+             "│     0 └────────┬────────┬────────┬────────┬────────┬ ▼ minimum gauge         │",
              "│       0        5        10       15       20      25 • other gauges          │",
              "│                                                Volts ☼ max power 272.69 W    │",
              "│                                                                              │",
@@ -117,31 +123,31 @@ TEST(CurveViewGolden, BatteryModeAndTwoStepsOfTheMovingDot) {
          .attrs = {
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
              "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbccccccccccccccccccccccccccccccccccccccca",
-             "acccccccaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccccaccccccccccccccccccabbbbbbbbbbbbbbbbbbcccccca",
-             "accccccccccccccccccccccccccccccccccaccccccccccccccccccacccccccccccccccccccccccca",
-             "acccccccdeeeeeeeeeeeeeeeeeeeeeebbbfaeeccccccccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccacbeebgcccccccccccccabbbbbbbbbbbbbbbbbbbbbbcca",
-             "acccccccccccccccccccccccccccccccccaccccceeecccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccaccccccchcccccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccaaccccccceeccccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccaccccccccceccccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccaccccccccceecccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccaccccccccccecccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccaacccccccccceeccccccccabbbbbbbbbbbbbbbbbbbbbbbba",
-             "acccccccccccccccccccccccccccccccacccccccccccceccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccacccccccccccceccccccccaeccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccaacccccccccccceccccccccaaccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccaccccccccccccceecccccccafccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccaccccccccccccccecccccccaiccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccaccccccccccccccecccccccahccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccccccccccccccccccccccccbccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccacccccccccccccccccccbbbbbbbbbbbbbbbbbbcccccca",
+             "accccccccccccccccccccccccccccccccccaccccccccccccccccccccccccccccccccccccccccccca",
+             "accccccccddddddddddddddddddddddbbbeaddccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccacbddbfccccccccccccccbbbbbbbbbbbbbbbbbbbbbbcca",
+             "acccccccccccccccccccccccccccccccccacccccdddcccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccacccccccgcccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccaacccccccddccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccacccccccccdccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccacccccccccddcccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccaccccccccccdcccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccaaccccccccccddcccccccccbbbbbbbbbbbbbbbbbbbbbbbba",
+             "acccccccccccccccccccccccccccccccaccccccccccccdccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccaccccccccccccdcccccccccdccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccaaccccccccccccdcccccccccaccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccacccccccccccccddcccccccceccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccaccccccccccccccdcccccccchccccccccccccccccccccccca",
              "accccccccccccccccccccccccccccccccccccccccccccccccccccccgccccccccccccccccccccccca",
-             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaacccccccccccccccccccccccca",
-             "ajjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjja",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccccbccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccccfccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "aiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiia",
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
          },
-         .legend = {{'c', 0x07}, {'i', 0x0A}, {'a', 0x0B}, {'g', 0x0C}, {'h', 0x0D}, {'e', 0x0E}, {'b', 0x0F}, {'j', 0x30}, {'f', 0x1F}, {'d', 0x7E}, }});
+         .legend = {{'c', 0x07}, {'h', 0x0A}, {'a', 0x0B}, {'f', 0x0C}, {'g', 0x0D}, {'d', 0x0E}, {'b', 0x0F}, {'e', 0x1F}, {'i', 0x30}, }});
     });
     run.platform.keys({keys::right, keys::down}).checkpoint([&] {
         ++run.looks;
@@ -150,23 +156,23 @@ TEST(CurveViewGolden, BatteryModeAndTwoStepsOfTheMovingDot) {
              "┌─────────────────────────────┤ ARRAY I-V CURVE ├──────────────────────────────┐",
              "│Generic 36-cell 55 W at 25°C, 1000 W/m²                                       │",
              "│Amps                                                    12 Displayed Gauge    │",
-             "│   20 ┤█                                █▀               8 Optimum Gauge      │",
-             "│       █                               ▄█               14 Minimum Gauge      │",
-             "│       ▀▀▀▀▀▀▀▀▀█▄▄▄▄▄▄▄▄▄▄▄▄▄•••♦▄▄▄  █                                      │",
-             "│       █                           •▀▀■☼                189.09 Useable Watts  │",
-             "│   15 ┤█                             ▄█▀█▄              271.56 Watts at Array │",
-             "│       █                             █   ▼                                    │",
-             "│       █                            █▀   ▀█               5.23 V Total Drop   │",
-             "│       █                           ▄█     █              17.23 V at Array     │",
-             "│   10 ┤█                           █      ▀█                15.757 Amps       │",
-             "│       █                          █▀       █                                  │",
-             "│       █                          █        █▄         $  8.83 per Useable Watt│",
-             "│       █                         █▀         █                                 │",
-             "│    5 ┤█                        ▄█          █         █ array curve           │",
-             "│       █                        █           █         █ battery side's line   │",
-             "│       █                       █▀           ▀█        ■ displayed gauge       │",
-             "│       █                      ▄█             █        ♦ optimum gauge         │",
-             "│    0 ┤█▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄█▄▄▄▄▄▄▄▄▄▄▄▄▄▄█▄▄▄▄▄▄▄ ▼ minimum gauge         │",
+             "│    20 ┤                                █▀               8 Optimum Gauge      │",
+             "│       │                               ▄█               14 Minimum Gauge      │",
+             "│       │▀▀▀▀▀▀▀▀█▄▄▄▄▄▄▄▄▄▄▄▄▄•••♦▄▄▄  █                                      │",
+             "│       │                           •▀▀■☼                189.09 Useable Watts  │",
+             "│    15 ┤                             ▄█▀█▄              271.56 Watts at Array │",
+             "│       │                             █   ▼                                    │",
+             "│       │                            █▀   ▀█               5.23 V Total Drop   │",
+             "│       │                           ▄█     █              17.23 V at Array     │",
+             "│    10 ┤                           █      ▀█                15.757 Amps       │",
+             "│       │                          █▀       █                                  │",
+             "│       │                          █        █▄         $  8.83 per Useable Watt│",
+             "│       │                         █▀         █                                 │",
+             "│     5 ┤                        ▄█          █         █ array curve           │",
+             "│       │                        █           █         █ battery side's line   │",
+             "│       │                       █▀           ▀█        ■ displayed gauge       │",
+             "│       │                      ▄█             █        ♦ optimum gauge         │",
+             "│     0 └────────┬────────┬────────┬────────┬────────┬ ▼ minimum gauge         │",
              "│       0        5        10       15       20      25 • other gauges          │",
              "│                                                Volts ☼ max power 272.69 W    │",
              "│                                                                              │",
@@ -176,31 +182,31 @@ TEST(CurveViewGolden, BatteryModeAndTwoStepsOfTheMovingDot) {
          .attrs = {
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
              "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbccccccccccccccccccccccccccccccccccccccca",
-             "acccccccaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccccccccccaacccccccccccabbbbbbbbbbbbbbbbbbcccccca",
-             "acccccccccccccccccccccccccccccccccccccccaaccccccccccccacccccccccccccccccccccccca",
-             "acccccccdeeeeeeeeeeeeeeeeeeeeeebbbfeeeccacccccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccbeeghcccccccccccccabbbbbbbbbbbbbbbbbbbbbbcca",
-             "acccccccccccccccccccccccccccccccccccccaaeeecccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccacccicccccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccccccaaccceeccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccaaccccceccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccacccccceecccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccccaacccccccecccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccccacccccccceeccccccccabbbbbbbbbbbbbbbbbbbbbbbba",
-             "acccccccccccccccccccccccccccccccccaaccccccccceccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccaacccccccccceccccccccaeccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccaccccccccccceccccccccaaccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccaaccccccccccceecccccccagccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccaacccccccccccccecccccccafccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccaccccccccccccccecccccccaiccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccccccccccccccccccccccccbccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccaaccccccccccccbbbbbbbbbbbbbbbbbbcccccca",
+             "acccccccccccccccccccccccccccccccccccccccaaccccccccccccccccccccccccccccccccccccca",
+             "accccccccddddddddddddddddddddddbbbedddccacccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccbddfgccccccccccccccbbbbbbbbbbbbbbbbbbbbbbcca",
+             "acccccccccccccccccccccccccccccccccccccaadddcccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccaccchcccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccaacccddccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccaacccccdccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccaccccccddcccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccaacccccccdcccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccaccccccccddcccccccccbbbbbbbbbbbbbbbbbbbbbbbba",
+             "acccccccccccccccccccccccccccccccccaacccccccccdccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccaaccccccccccdcccccccccdccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccacccccccccccdcccccccccaccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccaacccccccccccddccccccccfccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccaacccccccccccccdcccccccceccccccccccccccccccccccca",
              "acccccccccccccccccccccccccccccccccccccccccccccccccccccchccccccccccccccccccccccca",
-             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaacccccccccccccccccccccccca",
-             "ajjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjjja",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccccbccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccccgccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "aiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiia",
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
          },
-         .legend = {{'c', 0x07}, {'f', 0x0A}, {'a', 0x0B}, {'h', 0x0C}, {'i', 0x0D}, {'e', 0x0E}, {'b', 0x0F}, {'j', 0x30}, {'g', 0x1F}, {'d', 0x7E}, }});
+         .legend = {{'c', 0x07}, {'e', 0x0A}, {'a', 0x0B}, {'g', 0x0C}, {'h', 0x0D}, {'d', 0x0E}, {'b', 0x0F}, {'f', 0x1F}, {'i', 0x30}, }});
     });
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_EQ(run.looks, 2);
@@ -215,57 +221,125 @@ TEST(CurveViewGolden, TrackerMode) {
              "┌─────────────────────────────┤ ARRAY I-V CURVE ├──────────────────────────────┐",
              "│Generic 36-cell 55 W at 25°C, 1000 W/m²                                       │",
              "│Amps                                                     4 Displayed Gauge    │",
-             "│   20 ┤█                                                 4 Optimum Gauge      │",
-             "│       █                                                14 Minimum Gauge      │",
-             "│       ▀▀▀▀▀▀▀▀▀█▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄                                         │",
-             "│       █                            ▀▀█■                224.92 Useable Watts  │",
-             "│   15 ┤█                               ▀█▄              272.69 Watts at Array │",
-             "│       █                                 █                                    │",
-             "│       █                                 ▀█               1.45 V Total Drop   │",
-             "│       █                                  █              17.40 V at Array     │",
-             "│   10 ┤█                                  ▀█                15.672 Amps       │",
-             "│       █                                   █                                  │",
-             "│       █                                   █▄         $  7.81 per Useable Watt│",
-             "│       █                                    █                                 │",
-             "│    5 ┤█                                    █         █ array curve           │",
-             "│       █                                    █         ■ maximum power point   │",
-             "│       █                                    ▀█          272.69 W at the MPT   │",
-             "│       █                                     █                                │",
-             "│    0 ┤█▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄█▄▄▄▄▄▄▄   10.91 W lost in wire  │",
-             "│       0        5        10       15       20      25    9.40 W static drop   │",
-             "│                                                Volts                         │",
+             "│    20 ┤                                                 4 Optimum Gauge      │",
+             "│       │                                                14 Minimum Gauge      │",
+             "│       │▀▀▀▀▀▀▀▀█▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄                                         │",
+             "│       │                            ▀▀█■                224.92 Useable Watts  │",
+             "│    15 ┤                               ▀█▄              272.69 Watts at Array │",
+             "│       │                                 █                                    │",
+             "│       │                                 ▀█               1.45 V Total Drop   │",
+             "│       │                                  █              17.40 V at Array     │",
+             "│    10 ┤                                  ▀█                15.672 Amps       │",
+             "│       │                                   █                                  │",
+             "│       │                                   █▄         $  7.81 per Useable Watt│",
+             "│       │                                    █                                 │",
+             "│     5 ┤                                    █         █ array curve           │",
+             "│       │                                    █         ■ maximum power point   │",
+             "│       │                                    ▀█         272.69 W array maximum │",
+             "│       │                                     █          10.91 W lost in wire  │",
+             "│     0 └────────┬────────┬────────┬────────┬────────┬    9.40 W static drop   │",
+             "│       0        5        10       15       20      25    2.45 W resistive drop│",
+             "│                                                Volts  249.91 W into the MPT  │",
+             "│                                                                              │",
+             "│        ← → step the gauge   ENTER take it   ESC back   F7 save as SVG        │",
+             "└──────────────────────────────────────────────────────────────────────────────┘",
+         },
+         .attrs = {
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+             "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbbbbbbbbbbbbcccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "accccccccdddddddddddddddddddddddddddddccccccccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccdddeccccccccccccccbbbbbbbbbbbbbbbbbbbbbbcca",
+             "acccccccccccccccccccccccccccccccccccccccdddcccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccdcccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccddccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccccdccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccccddcccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccdcccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccddcccccccccbbbbbbbbbbbbbbbbbbbbbbbba",
+             "accccccccccccccccccccccccccccccccccccccccccccdccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccdcccccccccdccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccdccccccccceccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccddcccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccdcccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffccccccca",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+         },
+         .legend = {{'c', 0x07}, {'a', 0x0B}, {'d', 0x0E}, {'b', 0x0F}, {'e', 0x1F}, {'f', 0x30}, }});
+    });
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 1);
+}
+
+// Monochrome: the axes are lines, the curve blocks, each mark and the load
+// line a character of its own.
+TEST(CurveViewGolden, Monochrome) {
+    ExampleRun run;
+    run.platform.video.mode = 7;
+    run.platform.key(keys::f8).checkpoint([&] {
+        ++run.looks;
+        expectWindow(run.platform, {.column = 1, .row = 1,
+         .text = {
+             "┌─────────────────────────────┤ ARRAY I-V CURVE ├──────────────────────────────┐",
+             "│Generic 36-cell 55 W at 25°C, 1000 W/m²                                       │",
+             "│Amps                                                     8 Displayed Gauge    │",
+             "│    20 ┤                          ·                      8 Optimum Gauge      │",
+             "│       │                          ·                     14 Minimum Gauge      │",
+             "│       │▀▀▀▀▀▀▀▀█▄▄▄▄▄▄▄▄▄▄▄▄▄•••■·▄▄                                         │",
+             "│       │                         · •▀▀•☼                199.86 Useable Watts  │",
+             "│    15 ┤                         ·     ▀█▄              243.79 Watts at Array │",
+             "│       │                         ·       ▼                                    │",
+             "│       │                        ··       ▀█               2.63 V Total Drop   │",
+             "│       │                        ·         █              14.63 V at Array     │",
+             "│    10 ┤                        ·         ▀█                16.655 Amps       │",
+             "│       │                        ·          █                                  │",
+             "│       │                       ··          █▄         $  8.49 per Useable Watt│",
+             "│       │                       ·            █                                 │",
+             "│     5 ┤                       ·            █         █ array curve           │",
+             "│       │                      ··            █         · battery side's line   │",
+             "│       │                      ·             ▀█        ■ displayed gauge       │",
+             "│       │                      ·              █        ♦ optimum gauge         │",
+             "│     0 └────────┬────────┬────────┬────────┬────────┬ ▼ minimum gauge         │",
+             "│       0        5        10       15       20      25 • other gauges          │",
+             "│                                                Volts ☼ max power 272.69 W    │",
              "│                                                                              │",
              "│ ← → step the gauge   ENTER take it   ESC back   F7 save as SVG   click a dot │",
              "└──────────────────────────────────────────────────────────────────────────────┘",
          },
          .attrs = {
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-             "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbccccccccccccccccccccccccccccccccccccccca",
-             "acccccccaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccabbbbbbbbbbbbbbbbbbcccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccacccccccccccccccccccccccca",
-             "acccccccdeeeeeeeeeeeeeeeeeeeeeeeeeeeeeccccccccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccceeefcccccccccccccabbbbbbbbbbbbbbbbbbbbbbcca",
-             "accccccccccccccccccccccccccccccccccccccceeecccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccecccccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccccccccccceeccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccceccccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccceecccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccecccccccccacccccccccccccccccccccccca",
-             "accccccccccccccccccccccccccccccccccccccccccceeccccccccabbbbbbbbbbbbbbbbbbbbbbbba",
-             "acccccccccccccccccccccccccccccccccccccccccccceccccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccceccccccccaeccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccceccccccccafccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccceecccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccecccccccacccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccecccccccacccccccccccccccccccccccca",
+             "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabbbbbbbbbbbbbbbbbbaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaabbbbbbbbbbbbbbbbbbbbbbbbbcabbaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabbbbbaaaaaaaaaaaaaabbbbbbbbbbbbbbbbbbbbbbaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabbbaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabbaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabbaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabbaaaaaaaaabbbbbbbbbbbbbbbbbbbbbbbba",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabaaaaaaaaabaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabbaaaaaaaacaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabaaaaaaaabaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabaaaaaaaaaaaaaaaaaaaaaaaa",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
              "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
-             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaacccccccccccccccccccccccca",
-             "agggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggga",
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
          },
-         .legend = {{'c', 0x07}, {'a', 0x0B}, {'e', 0x0E}, {'b', 0x0F}, {'f', 0x1F}, {'g', 0x30}, {'d', 0x7E}, }});
+         .legend = {{'a', 0x07}, {'b', 0x0F}, {'c', 0x70}, }});
     });
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_EQ(run.looks, 1);
@@ -275,7 +349,11 @@ TEST(CurveViewGolden, TrackerMode) {
 std::string displayedLabel(const ScriptedRun& run) { return trimBlanks(run.text(4, 3, 4)); }
 
 TEST(CurveViewKeys, EscLeavesWithTheGaugeItCameWithAndTheScreenAndFormAsTheyWere) {
+    // F6 draws the details of the gauge the program holds as displayed
+    // (ESC leaves the results window as it was drawn before F8).
     ExampleRun plain;
+    ScreenBuffer plainDetail, viewedDetail;
+    plain.platform.key(keys::f6).checkpoint([&] { plainDetail = plain.platform.screen(); });
     plain.platform.key(keys::tab);
     EXPECT_EQ(plain.runWholeProgram(), -1);
 
@@ -287,10 +365,12 @@ TEST(CurveViewKeys, EscLeavesWithTheGaugeItCameWithAndTheScreenAndFormAsTheyWere
         EXPECT_TRUE(viewed.platform.screen() == before) << viewed.platform.dump();
     });
     // The form's items are back: TAB moves to the next field as without F8.
+    viewed.platform.key(keys::f6).checkpoint([&] { viewedDetail = viewed.platform.screen(); });
     viewed.platform.key(keys::tab);
     EXPECT_EQ(viewed.runWholeProgram(), -1);
     EXPECT_EQ(viewed.looks, 1);
     EXPECT_EQ(displayedLabel(viewed), "8");
+    EXPECT_TRUE(viewedDetail == plainDetail) << viewed.platform.dump();
     EXPECT_TRUE(viewed.platform.screen() == plain.platform.screen()) << viewed.platform.dump();
 }
 
@@ -316,10 +396,21 @@ TEST(CurveViewKeys, EnterLeavesWithTheSteppedGaugeDisplayedAsF2Does) {
     EXPECT_EQ(displayedLabel(thickest), "4/0");
 }
 
+// A terminal that cannot hide the cursor shows it where it covers nothing.
+TEST(CurveViewKeys, TheHiddenCursorWaitsOnABlankCell) {
+    ExampleRun run;
+    run.platform.key(keys::f8).checkpoint([&] {
+        ++run.looks;
+        expectHiddenCursorOnABlank(run.platform);
+    });
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 1);
+}
+
 TEST(CurveViewKeys, F8BeforeResultsDoesNothing) {
     ShellRun idle;
     passIntroduction(idle.platform);
-    idle.platform.key(keys::f12);
+    idle.platform.key(quietKey);
     EXPECT_EQ(idle.runWholeProgram(), -1);
 
     ShellRun early;
@@ -386,13 +477,17 @@ std::string curveSvg(const TempFolder& folder, const std::string& gauge) {
 
 TEST(CurveViewSvg, F7WritesThePlotAndAsksBeforeOverwriting) {
     ExampleRun run;
-    run.platform.keys({keys::f8, keys::f7}).type("curve").keys({keys::enter, keys::enter}).checkpoint([&] {
+    // The view after the dialog is the view before it, cell for cell: no
+    // piece of the dialog's frame or texts stays behind.
+    ScreenBuffer view;
+    run.platform.key(keys::f8).checkpoint([&] { view = run.platform.screen(); });
+    run.platform.key(keys::f7).type("curve").keys({keys::enter, keys::enter}).checkpoint([&] {
         ++run.looks;
         EXPECT_EQ(run.folder.read("CURVE.SVG"), curveSvg(run.folder, "8"));
-        // The view is whole again after the dialog.
-        EXPECT_EQ(run.text(curveLayout::panelColumn, 3, 20), "   8 Displayed Gauge") << run.platform.dump();
+        EXPECT_TRUE(run.platform.screen() == view) << run.platform.dump();
     });
-    run.platform.keys({keys::right, keys::f7}).type("CURVE").keys({keys::enter, keys::enter}).checkpoint([&] {
+    run.platform.key(keys::right).checkpoint([&] { view = run.platform.screen(); });
+    run.platform.key(keys::f7).type("CURVE").keys({keys::enter, keys::enter}).checkpoint([&] {
         ++run.looks;
         EXPECT_EQ(run.text(55, 10, 25), "\xBA rename \xBA  \xBA overwrite \xBA") << run.platform.dump();
         EXPECT_EQ(run.folder.read("CURVE.SVG"), curveSvg(run.folder, "8"));
@@ -400,6 +495,7 @@ TEST(CurveViewSvg, F7WritesThePlotAndAsksBeforeOverwriting) {
     run.platform.keys({keys::tab, keys::enter}).checkpoint([&] {
         ++run.looks;
         EXPECT_EQ(run.folder.read("CURVE.SVG"), curveSvg(run.folder, "10"));
+        EXPECT_TRUE(run.platform.screen() == view) << run.platform.dump();
     });
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_EQ(run.looks, 3);

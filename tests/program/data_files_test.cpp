@@ -377,6 +377,76 @@ TEST(DataFiles, ChooserNamesTheFileLastTried) {
     EXPECT_EQ(run.program.system.moduleFileName, "C:\\OLD.MOD");
 }
 
+// A file that is there but refused leaves the data in use, and the chooser
+// goes on naming the file in use: chosen at once, or named by a user file
+// after the data in use were loaded from another.
+TEST(DataFiles, ChooserNeverNamesARefusedFileAsInUse) {
+    {
+        ScriptedRun run;
+        run.folder.write("BAD.MOD", "");
+        run.program.system.moduleFileName = "C:\\OLD.MOD";
+        run.platform.type("bad.mod").key(keys::enter);
+        run.platform.key(keys::enter);  // closes the message
+        EXPECT_FALSE(run.until([&] { selectModuleFile(run.program); }));
+        EXPECT_TRUE(shows(run, "C:\\OLD.MOD currently in use")) << run.platform.dump();
+        EXPECT_FALSE(shows(run, "BAD.MOD currently"));
+    }
+    ScriptedRun run;
+    run.folder.write("BAD.MOD", "");
+    run.program.lastModuleFile = "C:\\OLD.MOD";
+    run.program.system.moduleFileName = "BAD.MOD";
+    run.platform.key(keys::enter);  // closes the message
+    EXPECT_FALSE(run.until([&] { namedModuleFile(run.program); }));
+    EXPECT_TRUE(shows(run, "C:\\OLD.MOD currently in use")) << run.platform.dump();
+}
+
+// A folder given as a data file is said to be one, not to be missing.
+TEST(DataFiles, FolderGivenAsAFileIsSaidToBeOne) {
+    ScriptedRun run;
+    run.folder.makeFolder("PV.MOD");
+    loadPrevious(run.program);
+    run.program.system.moduleFileName = "PV.MOD";
+    EXPECT_FALSE(run.until([&] { namedModuleFile(run.program); }));
+    EXPECT_TRUE(shows(run, "is a directory")) << run.platform.dump();
+    EXPECT_FALSE(shows(run, "does not exist"));
+    expectPrevious(run.program);
+}
+
+// However long a name, the message stays inside its box, above the button
+// row and between the box's sides: the name keeps its tail.
+TEST(DataFiles, LongNamesStayInsideTheMessageBox) {
+    const std::string deep = "C:\\" + std::string(40, 'D') + "\\" + std::string(40, 'E') + "\\";
+    const std::string name44 = std::string(40, 'N') + ".MOD";
+    const std::string messages[] = {
+        missingFileMessage(deep + name44),
+        missingFileMessage("C:\\" + name44),
+        refusedFileMessage(deep + deep + name44, "has a CONDITIONS line with a cell temperature outside -40 to 100 C"),
+        readFailedMessage(deep + deep + name44, "permission denied"),
+        writeFailedMessage(deep + deep + name44, "no space left on device"),
+        folderUnreadableMessage(deep + deep),
+        quoteInNameMessage(deep + deep + "A\"B.MOD"),
+    };
+    for (const std::string& text : messages) {
+        SCOPED_TRACE(text);
+        ScriptedRun run;
+        bool looked = false;
+        run.platform.checkpoint([&] {
+            looked = true;
+            // The box: screen rows 6 to 20, columns 22 to 59 (inside 23 to
+            // 58); the button on inside row 10 (screen row 17) alone.
+            EXPECT_EQ(run.text(23, 17, 36), "      press ENTER to continue       ") << run.platform.dump();
+            EXPECT_EQ(run.text(23, 16, 36), std::string(36, ' '));
+            EXPECT_EQ(run.text(23, 18, 36), std::string(36, ' '));
+        });
+        run.platform.key(keys::enter);
+        EXPECT_TRUE(run.until([&] { showMessage(run.program, text); }));
+        EXPECT_TRUE(looked);
+    }
+    const std::string missing = missingFileMessage(deep + name44);
+    EXPECT_EQ(missing.substr(0, 9), "~     ...") << missing;
+    EXPECT_NE(missing.find("~     " + std::string(10, 'N') + ".MOD does not exist~~"), std::string::npos) << missing;
+}
+
 // A user file that names no data file ("") gets the message of a missing
 // file, then the chooser.
 TEST(DataFiles, EmptyNamedFileIsMissing) {

@@ -130,6 +130,39 @@ TEST(DetailWindow, LongDataFileTextsStayOnTheirRows) {
     EXPECT_EQ(run.tips(3, 17, 17), " 25" + degree + "C Temperature");
 }
 
+// The module file's own conditions are cut to their fields as the file's
+// other values are; conditions translated to are rounded to them.
+TEST(DetailWindow, TranslatedConditionsAreRoundedToTheirFields) {
+    struct Case {
+        bool fileOwn;
+        float temperature, irradiance;
+        std::string heading, temperatureLine, irradianceLine;
+    };
+    const Case cases[] = {
+        {true, 61.25f, 812.5f, "I-V Curve Data at:", "61." + degree + "C Array Temperature",
+         "812. w/m\xFD Irradiance"},
+        {false, 61.25f, 812.5f, "Translated I-V Curve at:", " 61" + degree + "C Array Temperature",
+         " 813 w/m\xFD Irradiance"},
+        {false, 5.55f, 1000, "Translated I-V Curve at:", "5.6" + degree + "C Array Temperature",
+         "1000 w/m\xFD Irradiance"},
+        {false, -12.5f, 99.25f, "Translated I-V Curve at:", "-13" + degree + "C Array Temperature",
+         "99.3 w/m\xFD Irradiance"},
+    };
+    for (const Case& c : cases) {
+        DetailRun run;
+        run.program.conditions.fileOwn = c.fileOwn;
+        run.program.module.temperature = c.temperature;
+        run.program.module.irradiance = c.irradiance;
+        ASSERT_TRUE(run.until([&] { drawDetail(run.program); }));
+        auto centredAt = [&run](int row, const std::string& text) {
+            return run.tips((25 - static_cast<int>(text.size())) / 2, row, static_cast<int>(text.size()));
+        };
+        EXPECT_EQ(centredAt(9, c.heading), c.heading) << run.platform.dump();
+        EXPECT_EQ(centredAt(10, c.temperatureLine), c.temperatureLine) << run.platform.dump();
+        EXPECT_EQ(centredAt(11, c.irradianceLine), c.irradianceLine);
+    }
+}
+
 TEST(DetailWindow, NothingBeforeTheFirstResults) {
     DetailRun run;
     run.program.results.displayedGauge = -1;

@@ -8,13 +8,13 @@
 #include "model/calculation.h"
 #include "model/data_files.h"
 #include "model/energy_year.h"
-#include "model/weather_file.h"
+#include "solar/weather_file.h"
 #include "program/program_fixture.h"
+#include "results/energy_year_run.h"
 #include "rules/data_items.h"
 #include "rules/text_ops.h"
 #include "shell/batch_run.h"
 #include "shell/command_line.h"
-#include "views/energy_year_run.h"
 
 namespace suntally {
 namespace {

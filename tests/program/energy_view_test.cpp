@@ -170,16 +170,59 @@ TEST(EnergyViewKeys, StepsEnterAndEsc) {
     EXPECT_EQ(resultsAndForm(left), resultsAndForm(plain));
 }
 
+// A terminal that cannot hide the cursor shows it where it covers nothing.
+TEST(EnergyViewKeys, TheHiddenCursorWaitsOnABlankCell) {
+    EnergyRun run;
+    run.open().platform.checkpoint([&] {
+        ++run.looks;
+        expectHiddenCursorOnABlank(run.platform);
+    });
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 1);
+}
+
 TEST(EnergyViewKeys, F11BeforeResultsDoesNothing) {
     ShellRun idle;
     passIntroduction(idle.platform);
-    idle.platform.key(keys::f12);
+    idle.platform.key(quietKey);
     EXPECT_EQ(idle.runWholeProgram(), -1);
     ShellRun early;
     passIntroduction(early.platform);
     early.platform.key(keys::f11);
     EXPECT_EQ(early.runWholeProgram(), -1);
     EXPECT_TRUE(early.platform.screen() == idle.platform.screen()) << early.platform.dump();
+}
+
+// Ctrl+X ends at once in the view, its array dialog and while the year is
+// worked out; the file chooser before them leaves it alone, as it does
+// everywhere.
+TEST(EnergyViewKeys, CtrlXEndsAtOnceButNotInTheChooser) {
+    EnergyRun view;
+    view.open().platform.keys({keys::right, keys::ctrlX});
+    EXPECT_EQ(view.runWholeProgram(), 0);
+    EnergyRun dialog;
+    dialog.platform.keys({keys::f11}).type("703165TY.CSV").keys({keys::enter, keys::ctrlX});
+    EXPECT_EQ(dialog.runWholeProgram(), 0);
+    EnergyRun working;
+    working.open().platform.keyWhileBusy(keys::ctrlX);
+    EXPECT_EQ(working.runWholeProgram(), 0);
+    EXPECT_FALSE(showsText(working, "kWh a month")) << working.platform.dump();
+    EnergyRun chooser;
+    chooser.platform.keys({keys::f11, keys::ctrlX});
+    EXPECT_EQ(chooser.runWholeProgram(), -1);
+    EXPECT_TRUE(showsText(chooser, "WEATHER FILE")) << chooser.platform.dump();
+}
+
+// ENTER in a field moves the focus and the TIPS text with it.
+TEST(EnergyViewDialog, TheHelpFollowsEnterToTheNextField) {
+    EnergyRun run;
+    std::string help;
+    run.platform.key(keys::f11).type("703165TY.CSV").keys({keys::enter, keys::enter}).checkpoint([&] {
+        help = run.text(56, 17, 24);
+    });
+    run.platform.key(keys::escape);
+    run.runWholeProgram();
+    EXPECT_EQ(help.find("The way the array faces,"), 0U) << help;
 }
 
 TEST(EnergyViewDialog, ValuesOutOfRangeAreRefusedOnTheirField) {
@@ -263,6 +306,7 @@ TEST(EnergyViewWeather, ChooserListsTheWeatherFilesOfBothKinds) {
         EXPECT_NE(screen.find("703165ty.csv"), std::string::npos) << screen;
         EXPECT_NE(screen.find("year.epw"), std::string::npos) << screen;
         EXPECT_EQ(screen.find("pv36.mod"), std::string::npos) << screen;
+        EXPECT_NE(screen.find("no weather file currently in use"), std::string::npos) << screen;
     });
     run.platform.keys({keys::escape, keys::escape});
     EXPECT_EQ(run.runWholeProgram(), -1);

@@ -570,6 +570,33 @@ TEST(ExportPaper, EscCancelsTheWaitForThePrinter) {
     }
 }
 
+// The waits end at once on Ctrl+X: typed while the printer takes nothing,
+// or in the NOT READY box. The port window it leads to is the seed's own
+// dialog and leaves Ctrl+X alone.
+TEST(ExportPaper, CtrlXEndsTheWaitForThePrinterAndTheNotReadyBox) {
+    {
+        ExportRun run;
+        const std::string path = run.folder.path() + "/fifo";
+        StalledFifo fifo(path);
+        run.platform.printers().setDevice(1, path);
+        run.platform.key(keys::enter).keyWhileBusy(keys::ctrlX);  // paper, then Ctrl+X
+        EXPECT_THROW(run.exportResults(), EndAtOnce);
+    }
+    {
+        ExportRun run;
+        run.platform.printers().setDevice(1, run.folder.path() + "/none/lpt");
+        run.platform.keys({keys::enter, keys::ctrlX});  // paper; in the NOT READY box
+        EXPECT_THROW(run.exportResults(), EndAtOnce);
+    }
+    {
+        ExportRun run;
+        run.platform.printers().setDevice(1, run.folder.path() + "/none/lpt");
+        run.platform.keys({keys::enter, keys::tab, keys::tab, keys::enter, keys::ctrlX});  // change port
+        EXPECT_FALSE(run.exportResults());
+        EXPECT_TRUE(run.screenShows("CHOOSE PORT FOR LINE PRINTER")) << run.platform.dump();
+    }
+}
+
 // Screen cells of the port window (19,6 - 59,15; inside from column 20, row 7).
 constexpr int lpt3Column = 20 + 28, radioRow = 7 + 1;
 constexpr int okColumn = 20 + 11 + 2, cancelColumn = 20 + 22 + 2, buttonRow = 7 + 5 + 1;

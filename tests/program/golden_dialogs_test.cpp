@@ -319,7 +319,7 @@ TEST(GoldenDialogs, UserModuleAndWireFileChoosers) {
                           "aaaddddddddddddddddddddddddddddddddddddddddddddddddddddddddddaac",
                           "aaaaaaaaaaaaaaaaaadfddddddddddddddddddddddddddddfddddddddddaaaac",
                           "aaahhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhaahhhhhhhhhhhhhhaaac",
-                          "aaahiiiiiiiiiiiiiddddddddddddddddddddddddddhaahiiiiiiiiiiiihaaac",
+                          "aaahdddddddddddddddddddddddddddddddddddddddhaahddddddddddddhaaac",
                           "aaahdddddddddddddddddddddddddddddddddddddddhaahddddddddddddhaaac",
                           "aaahdddddddddddddddddddddddddddddddddddddddhaahddddddddddddhaaac",
                           "aaahdddddddddddddddddddddddddddddddddddddddhaahddddddddddddhaaac",
@@ -334,7 +334,7 @@ TEST(GoldenDialogs, UserModuleAndWireFileChoosers) {
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac",
                           "jccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc",
                       },
-                      .legend = {{'a', 0x74}, {'b', 0x50}, {'c', 0x08}, {'d', 0x76}, {'e', 0x71}, {'f', 0x7E}, {'g', 0x17}, {'h', 0x75}, {'i', 0x67}, {'j', 0x0C}}});
+                      .legend = {{'a', 0x74}, {'b', 0x50}, {'c', 0x08}, {'d', 0x76}, {'e', 0x71}, {'f', 0x7E}, {'g', 0x17}, {'h', 0x75}, {'j', 0x0C}}});
     });
     cancel();
     // Up from the first field reaches the wire file field, once more the
@@ -382,7 +382,7 @@ TEST(GoldenDialogs, UserModuleAndWireFileChoosers) {
                           "aaaddddddddddddddddddddddddddddddddddddddddddddddddddddddddddaac",
                           "aaaaaaaaaaaaaaaaaadfddddddddddddddddddddddddddddfddddddddddaaaac",
                           "aaahhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhaahhhhhhhhhhhhhhaaac",
-                          "aaahiiiiiiiiiiiiiddddddddddddddddddddddddddhaahiiiiiiiiiiiihaaac",
+                          "aaahdddddddddddddddddddddddddddddddddddddddhaahddddddddddddhaaac",
                           "aaahdddddddddddddddddddddddddddddddddddddddhaahddddddddddddhaaac",
                           "aaahdddddddddddddddddddddddddddddddddddddddhaahddddddddddddhaaac",
                           "aaahdddddddddddddddddddddddddddddddddddddddhaahddddddddddddhaaac",
@@ -397,7 +397,7 @@ TEST(GoldenDialogs, UserModuleAndWireFileChoosers) {
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac",
                           "jccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc",
                       },
-                      .legend = {{'a', 0x74}, {'b', 0x50}, {'c', 0x08}, {'d', 0x76}, {'e', 0x71}, {'f', 0x7E}, {'g', 0x17}, {'h', 0x75}, {'i', 0x67}, {'j', 0x0C}}});
+                      .legend = {{'a', 0x74}, {'b', 0x50}, {'c', 0x08}, {'d', 0x76}, {'e', 0x71}, {'f', 0x7E}, {'g', 0x17}, {'h', 0x75}, {'j', 0x0C}}});
     });
     cancel();
     run.platform.keys({keys::up, keys::enter}).checkpoint([&] {
@@ -443,7 +443,7 @@ TEST(GoldenDialogs, UserModuleAndWireFileChoosers) {
                           "aaaddddddddddddddddddddddddddddddddddddddddddddddddddddddddddaac",
                           "aaaaaaaaaaaaaaaaaadfddddddddddddddddddddddddddddfddddddddddaaaac",
                           "aaahhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhaahhhhhhhhhhhhhhaaac",
-                          "aaahiiiiiiiiiiiiiddddddddddddddddddddddddddhaahiiiiiiiiiiiihaaac",
+                          "aaahdddddddddddddddddddddddddddddddddddddddhaahddddddddddddhaaac",
                           "aaahdddddddddddddddddddddddddddddddddddddddhaahddddddddddddhaaac",
                           "aaahdddddddddddddddddddddddddddddddddddddddhaahddddddddddddhaaac",
                           "aaahdddddddddddddddddddddddddddddddddddddddhaahddddddddddddhaaac",
@@ -458,7 +458,7 @@ TEST(GoldenDialogs, UserModuleAndWireFileChoosers) {
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac",
                           "jccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc",
                       },
-                      .legend = {{'a', 0x74}, {'b', 0x50}, {'c', 0x08}, {'d', 0x76}, {'e', 0x71}, {'f', 0x7E}, {'g', 0x17}, {'h', 0x75}, {'i', 0x67}, {'j', 0x0C}}});
+                      .legend = {{'a', 0x74}, {'b', 0x50}, {'c', 0x08}, {'d', 0x76}, {'e', 0x71}, {'f', 0x7E}, {'g', 0x17}, {'h', 0x75}, {'j', 0x0C}}});
     });
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_EQ(run.looks, 3);

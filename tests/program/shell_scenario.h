@@ -1,5 +1,7 @@
 #pragma once
 // Start-up files and screen helpers for the shell's scenarios.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "platform/key_codes.h"
@@ -44,6 +46,14 @@ inline void passIntroduction(ScriptedPlatform& platform) {
 struct ShellRun : ScriptedRun {
     explicit ShellRun(int gauges = 5) { writeStartFiles(folder, gauges); }
 };
+
+// The cursor hidden, and where a terminal that cannot hide it shows it,
+// a blank cell.
+inline void expectHiddenCursorOnABlank(const ScriptedPlatform& platform) {
+    EXPECT_FALSE(platform.cursorVisible());
+    EXPECT_EQ(platform.charAt(platform.cursorColumn() + 1, platform.cursorRow() + 1), ' ')
+        << platform.cursorColumn() << "," << platform.cursorRow() << "\n" << platform.dump();
+}
 
 inline int colourPair(int foreground, int background) { return foreground + 16 * background; }
 

@@ -14,6 +14,8 @@
 namespace suntally::testing {
 namespace {
 
+using namespace std::string_literals;
+
 const std::string trackerLine =
     "1,90,12,1,5,80,300,150,.6,.01,\"C:\\PV36.MOD\",\"C:\\COPPER.WIR\"\r\n";
 const std::string batteryLine = "0,0,24,2,3,40,250,99,.7,.02,\"A.MOD\",\"B.WIR\"\r\n";
@@ -180,6 +182,51 @@ TEST(UserFiles, RefusedFileKeepsTheSystemAndNamesTheFile) {
         }
         expectRefusedFileKeepsTheSystem(bytes);
     }
+}
+
+// Behind its twelve items a user file may hold the user's own notes, and
+// its title-like names lose a NUL: it loads without asking, at start-up too.
+TEST(UserFiles, NotesBehindTheTwelveItemsAreLeftAlone) {
+    const std::string twelve = batteryLine.substr(0, batteryLine.size() - 2);
+    for (const std::string& bytes : {twelve + ",\"bought in May\"\r\n", batteryLine + "Second string on the shed\r\n",
+                                     "0,0,24,2,3,40,250,99,.7,.02,\"A\0.MOD\",\"B.WIR\"\r\n"s}) {
+        SCOPED_TRACE(bytes);
+        ScriptedRun run;
+        run.folder.write("DEFAULT.USR", bytes);
+        bool loaded = false;
+        ASSERT_TRUE(run.until([&] { loaded = selectUserFile(run.program, "DEFAULT.USR"); })) << run.platform.dump();
+        EXPECT_TRUE(loaded);
+        EXPECT_EQ(run.program.system.batteryVoltage, 24);
+        EXPECT_EQ(run.program.system.moduleFileName, "A.MOD");
+        EXPECT_EQ(run.program.system.wireFileName, "B.WIR");
+    }
+}
+
+// After a refused file the chooser still names the file in use; a folder
+// given as a user file is said to be one.
+TEST(UserFiles, RefusedFileOrFolderIsNotTheFileInUse) {
+    ScriptedRun run;
+    run.folder.write("BAD.USR", "0,90,12,1\r\n");
+    run.folder.makeFolder("SUB.USR");
+    run.program.userFileName = "C:\\OLD.USR";
+    run.platform.type("bad.usr").key(keys::enter);
+    run.platform.key(keys::enter);  // closes the message
+    run.platform.checkpoint([&] {
+        EXPECT_TRUE(shows(run, "C:\\OLD.USR currently in use")) << run.platform.dump();
+        EXPECT_FALSE(shows(run, "BAD.USR currently"));
+    });
+    run.platform.type("sub.usr").key(keys::enter).checkpoint([&] {
+        EXPECT_TRUE(shows(run, "is a directory")) << run.platform.dump();
+        EXPECT_FALSE(shows(run, "does not exist"));
+    });
+    run.platform.key(keys::enter).checkpoint([&] {
+        EXPECT_TRUE(shows(run, "C:\\OLD.USR currently in use")) << run.platform.dump();
+    });
+    cancelChooser(run.platform);
+    bool loaded = true;
+    ASSERT_TRUE(run.until([&] { loaded = selectUserFile(run.program, ""); }));
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(run.program.userFileName, "C:\\OLD.USR");
 }
 
 // Numbers longer than their fields are rounded to what the field shows, so

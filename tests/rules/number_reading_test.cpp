@@ -54,4 +54,21 @@ TEST(NumberReading, OutOfRange) {
 }
 
 }  // namespace
+// A setting's value: the limits themselves are in range, a hair beyond is
+// not, and the range reads in words as it is written.
+TEST(NumberReading, WithinARangeTheLimitsCount) {
+    const struct {
+        const char* text;
+        ValueRange range;
+        std::optional<double> value;
+    } cases[] = {
+        {"90", {0, 90}, 90},          {"0", {0, 90}, 0},         {"360", {0, 360}, 360},
+        {"1", {0, 1}, 1},             {"90.001", {0, 90}, {}},   {"-0.001", {0, 90}, {}},
+        {" 1 ", {0, 1}, 1},           {"1.0000001", {0, 1}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(numberWithin(c.text, c.range), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(rangeWords({0, 90}), "0 to 90");
+    EXPECT_EQ(rangeWords({-40, 0.5}), "-40 to 0.5");
+}
+
 }  // namespace suntally

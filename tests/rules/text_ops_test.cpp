@@ -32,4 +32,14 @@ TEST(TextOps, Padding) {
 }
 
 }  // namespace
+TEST(TextOps, WrapWordsBreaksBetweenWords) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(wrapWords("", 10), Lines{});
+    EXPECT_EQ(wrapWords("one two three", 7), (Lines{"one two", "three"}));
+    EXPECT_EQ(wrapWords("one two three", 8), (Lines{"one two", "three"}));
+    EXPECT_EQ(wrapWords("one two", 6), (Lines{"one", "two"}));
+    // A word longer than the line stands alone.
+    EXPECT_EQ(wrapWords("a verylongword b", 5), (Lines{"a", "verylongword", "b"}));
+}
+
 }  // namespace suntally

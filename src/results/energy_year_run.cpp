@@ -1,8 +1,8 @@
-#include "views/energy_year_run.h"
+#include "results/energy_year_run.h"
 
 #include "rules/data_items.h"
 #include "rules/text_ops.h"
-#include "model/weather_file.h"
+#include "solar/weather_file.h"
 
 namespace suntally {
 
@@ -42,24 +42,7 @@ EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFi
 }
 
 std::string weatherRefusalText(const std::string& weatherFile, const std::string& reason) {
-    // The box holds 36 characters a line.
-    constexpr std::size_t width = 34;
-    std::string text = "~ The weather file~ " + literalText(weatherFile) + "~ cannot be used:~";
-    std::string line;
-    std::size_t at = 0;
-    while (at < reason.size()) {
-        std::size_t end = reason.find(' ', at);
-        if (end == std::string::npos) end = reason.size();
-        const std::string word = reason.substr(at, end - at);
-        if (!line.empty() && line.size() + 1 + word.size() > width) {
-            text += "~ " + literalText(line);
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-        at = end + 1;
-    }
-    if (!line.empty()) text += "~ " + literalText(line);
-    return text;
+    return "~ The weather file~ " + literalText(weatherFile) + "~ cannot be used:~" + boxLines(reason);
 }
 
 std::string energyTableItems(const WireTable& wire, const EnergyYear& year) {

@@ -1,4 +1,4 @@
-#include "model/weather_file.h"
+#include "solar/weather_file.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "model/curve_translation.h"
 #include "model/energy_year.h"
-#include "model/sky_model.h"
+#include "solar/sky_model.h"
 #include "state/program.h"
 
 namespace suntally {

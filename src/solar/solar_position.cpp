@@ -1,4 +1,6 @@
-#include "model/solar_position.h"
+#include "solar/solar_position.h"
+
+#include "solar/angles.h"
 
 #include <array>
 #include <cmath>
@@ -11,8 +13,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-double radians(double degrees) { return degrees * pi / 180.0; }
-double degrees(double radians) { return radians * 180.0 / pi; }
 
 // An angle in degrees brought into [0, 360).
 double limitDegrees(double angle) {

@@ -1,4 +1,6 @@
-#include "model/sky_model.h"
+#include "solar/sky_model.h"
+
+#include "solar/angles.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +11,6 @@ namespace suntally {
 
 namespace {
 
-double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 // The brightness coefficients of the Perez (1990) model, per clearness bin:
 // F1 = f11 + f12 delta + f13 Z, F2 = f21 + f22 delta + f23 Z (Z in radians).

@@ -1,4 +1,4 @@
-#include "model/solar_position.h"
+#include "solar/solar_position.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/sky_model.h"
+#include "solar/sky_model.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "model/cell_temperature.h"
+#include "solar/cell_temperature.h"
 
 namespace suntally {
 namespace {
