@@ -1,0 +1,246 @@
+// The F12 picture of the system: its golden screens (battery, tracker, a
+// large array, monochrome), the gauge stepped by keys and by clicks on the
+// wires, ENTER and ESC, and the SVG F7 saves.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+#include "platform/terminal_colours.h"
+#include "program/screen_expect.h"
+#include "program/shell_scenario.h"
+#include "shell/batch_run.h"
+#include "views/picture_view.h"
+
+namespace suntally::testing {
+namespace {
+
+// An example system on its main screen after the first calculation.
+struct PictureRun : ScriptedRun {
+    explicit PictureRun(const std::string& userText = exampleFile("DEFAULT.USR")) {
+        folder.write("DEFAULT.USR", userText);
+        folder.write("PV36.MOD", exampleFile("PV36.MOD"));
+        folder.write("COPPER.WIR", exampleFile("COPPER.WIR"));
+        passIntroduction(platform);
+        platform.key(keys::escape);
+    }
+    int looks = 0;
+};
+
+// Twelve modules in series on a 180 V bank, five strings.
+const char* const largeArray = "0,90,180,12,5,80,300,150,.6,.01,\"PV36.MOD\",\"COPPER.WIR\"\r\n";
+
+// Each part of the circuit keeps a colour of its own on eight colours (the
+// bright ones shown in bold), and nothing is invisible there or in
+// monochrome.
+TEST(PictureView, PartsAreToldApartOnEightColours) {
+    const PictureRole parts[] = {PictureRole::frame, PictureRole::module, PictureRole::positive,
+                                 PictureRole::negative, PictureRole::drop, PictureRole::meter, PictureRole::store};
+    std::set<std::tuple<int, int, bool>> seen;
+    for (PictureRole role : parts) {
+        const TerminalStyle style =
+            colourStyle(static_cast<std::uint8_t>(pictureRoleAttr(role, false)), paletteTable, 8, true);
+        EXPECT_FALSE(style.invisible);
+        EXPECT_TRUE(seen.insert({style.foreground, style.background, style.bold}).second) << "role " << int(role);
+        EXPECT_FALSE(monoStyle(static_cast<std::uint8_t>(pictureRoleAttr(role, true)), true).invisible);
+    }
+}
+
+TEST(PictureViewGolden, BatteryMode) {
+    PictureRun run;
+    run.platform.key(keys::f12).checkpoint([&] {
+        ++run.looks;
+        expectWindow(run.platform, {.column = 1, .row = 1,
+ .text = {
+     "┌──────────────────────────────┤ SYSTEM PICTURE ├──────────────────────────────┐",
+     "│Generic 36-cell 55 W at 25°C, 1000 W/m²                                       │",
+     "│                                                                              │",
+     "│                        +  80 ft  8 AWG  .0561 Ω                              │",
+     "│┌── ARRAY 1 x 5 ───┐+   16.655 A  .93 V  15.58 W  ┌─ STATIC ──┐   ┌ BATTERY ─┐│",
+     "││                  ├──┬─(A)───────────────────────┤   .60 V   ├─┬─┤+         ││",
+     "││                  │  │ 16.655 A                  └─ 9.99 W ──┘ │ │   12 V   ││",
+     "││  ██ ██ ██ ██ ██  │  │                                         │ │          ││",
+     "││                  │ (V) 14.63 V                      12.00 V  (V)│ useable  ││",
+     "││                  │  │                                         │ │ 199.86 W ││",
+     "││                  │  │                           ┌ RESISTIVE ┐ │ │          ││",
+     "││series x parallel ├──┴───────────────────────────┤   .16 V   ├─┴─┤-         ││",
+     "│└──────────────────┘-   -  80 ft  8 AWG  .0561 Ω  └─ 2.77 W ──┘   └──────────┘│",
+     "│                        16.655 A  .93 V  15.58 W     .0100 Ω                  │",
+     "│                                                                              │",
+     "│Useable 199.86 W at the battery                       Displayed gauge    8 AWG│",
+     "│$8.49 per useable watt                                Optimum gauge      8 AWG│",
+     "│Path .1223 Ω: wire .1123 Ω + other .0100 Ω            Minimum gauge     14 AWG│",
+     "│Losses: wire 31.16 W, static 9.99 W, resistive 2.77 W                         │",
+     "│14.63 V at the array = 12.00 V battery + 2.63 V drops                         │",
+     "│243.79 W at the array = 199.86 W useable + 43.93 W losses                     │",
+     "│                                                                              │",
+     "│                                                                              │",
+     "│ ← → step the gauge (or click a wire)  ENTER take it  ESC back  F7 save as SVG│",
+     "└──────────────────────────────────────────────────────────────────────────────┘",
+ },
+ .attrs = {
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbccccccccccccccccccccccccccccccccccccccca",
+     "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "accccccccccccccccccccccccddddddddddddddddddddddddcccccccccccccccccccccccccccccca",
+     "accccccccccccccccccccdcccddddddddddddddddddddddddcceeeeeeeeeeeeecccffffffffffffa",
+     "acccccccccccccccccccdddddgggdddddddddddddddddddddddeeeebbbbbeeeedddddcccccccccfa",
+     "accccccccccccccccccccccgcbbbbbbbbcccccccccccccccccceeeeeeeeeeeeecgcfcccffffcccfa",
+     "accchhchhchhchhchhcccccgcccccccccccccccccccccccccccccccccccccccccgcfccccccccccfa",
+     "acccccccccccccccccccccgggcbbbbbbbccccccccccccccccccccccbbbbbbbccgggfccccccccccfa",
+     "accccccccccccccccccccccgcccccccccccccccccccccccccccccccccccccccccgcfcbbbbbbbbcfa",
+     "accccccccccccccccccccccgccccccccccccccccccccccccccceeeeeeeeeeeeecgcfccccccccccfa",
+     "acccccccccccccccccccaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaeeeebbbbbeeeeaaaaacccccccccfa",
+     "accccccccccccccccccccacccaaaaaaaaaaaaaaaaaaaaaaaacceeeeeeeeeeeeecccffffffffffffa",
+     "accccccccccccccccccccccccaaaaaaaaaaaaaaaaaaaaaaaaccccceeeeeeecccccccccccccccccca",
+     "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbcccccccccccccccccccccccbbbbbbbbbbbbbbbccccbbbbba",
+     "abbbbbbbbbbbbbbbbbbbbbbcccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "aiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiia",
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+ },
+ .legend = {{'c', 0x07}, {'f', 0x09}, {'g', 0x0A}, {'a', 0x0B}, {'d', 0x0C}, {'e', 0x0D}, {'h', 0x0E}, {'b', 0x0F}, {'i', 0x30}, }});
+    });
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 1);
+}
+
+TEST(PictureViewGolden, TrackerMode) {
+    PictureRun run(exampleFile("MPT.USR"));
+    run.platform.key(keys::f12).checkpoint([&] {
+        ++run.looks;
+        expectWindow(run.platform, {.column = 1, .row = 1,
+ .text = {
+     "┌──────────────────────────────┤ SYSTEM PICTURE ├──────────────────────────────┐",
+     "│Generic 36-cell 55 W at 25°C, 1000 W/m²                                       │",
+     "│                                                                              │",
+     "│                        +  80 ft  4 AWG  .0222 Ω                              │",
+     "│┌── ARRAY 1 x 5 ───┐+   15.672 A  .34 V  5.45 W   ┌─ STATIC ──┐   ┌── MPT ───┐│",
+     "││                  ├──┬─(A)───────────────────────┤   .60 V   ├─┬─┤+         ││",
+     "││                  │  │ 15.672 A                  └─ 9.40 W ──┘ │ │ 90% eff. ││",
+     "││  ██ ██ ██ ██ ██  │  │                                         │ │    in    ││",
+     "││                  │ (V) 17.40 V                      15.94 V  (V)│ 249.91 W ││",
+     "││                  │  │                                         │ │   out    ││",
+     "││                  │  │                           ┌ RESISTIVE ┐ │ │ 224.92 W ││",
+     "││series x parallel ├──┴───────────────────────────┤   .15 V   ├─┴─┤-         ││",
+     "│└──────────────────┘-   -  80 ft  4 AWG  .0222 Ω  └─ 2.45 W ──┘   └──────────┘│",
+     "│                        15.672 A  .34 V  5.45 W      .0100 Ω                  │",
+     "│                                                                              │",
+     "│Useable 224.92 W out of the MPT                       Displayed gauge    4 AWG│",
+     "│$7.81 per useable watt                                Optimum gauge      4 AWG│",
+     "│Path .0544 Ω: wire .0444 Ω + other .0100 Ω            Minimum gauge     14 AWG│",
+     "│Losses: wire 10.91 W, static 9.40 W, resistive 2.45 W, MPT 24.99 W            │",
+     "│17.40 V at the array = 15.94 V into the MPT + 1.45 V drops                    │",
+     "│272.69 W at the array = 224.92 W useable + 47.76 W losses                     │",
+     "│                                                                              │",
+     "│                                                                              │",
+     "│ ← → step the gauge (or click a wire)  ENTER take it  ESC back  F7 save as SVG│",
+     "└──────────────────────────────────────────────────────────────────────────────┘",
+ },
+ .attrs = {
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbccccccccccccccccccccccccccccccccccccccca",
+     "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "accccccccccccccccccccccccddddddddddddddddddddddddcccccccccccccccccccccccccccccca",
+     "accccccccccccccccccccdcccdddddddddddddddddddddddccceeeeeeeeeeeeecccffffffffffffa",
+     "acccccccccccccccccccdddddgggdddddddddddddddddddddddeeeebbbbbeeeedddddcccccccccfa",
+     "accccccccccccccccccccccgcbbbbbbbbcccccccccccccccccceeeeeeeeeeeeecgcfcffffffffcfa",
+     "accchhchhchhchhchhcccccgcccccccccccccccccccccccccccccccccccccccccgcfccccccccccfa",
+     "acccccccccccccccccccccgggcbbbbbbbccccccccccccccccccccccbbbbbbbccgggfcbbbbbbbbcfa",
+     "accccccccccccccccccccccgcccccccccccccccccccccccccccccccccccccccccgcfccccccccccfa",
+     "accccccccccccccccccccccgccccccccccccccccccccccccccceeeeeeeeeeeeecgcfcbbbbbbbbcfa",
+     "acccccccccccccccccccaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaeeeebbbbbeeeeaaaaacccccccccfa",
+     "accccccccccccccccccccacccaaaaaaaaaaaaaaaaaaaaaaaacceeeeeeeeeeeeecccffffffffffffa",
+     "accccccccccccccccccccccccaaaaaaaaaaaaaaaaaaaaaaacccccceeeeeeecccccccccccccccccca",
+     "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbcccccccccccccccccccccccbbbbbbbbbbbbbbbccccbbbbba",
+     "abbbbbbbbbbbbbbbbbbbbbbcccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "aiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiia",
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+ },
+ .legend = {{'c', 0x07}, {'f', 0x09}, {'g', 0x0A}, {'a', 0x0B}, {'d', 0x0C}, {'e', 0x0D}, {'h', 0x0E}, {'b', 0x0F}, {'i', 0x30}, }});
+    });
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 1);
+}
+
+TEST(PictureViewGolden, LargeArrayInMonochrome) {
+    PictureRun run(largeArray);
+    run.platform.video.mode = 7;
+    run.platform.key(keys::f12).checkpoint([&] {
+        ++run.looks;
+        expectWindow(run.platform, {.column = 1, .row = 1,
+ .text = {
+     "┌──────────────────────────────┤ SYSTEM PICTURE ├──────────────────────────────┐",
+     "│Generic 36-cell 55 W at 25°C, 1000 W/m²                                       │",
+     "│                                                                              │",
+     "│                        +  80 ft  8 AWG  .0561 Ω                              │",
+     "│┌── ARRAY 12 x 5 ──┐+   16.571 A  .93 V  15.42 W  ┌─ STATIC ──┐   ┌ BATTERY ─┐│",
+     "││ ░░░░░░░░░░░░░░░░ ├──┬─(A)───────────────────────┤   .60 V   ├─┬─┤+         ││",
+     "││ ░░░░░░░░░░░░░░░░ │  │ 16.571 A                  └─ 9.94 W ──┘ │ │  180 V   ││",
+     "││ ░░░░ 12 x 5 ░░░░ │  │                                         │ │          ││",
+     "││ ░░░░░░░░░░░░░░░░ │ (V) 182.62 V                    180.00 V  (V)│ useable  ││",
+     "││ ░░░░░░░░░░░░░░░░ │  │                                         │ │2982.87 W ││",
+     "││                  │  │                           ┌ RESISTIVE ┐ │ │          ││",
+     "││series x parallel ├──┴───────────────────────────┤   .16 V   ├─┴─┤-         ││",
+     "│└──────────────────┘-   -  80 ft  8 AWG  .0561 Ω  └─ 2.74 W ──┘   └──────────┘│",
+     "│                        16.571 A  .93 V  15.42 W     .0100 Ω                  │",
+     "│                                                                              │",
+     "│Useable 2982.87 W at the battery                      Displayed gauge    8 AWG│",
+     "│$6.10 per useable watt                                Optimum gauge      8 AWG│",
+     "│Path .1223 Ω: wire .1123 Ω + other .0100 Ω            Minimum gauge     14 AWG│",
+     "│Losses: wire 30.85 W, static 9.94 W, resistive 2.74 W                         │",
+     "│182.62 V at the array = 180.00 V battery + 2.62 V drops                       │",
+     "│3026.41 W at the array = 2982.87 W useable + 43.54 W losses                   │",
+     "│                                                                              │",
+     "│                                                                              │",
+     "│ ← → step the gauge (or click a wire)  ENTER take it  ESC back  F7 save as SVG│",
+     "└──────────────────────────────────────────────────────────────────────────────┘",
+ },
+ .attrs = {
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     "aaaaaaaaaaaaaaaaaaaaaaaaabbbbbbbbbbbbbbbbbbbbbbbbaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     "aaaaaaaaaaaaaaaaaaaaabaaabbbbbbbbbbbbbbbbbbbbbbbbaaaaaaaaaaaaaaaaaabbbbbbbbbbbba",
+     "aaaaaaaaaaaaaaaaaaaabbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbaaaabbbbbaaaabbbbbaaaaaaaaaba",
+     "aaaaaaaaaaaaaaaaaaaaaaababbbbbbbbaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaababaabbbbbaaaba",
+     "aaaaaaabbbbbbbbaaaaaaaabaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaababaaaaaaaaaaba",
+     "aaaaaaaaaaaaaaaaaaaaaabbbabbbbbbbbaaaaaaaaaaaaaaaaaaaabbbbbbbbaabbbbaaaaaaaaaaba",
+     "aaaaaaaaaaaaaaaaaaaaaaabaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaababbbbbbbbbbaba",
+     "aaaaaaaaaaaaaaaaaaaaaaabaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaababaaaaaaaaaaba",
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabbbbbaaaaaaaaaaaaaaaaaaba",
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabbbbbbbbbbbba",
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbaaaaaaaaaaaaaaaaaaaaaabbbbbbbbbbbbbbbaaaabbbbba",
+     "abbbbbbbbbbbbbbbbbbbbbbaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+     "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+ },
+ .legend = {{'a', 0x07}, {'b', 0x0F}, {'c', 0x70}, }});
+    });
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 1);
+}
+
+}  // namespace
+}  // namespace suntally::testing
