@@ -242,5 +242,116 @@ TEST(PictureViewGolden, LargeArrayInMonochrome) {
     EXPECT_EQ(run.looks, 1);
 }
 
+// The label the results window shows as the displayed gauge, and the one
+// the picture names.
+std::string displayedLabel(const ScriptedRun& run) { return trimBlanks(run.text(4, 3, 4)); }
+std::string pictureGauge(const ScriptedRun& run) { return trimBlanks(run.text(56, 16, 24)); }
+
+TEST(PictureViewKeys, EscLeavesWithTheGaugeItCameWithAndTheScreenAsItWas) {
+    PictureRun viewed;
+    ScreenBuffer before;
+    viewed.platform.checkpoint([&] { before = viewed.platform.screen(); });
+    viewed.platform.keys({keys::f12, keys::right, keys::right}).checkpoint([&] {
+        ++viewed.looks;
+        EXPECT_EQ(pictureGauge(viewed), "Displayed gauge   12 AWG");
+    });
+    viewed.platform.key(keys::escape).checkpoint([&] {
+        ++viewed.looks;
+        EXPECT_TRUE(viewed.platform.screen() == before) << viewed.platform.dump();
+    });
+    EXPECT_EQ(viewed.runWholeProgram(), -1);
+    EXPECT_EQ(viewed.looks, 2);
+    EXPECT_EQ(displayedLabel(viewed), "8");
+}
+
+// ENTER keeps the stepped gauge as F2 would; the cells the steps redrew
+// are those of a view opened on that gauge.
+TEST(PictureViewKeys, StepsRedrawAsAFreshViewAndEnterTakesTheGauge) {
+    PictureRun chosen;
+    ScreenBuffer fresh;
+    chosen.platform.keys({keys::f2, keys::down, keys::down, keys::enter, keys::f12}).checkpoint([&] {
+        fresh = chosen.platform.screen();
+    });
+    EXPECT_EQ(chosen.runWholeProgram(), -1);
+
+    PictureRun viewed;
+    // Up and Left step back towards the thickest gauge, never past it.
+    viewed.platform.keys({keys::f12, keys::left, keys::right, keys::right, keys::right, keys::down, keys::up})
+        .checkpoint([&] {
+            ++viewed.looks;
+            EXPECT_TRUE(viewed.platform.screen() == fresh) << viewed.platform.dump();
+        });
+    viewed.platform.key(keys::enter);
+    EXPECT_EQ(viewed.runWholeProgram(), -1);
+    EXPECT_EQ(viewed.looks, 1);
+    EXPECT_EQ(displayedLabel(viewed), "12");
+}
+
+TEST(PictureViewKeys, F12BeforeResultsDoesNothing) {
+    ShellRun idle;
+    passIntroduction(idle.platform);
+    idle.platform.key(quietKey);
+    EXPECT_EQ(idle.runWholeProgram(), -1);
+
+    ShellRun early;
+    passIntroduction(early.platform);
+    early.platform.key(keys::f12);
+    EXPECT_EQ(early.runWholeProgram(), -1);
+    EXPECT_TRUE(early.platform.screen() == idle.platform.screen()) << early.platform.dump();
+}
+
+// A click on either conductor's label steps to the next gauge, from the
+// thinnest on to the thickest; a click elsewhere does nothing.
+TEST(PictureViewMouse, AClickOnAWireLabelStepsToTheNextGauge) {
+    PictureRun run;
+    std::vector<std::string> seen;
+    auto look = [&] { seen.push_back(pictureGauge(run)); };
+    run.platform.key(keys::f12).checkpoint(look);
+    run.platform.click(10, 20).checkpoint(look);   // the figures
+    run.platform.click(30, 4).checkpoint(look);    // the positive label
+    run.platform.click(49, 14).checkpoint(look);   // the negative label's second row
+    run.platform.click(26, 6).checkpoint(look);    // the positive line, not its label
+    for (int k = 0; k < 40; ++k) run.platform.key(keys::right);
+    run.platform.checkpoint(look).click(30, 14).checkpoint(look);
+    run.platform.key(keys::enter);
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    const std::vector<std::string> expected = {
+        "Displayed gauge    8 AWG", "Displayed gauge    8 AWG", "Displayed gauge   10 AWG",
+        "Displayed gauge   12 AWG", "Displayed gauge   12 AWG", "Displayed gauge   14 AWG",
+        "Displayed gauge  4/0 AWG",
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(displayedLabel(run), "4/0");
+}
+
+std::string pictureSvg(const TempFolder& folder, const std::string& gauge) {
+    ScriptedPlatform batch{folder.path()};
+    return runBatch(batch, {.picture = true, .userFile = "DEFAULT.USR", .gaugeGiven = true, .gauge = gauge}).output;
+}
+
+TEST(PictureViewSvg, F7WritesWhatThePictureOptionWritesAndAsksBeforeOverwriting) {
+    PictureRun run;
+    run.platform.keys({keys::f12, keys::f7}).type("system").keys({keys::enter, keys::enter}).checkpoint([&] {
+        ++run.looks;
+        const std::string svg = run.folder.read("SYSTEM.SVG");
+        EXPECT_EQ(svg, pictureSvg(run.folder, "8"));
+        EXPECT_NE(svg.find("14.63 V at the array = 12.00 V battery + 2.63 V drops"), std::string::npos);
+        // The view is whole again after the dialog.
+        EXPECT_EQ(pictureGauge(run), "Displayed gauge    8 AWG") << run.platform.dump();
+        EXPECT_EQ(run.text(52, 6, 29), "\xB4   .60 V   \xC3\xC4\xC2\xC4\xB4+         \xB3\xB3") << run.platform.dump();
+    });
+    run.platform.keys({keys::right, keys::f7}).type("SYSTEM").keys({keys::enter, keys::enter}).checkpoint([&] {
+        ++run.looks;
+        EXPECT_EQ(run.text(55, 10, 25), "\xBA rename \xBA  \xBA overwrite \xBA") << run.platform.dump();
+        EXPECT_EQ(run.folder.read("SYSTEM.SVG"), pictureSvg(run.folder, "8"));
+    });
+    run.platform.keys({keys::tab, keys::enter}).checkpoint([&] {
+        ++run.looks;
+        EXPECT_EQ(run.folder.read("SYSTEM.SVG"), pictureSvg(run.folder, "10"));
+    });
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 3);
+}
+
 }  // namespace
 }  // namespace suntally::testing
