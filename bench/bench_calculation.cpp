@@ -1,9 +1,11 @@
 // One whole calculation (preparation, the pass of the mode, pricing) on a
 // full-size system: 30 gauges and a 201-point curve. The allocation counter
 // shows that the passes work in place. Beside it, the curve translated to
-// 60 C and 800 W/m2 alone, and the translation with the calculation after it.
+// 60 C and 800 W/m2 alone (by the module's model, procedure 2 and 1), the
+// translation with the calculation after it, and the model's fit.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 
 #include "model/calculation.h"
 #include "model/curve_translation.h"
+#include "model/single_diode.h"
 
 // The counting operator new hands out malloc memory and its operator delete
 // frees it; GCC, seeing only the inlined pair, takes that for a mismatch.
@@ -55,6 +58,7 @@ ModuleCurve fullCurve() {
         curve.volts[static_cast<std::size_t>(j)] = static_cast<float>(v);
         curve.amps[static_cast<std::size_t>(j)] = j == curvePoints - 1 ? 0.0f : static_cast<float>(a);
     }
+    curve.model = fitModuleModel(curve);
     return curve;
 }
 
@@ -138,10 +142,47 @@ void wholeCalculation(benchmark::State& state, int mpt, bool lastGaugeFails, int
 
 void BM_BatteryCalculation(benchmark::State& state) { wholeCalculation(state, 0, false, 29); }
 void BM_MptCalculation(benchmark::State& state) { wholeCalculation(state, 1, false, 29); }
-// A failing gauge ends a pass and the next pass stops before it, so a
-// calculation has at most one restart; the dearest case fails on the last
-// of 30 gauges and evaluates 29 gauges twice.
+// A failing gauge ends the list of evaluated gauges and the pass shows the
+// gauges before it again without working them out again: the dearest case,
+// failing on the last of 30 gauges, costs about what BM_BatteryCalculation
+// does (its bound).
 void BM_BatteryLastGaugeFails(benchmark::State& state) { wholeCalculation(state, 0, true, 28); }
+
+// The bound of the battery pass: the point search of the 30 gauges alone,
+// on the coverages and path resistances the pass works out, one point at a
+// time (the plain loop) and 4 or 8 points at a time (the vector loops,
+// where the machine has them). The argument: the width. The pass itself
+// (BM_BatteryCalculation) uses the widest one the machine runs.
+void BM_PointSearchOf30Gauges(benchmark::State& state) {
+    const SearchWidth width = static_cast<SearchWidth>(state.range(0));
+    if (!searchWidthRuns(width)) {
+        state.SkipWithError("this machine has not the instructions of this width");
+        return;
+    }
+    const ModuleCurve curve = fullCurve();
+    const WireTable wire = fullTable(false);
+    const SystemDescription description = system(0);
+    ResultTable results;
+    prepareCalculation(description, curve, wire, results);
+    std::array<double, curvePoints> coverage{};
+    std::size_t pointsInUse = 0;
+    while (pointsInUse < curve.amps.size() && curve.amps[pointsInUse] > 0) {
+        coverage[pointsInUse] = batteryCoverage(description, curve.volts[pointsInUse]);
+        ++pointsInUse;
+    }
+    std::array<float, gaugeSlots> pathResistance{};
+    for (std::size_t k = 0; k < pathResistance.size(); ++k)
+        pathResistance[k] = pathResistanceOf(description, results.rows[k]);
+    int accepted = 0;
+    for (auto _ : state) {
+        for (int k = 0; k <= results.minimumGauge; ++k) {
+            accepted += acceptedPoint(width, description, curve, coverage.data(), pointsInUse,
+                                      pathResistance[static_cast<std::size_t>(k)]);
+        }
+        benchmark::DoNotOptimize(accepted);
+    }
+    state.counters["gauges"] = results.minimumGauge + 1;
+}
 
 // The argument: the procedure.
 void BM_Translation(benchmark::State& state) {
@@ -153,13 +194,25 @@ void BM_Translation(benchmark::State& state) {
         benchmark::DoNotOptimize(curve);
     }
 }
+// The module's model fitted to the 201-point curve, as each load of a
+// module file does.
+void BM_ModelFit(benchmark::State& state) {
+    const ModuleCurve file = fullCurve();
+    if (!file.model.usable) state.SkipWithError("the fixture's curve has no model");
+    for (auto _ : state) benchmark::DoNotOptimize(fitModuleModel(file).diode.seriesResistance);
+}
 void BM_TranslatedBatteryCalculation(benchmark::State& state) { wholeCalculation(state, 0, false, 29, true); }
 void BM_TranslatedMptCalculation(benchmark::State& state) { wholeCalculation(state, 1, false, 29, true); }
 
 BENCHMARK(BM_BatteryCalculation);
 BENCHMARK(BM_MptCalculation);
 BENCHMARK(BM_BatteryLastGaugeFails);
-BENCHMARK(BM_Translation)->Arg(2)->Arg(1);
+BENCHMARK(BM_PointSearchOf30Gauges)
+    ->Arg(static_cast<int>(SearchWidth::one))
+    ->Arg(static_cast<int>(SearchWidth::four))
+    ->Arg(static_cast<int>(SearchWidth::eight));
+BENCHMARK(BM_Translation)->Arg(3)->Arg(2)->Arg(1);
+BENCHMARK(BM_ModelFit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TranslatedBatteryCalculation);
 BENCHMARK(BM_TranslatedMptCalculation);
 

@@ -14,6 +14,7 @@
 #include "model/curve_parameters.h"
 #include "model/data_files.h"
 #include "model/energy_year.h"
+#include "model/single_diode.h"
 #include "solar/sky_model.h"
 #include "solar/weather_file.h"
 
@@ -116,6 +117,7 @@ YearSystem fullSizeSystem(bool mpt) {
         s.curve.volts[static_cast<std::size_t>(j)] = static_cast<float>(v);
         s.curve.amps[static_cast<std::size_t>(j)] = j == curvePoints - 1 ? 0.0f : static_cast<float>(a);
     }
+    s.curve.model = fitModuleModel(s.curve);
     s.wire = WireTable{};
     s.wire.ohmsPerCmfAt0 = 9.556f;
     s.wire.tempCoefficient = 0.004264f;

@@ -1,8 +1,11 @@
 // The terminal backend's refresh: a full screen of changed cells and a
 // single changed cell, on an 80 x 25 xterm-256color terminal whose output
-// goes to a file, so that the bytes counted are those a terminal would get.
+// goes to a packet socket, so that the bytes counted are those a terminal
+// would get and each packet is one write. The bound of the writes: one per
+// refresh.
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +18,8 @@ struct Backend {
     Backend() {
         setenv("LC_ALL", "C.UTF-8", 1);
         unsetenv("NO_COLOR");
-        output = std::tmpfile();
+        socketpair(AF_UNIX, SOCK_SEQPACKET, 0, sockets);
+        output = fdopen(sockets[0], "w");
         suntally::TerminalOptions options;
         options.inputFd = -1;
         options.output = output;
@@ -25,19 +29,34 @@ struct Backend {
         options.handleSignals = false;
         platform = new suntally::TerminalPlatform(options);
         platform->setBlink(true);
+        drain();
     }
     ~Backend() {
         delete platform;
         std::fclose(output);
+        close(sockets[1]);
     }
-    long written() {
-        std::fflush(output);
-        struct stat st;
-        fstat(fileno(output), &st);
-        return static_cast<long>(st.st_size);
+    // Takes what the terminal got so far: its bytes and writes.
+    void drain() {
+        static char buffer[1 << 17];
+        for (;;) {
+            const ssize_t n = recv(sockets[1], buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n <= 0) break;
+            bytes += n;
+            ++writes;
+        }
     }
+    void count(benchmark::State& state) {
+        const double refreshes = static_cast<double>(state.iterations());
+        state.counters["bytes_per_refresh"] = benchmark::Counter(static_cast<double>(bytes) / refreshes);
+        state.counters["writes_per_refresh"] = benchmark::Counter(static_cast<double>(writes) / refreshes);
+        state.counters["writes_bound"] = 1;
+        state.SetBytesProcessed(bytes);
+    }
+    int sockets[2] = {-1, -1};
     std::FILE* output = nullptr;
     suntally::TerminalPlatform* platform = nullptr;
+    long bytes = 0, writes = 0;
 };
 
 // Two screens as the program draws them: framed windows, box lines, text
@@ -57,16 +76,15 @@ void BM_FullScreenRefresh(benchmark::State& state) {
     int variant = 0;
     drawScreen(backend.platform->screen(), variant);
     backend.platform->refresh();
-    long before = backend.written();
+    backend.drain();
+    backend.bytes = backend.writes = 0;
     for (auto _ : state) {
         variant ^= 1;
         drawScreen(backend.platform->screen(), variant);
         backend.platform->refresh();
+        backend.drain();
     }
-    long bytes = backend.written() - before;
-    state.counters["bytes_per_refresh"] =
-        benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(state.iterations()));
-    state.SetBytesProcessed(bytes);
+    backend.count(state);
 }
 BENCHMARK(BM_FullScreenRefresh);
 
@@ -74,17 +92,16 @@ void BM_OneCellRefresh(benchmark::State& state) {
     Backend backend;
     drawScreen(backend.platform->screen(), 0);
     backend.platform->refresh();
-    long before = backend.written();
+    backend.drain();
+    backend.bytes = backend.writes = 0;
     unsigned char ch = '0';
     for (auto _ : state) {
         ch = ch == '9' ? '0' : static_cast<unsigned char>(ch + 1);
         backend.platform->screen().put(40, 12, ch, 15);
         backend.platform->refresh();
+        backend.drain();
     }
-    long bytes = backend.written() - before;
-    state.counters["bytes_per_refresh"] =
-        benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(state.iterations()));
-    state.SetBytesProcessed(bytes);
+    backend.count(state);
 }
 BENCHMARK(BM_OneCellRefresh);
 
@@ -92,10 +109,13 @@ void BM_UnchangedRefresh(benchmark::State& state) {
     Backend backend;
     drawScreen(backend.platform->screen(), 0);
     backend.platform->refresh();
-    long before = backend.written();
-    for (auto _ : state) backend.platform->refresh();
-    state.counters["bytes_per_refresh"] = benchmark::Counter(
-        static_cast<double>(backend.written() - before) / static_cast<double>(state.iterations()));
+    backend.drain();
+    backend.bytes = backend.writes = 0;
+    for (auto _ : state) {
+        backend.platform->refresh();
+        backend.drain();
+    }
+    backend.count(state);
 }
 BENCHMARK(BM_UnchangedRefresh);
 

@@ -9,7 +9,7 @@ namespace suntally {
 namespace {
 
 constexpr int entryWidth = 6;
-constexpr int irradianceField = 4;
+constexpr int irradianceField = 4, procedureField = 5;
 
 std::string entryText(float value) {
     std::string text = trimBlanks(numberText(value));
@@ -47,10 +47,10 @@ TipsForm<CurveConditions> conditionsForm(const ModuleCurve& file) {
             field(3, "irradiance", "", "The irradiance the~ results are for, W/m2.",
                   [](const CurveConditions& c) { return c.irradiance; },
                   [](CurveConditions& c, float v) { c.irradiance = v; }),
-            field(4, "procedure", "", "The translation~ procedure, 1 or 2.",
+            field(4, "procedure", "", "Procedure 1, 2 or 3,",
                   [](const CurveConditions& c) { return static_cast<float>(static_cast<int>(c.procedure)); },
                   [](CurveConditions& c, float v) {
-                      c.procedure = static_cast<TranslationProcedure>(v == 1 ? 1 : v == 2 ? 2 : 0);
+                      c.procedure = static_cast<TranslationProcedure>(v == 1 || v == 2 || v == 3 ? static_cast<int>(v) : 0);
                   }),
             field(5, "alpha", "%/C", "Current coefficient~ of the short-circuit~ current.",
                   [](const CurveConditions& c) { return c.parameters.alphaPercent; },
@@ -74,6 +74,10 @@ TipsForm<CurveConditions> conditionsForm(const ModuleCurve& file) {
                      .action = ButtonAction::returnAsIs}},
         .buttonRow = 10,
     };
+    // The procedure's help names the model that procedure 3 translates by.
+    form.fields[procedureField - 1].help.lines[0].text +=
+        (file.model.carried ? std::string("~ the file's model:") : std::string("~ the module's model:")) +
+        moduleModelText(file.model);
     FormField<CurveConditions>& irradiance = form.fields[irradianceField - 1];
     irradiance.unit = "W/m" + std::string(1, static_cast<char>(253));
     // A blank ambient entry: the cell temperature is given.

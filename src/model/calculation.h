@@ -78,6 +78,16 @@ constexpr float noOperatingExcess = 100000000.0f;
 // is accepted.
 bool batteryOperatingPoint(const SystemDescription& system, const ModuleCurve& curve, const double* coverage,
                            std::size_t pointsInUse, GaugeResult& row);
+// The same search as an index: the accepted point, or -1 for none. It reads
+// several points at a time where the machine has the instructions; every
+// width accepts the same point as the plain loop of one point at a time.
+enum class SearchWidth { one, four, eight };
+// Whether this machine runs the search at that width, and the widest one
+// it runs (the one batteryOperatingPoint uses).
+bool searchWidthRuns(SearchWidth width);
+SearchWidth widestSearch();
+int acceptedPoint(SearchWidth width, const SystemDescription& system, const ModuleCurve& curve,
+                  const double* coverage, std::size_t pointsInUse, float pathResistance);
 // The power that reaches the battery at a module current.
 float batteryUseableWatts(const SystemDescription& system, float moduleCurrent);
 // MPT mode, one gauge at the module's maximum power point: every result

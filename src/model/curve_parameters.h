@@ -7,25 +7,7 @@
 
 namespace suntally {
 
-// The single-diode model fitted to a measured curve (whole module):
-//   I = IL - I0 (exp((V + I Rs) / A) - 1) - (V + I Rs) / Rsh
-struct DiodeFit {
-    bool ok = false;
-    double lightCurrent = 0;       // IL, A
-    double saturationCurrent = 0;  // I0, A
-    double idealityVoltage = 0;    // A = n Ns k T / q, V
-    double seriesResistance = 0;   // Rs, ohms
-    double shuntConductance = 0;   // 1 / Rsh, siemens (0: no shunt path)
-};
-
-// The fit: 1 / Rsh from the slope of the flat part (V up to half of Voc);
-// IL and I0 from the curve's two ends (Isc at 0 V, 0 A at Voc); A and Rs
-// as the pair that leaves the smallest squared current residual over the
-// points in between. Not ok for a curve of fewer than 5 points, without
-// current at 0 V or without an open-circuit voltage.
-DiodeFit fitSingleDiode(const ModuleCurve& curve);
-
-// given with the series resistance (Rs' of procedure 2, Rs of procedure 1)
+// The translation parameters given with the series resistance (Rs' of procedure 2, Rs of procedure 1)
 // and, for procedure 2, the irradiance correction a worked out from the
 // curve. IEC 60891 (2009), annex on the correction parameters, finds the
 // series resistance from curves measured at several irradiances and one

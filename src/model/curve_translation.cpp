@@ -1,4 +1,5 @@
 #include "model/curve_translation.h"
+#include "model/model_translation.h"
 #include "solar/cell_temperature.h"
 
 #include <algorithm>
@@ -154,8 +155,9 @@ CurveConditions settledConditions(const ModuleCurve& file, CurveConditions condi
 const char* conditionsProblem(const CurveConditions& c) {
     if (c.fileOwn) return nullptr;
     if (!(c.irradiance > 0) || !std::isfinite(c.irradiance)) return "an irradiance not above 0 W/m2";
-    if (c.procedure != TranslationProcedure::one && c.procedure != TranslationProcedure::two)
-        return "a procedure other than 1 or 2";
+    if (c.procedure != TranslationProcedure::one && c.procedure != TranslationProcedure::two &&
+        c.procedure != TranslationProcedure::three)
+        return "a procedure other than 1, 2 or 3";
     if (c.fromAmbient) {
         if (!within(c.ambientTemperature, -40, 100)) return "an ambient temperature outside -40 to 100 C";
         if (!within(c.noct, 20, 80)) return "a NOCT outside 20 to 80 C";
@@ -252,7 +254,21 @@ ModuleCurve translatedCurve(const ModuleCurve& file, float t2, float g2, Transla
 ModuleCurve translateCurve(const ModuleCurve& file, float t2, float g2, TranslationProcedure procedure,
                            const TranslationParameters& parameters) {
     if (t2 == file.temperature && g2 == file.irradiance) return file;
-    return translatedCurve(file, t2, g2, procedure, parameters);
+    const TranslationProcedure used = procedureInUse(file, procedure);
+    if (used == TranslationProcedure::three) return modelTranslatedCurve(file, t2, g2, parameters.alphaPercent);
+    return translatedCurve(file, t2, g2, used, parameters);
+}
+
+CurveConditions withModuleCoefficients(CurveConditions conditions, const ModuleCoefficients& module) {
+    conditions.parameters.alphaPercent = module.alphaPercent;
+    conditions.parameters.betaPercent = module.betaPercent;
+    conditions.noct = module.noct;
+    return conditions;
+}
+
+TranslationProcedure procedureInUse(const ModuleCurve& file, TranslationProcedure procedure) {
+    if (procedure == TranslationProcedure::three && !file.model.usable) return TranslationProcedure::two;
+    return procedure;
 }
 
 ModuleCurve curveForConditions(const ModuleCurve& file, const CurveConditions& conditions) {

@@ -12,11 +12,15 @@
 //   I2 = I1 + Isc1 x (G2 / G1 - 1) + alpha x (T2 - T1)
 //   V2 = V1 - Rs x (I2 - I1) - kappa x I2 x (T2 - T1) + beta x (T2 - T1)
 // with alpha = alpha_rel x Isc1 and beta = beta_rel x Voc1.
+// Procedure 3 (the default) is the curve of the module's single-diode model
+// (ModuleCurve::model) carried to the conditions by the relations of De Soto,
+// Klein and Beckman (model/model_translation.h); a module whose model is not
+// usable is translated by procedure 2.
 #include "model/records.h"
 
 namespace suntally {
 
-enum class TranslationProcedure { one = 1, two = 2 };
+enum class TranslationProcedure { one = 1, two = 2, three = 3 };
 
 // The module's correction parameters. The temperature coefficients are
 // relative, in percent per degree C, as data sheets give them; procedure 1
@@ -42,7 +46,7 @@ struct CurveConditions {
     float ambientTemperature = 20;  // degrees C
     float noct = 45;                // nominal operating cell temperature, degrees C
     float irradiance = 1000;        // W/m2
-    TranslationProcedure procedure = TranslationProcedure::two;
+    TranslationProcedure procedure = TranslationProcedure::three;
     TranslationParameters parameters;
 };
 
@@ -81,6 +85,13 @@ float openCircuitVoltage(const ModuleCurve& curve);
 // are cleared. translationProblem must have found nothing wrong.
 ModuleCurve translateCurve(const ModuleCurve& file, float t2, float g2, TranslationProcedure procedure,
                            const TranslationParameters& parameters);
+
+// The conditions with the module's temperature coefficients and NOCT.
+CurveConditions withModuleCoefficients(CurveConditions conditions, const ModuleCoefficients& module);
+
+// The procedure a translation by `procedure` uses for the file: procedure 3
+// only for a file whose model is usable, else 2.
+TranslationProcedure procedureInUse(const ModuleCurve& file, TranslationProcedure procedure);
 
 // The curve for the conditions: the file's own curve when fileOwn.
 ModuleCurve curveForConditions(const ModuleCurve& file, const CurveConditions& conditions);

@@ -1,7 +1,10 @@
 #include "model/data_files.h"
 
+#include <array>
+#include <cmath>
 #include <vector>
 
+#include "model/single_diode.h"
 #include "rules/data_items.h"
 #include "rules/text_ops.h"
 
@@ -50,6 +53,76 @@ LoadResult checkRead(const DataItemReader& reader) {
     return {true, {}};
 }
 
+// What a module file carries behind its curve, in the curve's pairs: each
+// pair behind the open-circuit point (the first whose current is not above
+// 0) whose first item is a negative whole number is an item of the module
+// instead of a point, a reader that takes the curve to its open-circuit
+// point never sees it. The items' slots are cleared. Without a model among
+// them the model is fitted to the curve.
+enum CarriedItem {
+    alphaItem = -1,
+    betaItem = -2,
+    noctItem = -3,
+    technologyItem = -4,
+    lightCurrentItem = -5,
+    saturationCurrentItem = -6,
+    seriesResistanceItem = -7,
+    shuntResistanceItem = -8,
+    idealityItem = -9,
+};
+
+bool carriedValueFits(int item, float value) {
+    switch (item) {
+    case alphaItem: return value >= -1 && value <= 1;
+    case betaItem: return value >= -2 && value <= 2;
+    case noctItem: return value >= 20 && value <= 80;
+    case technologyItem: return value == 1 || value == 2 || value == 3 || value == 4;
+    case seriesResistanceItem: return value >= 0 && std::isfinite(value);
+    default: return value > 0 && std::isfinite(value);
+    }
+}
+
+LoadResult readCarriedItems(ModuleCurve& curve, int pairs) {
+    int end = 0;
+    while (end < pairs && curve.amps[static_cast<std::size_t>(end)] > 0) ++end;
+    std::array<bool, 10> seen{};
+    std::array<double, 10> value{};
+    for (int k = end + 1; k < pairs; ++k) {
+        const std::size_t slot = static_cast<std::size_t>(k);
+        const float key = curve.volts[slot];
+        if (!(key < 0)) continue;
+        if (key != std::floor(key) || key < static_cast<float>(idealityItem)) return refuse("has an unknown module item behind its curve");
+        const int item = static_cast<int>(key);
+        const std::size_t index = static_cast<std::size_t>(-item);
+        if (seen[index]) return refuse("has a module item twice behind its curve");
+        if (!carriedValueFits(item, curve.amps[slot]))
+            return refuse("has a module item behind its curve with a value it cannot take");
+        seen[index] = true;
+        value[index] = curve.amps[slot];
+        curve.volts[slot] = 0;
+        curve.amps[slot] = 0;
+    }
+    ModuleCoefficients& c = curve.coefficients;
+    if (seen[-alphaItem]) c.alphaPercent = static_cast<float>(value[-alphaItem]);
+    if (seen[-betaItem]) c.betaPercent = static_cast<float>(value[-betaItem]);
+    if (seen[-noctItem]) c.noct = static_cast<float>(value[-noctItem]);
+    if (seen[-technologyItem]) c.technology = static_cast<CellTechnology>(static_cast<int>(value[-technologyItem]));
+    int modelItems = 0;
+    for (int item = lightCurrentItem; item >= idealityItem; --item) modelItems += seen[static_cast<std::size_t>(-item)];
+    if (modelItems == 0) {
+        curve.model = fitModuleModel(curve);
+        return {true, {}};
+    }
+    if (modelItems != 5) return refuse("carries a model without all of its five items behind its curve");
+    ModuleModel& m = curve.model;
+    m.carried = true;
+    m.diode = {value[-lightCurrentItem], value[-saturationCurrentItem], value[-seriesResistanceItem],
+               1 / value[-shuntResistanceItem], value[-idealityItem]};
+    m.rmsPercent = fitRmsPercent(m.diode, curve);
+    m.usable = diodeShortCircuitCurrent(m.diode) > 0;
+    return {true, {}};
+}
+
 }  // namespace
 
 LoadResult parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& price) {
@@ -71,6 +144,7 @@ LoadResult parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& pr
         ++k;
     }
     if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
+    if (const LoadResult carried = readCarriedItems(fresh, k); !carried.ok) return carried;
     curve = std::move(fresh);
     price = freshPrice;
     return {true, {}};
@@ -141,7 +215,8 @@ LoadResult readConditions(DataItemReader& reader, CurveConditions& fresh) {
         !reader.readNumber(p.curveCorrection))
         return refuse(reader, "has a CONDITIONS line with fewer than twelve items");
     if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
-    if (procedure != 1 && procedure != 2) return refuse("has a CONDITIONS line with a procedure other than 1 or 2");
+    if (procedure < 1 || procedure > 3)
+        return refuse("has a CONDITIONS line with a procedure other than 1, 2 or 3");
     if (source != 0 && source != 1)
         return refuse("has a CONDITIONS line with a temperature source other than 0 or 1");
     fresh.fileOwn = false;

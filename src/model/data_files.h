@@ -17,9 +17,17 @@ struct LoadResult {
 };
 
 // Module file: title, price, temperature, irradiance, short-circuit current,
-// then voltage and current of each point (at most 201). Only a sound file
-// changes curve and price: curve becomes the file's curve (slots behind its
-// last point zero), price the module price.
+// then voltage and current of each point (at most 201 pairs). Behind the
+// curve's open-circuit point (its first point whose current is not above 0)
+// the same pairs may carry the module's own items, each as a negative item
+// number and its value: -1 alpha (%/C of Isc), -2 beta (%/C of Voc), -3 NOCT
+// (C), -4 the cell technology (1 crystalline silicon, 2 CdTe, 3 CIGS,
+// 4 amorphous silicon), and the single-diode model at the file's
+// conditions, all five or none: -5 IL (A), -6 I0 (A), -7 Rs, -8 Rsh (ohms),
+// -9 A (V). Their slots are cleared; the model is fitted to the curve when
+// the file carries none. Only a sound file changes curve and price: curve
+// becomes the file's curve (slots behind its last point zero), price the
+// module price.
 LoadResult parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& price);
 
 // Wire file: title, construction, lbs/cmf, ohms/cmf at 0 C, temperature

@@ -42,7 +42,7 @@ std::vector<EnergyHour> energyHours(const WeatherYear& year, const std::vector<A
 
 // How each hour's curve comes from the module file's.
 struct YearTranslation {
-    TranslationProcedure procedure = TranslationProcedure::two;
+    TranslationProcedure procedure = TranslationProcedure::three;
     TranslationParameters parameters;
 };
 

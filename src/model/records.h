@@ -25,6 +25,34 @@ struct SystemDescription {
 
 constexpr int curvePoints = 201;
 
+// The single-diode model of a whole module at one temperature and irradiance:
+//   I = IL - I0 (exp((V + I Rs) / A) - 1) - (V + I Rs) G
+struct DiodeModel {
+    double lightCurrent = 0;       // IL, A
+    double saturationCurrent = 0;  // I0, A
+    double seriesResistance = 0;   // Rs, ohms
+    double shuntConductance = 0;   // G = 1 / Rsh, siemens (0: no shunt path)
+    double idealityVoltage = 0;    // A = n Ns k T / q, volts
+};
+
+// The model of a module file's curve at the file's own conditions.
+struct ModuleModel {
+    bool usable = false;      // translations may use it
+    bool carried = false;     // the file gave it; not fitted
+    double rmsPercent = 0;    // RMS current error against the file's points, % of Isc
+    DiodeModel diode;
+};
+
+enum class CellTechnology { crystallineSilicon = 1, cadmiumTelluride = 2, cigs = 3, amorphousSilicon = 4 };
+
+// What a module file may carry behind its curve; these defaults otherwise.
+struct ModuleCoefficients {
+    float alphaPercent = 0.05f;  // short-circuit current, %/C
+    float betaPercent = -0.33f;  // open-circuit voltage, %/C
+    float noct = 45;             // degrees C
+    CellTechnology technology = CellTechnology::crystallineSilicon;
+};
+
 struct ModuleCurve {
     std::string title;
     float temperature = 0;          // degrees C
@@ -34,6 +62,8 @@ struct ModuleCurve {
     // point whose current is not above 0.
     std::array<float, curvePoints> volts{};
     std::array<float, curvePoints> amps{};
+    ModuleCoefficients coefficients;
+    ModuleModel model;
 };
 
 constexpr int gaugeSlots = 31;  // a file holds at most 30 rows; the slot behind ends the table

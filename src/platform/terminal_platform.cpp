@@ -305,6 +305,14 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options)
         layout(options.columns, options.rows);
     else
         takeTerminalSize();
+    // Until the program first leaves curses mode, ncurses sends its buffer
+    // at every cursor move, which makes a refresh dozens of writes; coming
+    // back from curses mode, it sends it once at the end of each update.
+    // Leaving and coming back before anything is drawn makes every refresh
+    // one write.
+    endwin();
+    reset_prog_mode();
+    ::refresh();
     enterProgramMode();
     if (tooSmall_) {
         // Ask once to become large enough (xterm's window-size request;
@@ -545,6 +553,7 @@ void TerminalPlatform::refresh() {
     cursorDirty_ = false;
     int shown = cursorVisible_ ? 1 : 0;
     if (shown != cursorShown_) {
+        // A write of its own: only when the cursor comes or goes.
         curs_set(shown);
         cursorShown_ = shown;
     }

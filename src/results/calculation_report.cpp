@@ -15,10 +15,11 @@ void ProgramReport::passStarted() {
 }
 
 void ProgramReport::gaugeStarted(const std::string& label) {
+    // Shown with the next refresh: under a message box of the pass, or not
+    // at all when the pass ends without one. A pass takes microseconds, so
+    // a refresh per gauge would only send the progress lines and the
+    // results put back over them.
     program_.kit.printCentred(mainWindow::results, 10, progressAttr, label + " AWG");
-    // The pass does not wait for input, so the terminal would not show the
-    // gauge in work otherwise.
-    program_.platform.refresh();
 }
 
 void ProgramReport::message(const std::string& text) { showMessage(program_, text); }

@@ -67,6 +67,7 @@ void drawDetail(Program& program) {
     centred(9, program.conditions.fileOwn ? "I-V Curve Data at:" : "Translated I-V Curve at:");
     centred(10, condition(module.temperature, 3) + degree + "C Array Temperature");
     centred(11, condition(module.irradiance, 4) + " w/m" + squared + " Irradiance");
+    if (const std::string line = modelTranslationLine(program); !line.empty()) centred(12, line);
     kit.printAt(window, 0, 13, attrs.sideWindowAttr, sectionRule(9, 6, 10));
     kit.printAt(window, 9, 13, attrs.headingAttr, " WIRE ");
     centredFileText(14, wire.title);

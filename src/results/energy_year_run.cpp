@@ -34,11 +34,21 @@ EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFi
     stage(3);
     const std::vector<EnergyHour> hours = energyHours(weather, arrayHours, conditions.noct);
     // Every hour is translated from the curve as the module file gives it,
-    // not from one already translated to the conditions of F9.
+    // not from one already translated to the conditions of F9, by the
+    // procedure and with the parameters F9 holds.
     run.year = energyYear(program.system, program.moduleFile, program.wire, hours,
-                          estimatedYearTranslation(program.moduleFile, conditions.parameters));
+                          YearTranslation{conditions.procedure, conditions.parameters});
     run.ok = true;
     return run;
+}
+
+std::string yearTranslationText(const Program& program) {
+    switch (procedureInUse(program.moduleFile, yearConditions(program).procedure)) {
+    case TranslationProcedure::one: return "procedure 1";
+    case TranslationProcedure::two: return "procedure 2";
+    case TranslationProcedure::three: break;
+    }
+    return "the module's model";
 }
 
 std::string weatherRefusalText(const std::string& weatherFile, const std::string& reason) {

@@ -1,7 +1,7 @@
 #pragma once
 // The energy year of the system in the program: the weather file read
-// through the program's files, the array's hours, the translation the year
-// takes when the user has given no parameters of their own, and every
+// through the program's files, the array's hours, each hour's curve
+// translated by the procedure and parameters of the conditions, and every
 // evaluated gauge's useable energy. The ENERGY view and the run without a
 // terminal both work the year out here.
 #include <functional>
@@ -24,6 +24,11 @@ struct EnergyYearRun {
     std::string reason;   // not ok: the problem without the file's name
     EnergyYear year;
 };
+
+// How the year's hourly curves come from the module file's: "the module's
+// model", or "procedure 1" or "procedure 2" (also for a module the model
+// cannot follow).
+std::string yearTranslationText(const Program& program);
 
 // The year for the weather file (a DOS name) on an array of the given
 // orientation, for the system, module and wire table the results belong to.

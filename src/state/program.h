@@ -128,6 +128,16 @@ void applyConditions(Program& program, const CurveConditions& conditions);
 // The module file's curve taken as loaded, translated to the conditions in use.
 void takeModuleFile(Program& program, const ModuleCurve& file);
 
+// The module's model for the TIPS window, lines of at most 24 characters
+// each behind "~ ": how well it follows the file's curve (RMS of the
+// current in % of Isc) and its five parameters, or why procedure 3
+// translates by procedure 2.
+std::string moduleModelText(const ModuleModel& model);
+// One line of at most 24 characters for the DETAIL window while the model
+// translates the curve, or while procedure 3 falls back to procedure 2;
+// empty otherwise.
+std::string modelTranslationLine(const Program& program);
+
 // The MODULE lines' words before the curve's temperature and irradiance:
 // "I-V curve data taken at:", or that the curve was translated to them.
 const char* curveConditionsHeading(const Program& program);

@@ -63,6 +63,8 @@ void EnergyView::draw() {
     };
     kit_.printAt(window, 0, 19, plain, "L lowest cost per useable kWh a year");
     kit_.printAt(window, 0, 20, plain, "O optimum gauge by cost per useable watt");
+    kit_.printAt(window, 45, 19, plain, "Each hour's curve by");
+    kit_.printAt(window, 45, 20, plain, yearTranslationText(program_) + ".");
     const int lowest = year_.lowestCostGauge;
     std::string note;
     if (lowest < 0) {

@@ -32,7 +32,7 @@ wait_for "SAVE USER INPUT AS:" || fail "F3 did not open the save dialog"
 keys -l "HOT"
 keys Enter Enter
 for ((i = 0; i < 100; i++)); do [[ -s HOT.USR ]] && break; sleep 0.05; done
-grep -q '^"CONDITIONS",2,1000,0,60,' HOT.USR || fail "HOT.USR holds no conditions line: $(cat HOT.USR)"
+grep -q '^"CONDITIONS",3,1000,0,60,' HOT.USR || fail "HOT.USR holds no conditions line: $(cat HOT.USR)"
 
 keys F4
 wait_for "SELECT USER FILE" || fail "F4 did not open the chooser"

@@ -72,6 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         conditionsAt(100, 5000, two, {.alphaPercent = -1, .betaPercent = 2, .irradianceCorrection = -1,
                                       .seriesResistance = 10, .curveCorrection = -1}),
         conditionsAt(-40, 0.001f, two, {.irradianceCorrection = 1}),
+        conditionsAt(60, 800, three),
+        conditionsAt(100, 5000, three, {.alphaPercent = 1}),
+        conditionsAt(-40, 0.001f, three, {.alphaPercent = -1}),
     };
     for (const CurveConditions& c : conditions) {
         if (translationProblem(curve, c) != nullptr) continue;

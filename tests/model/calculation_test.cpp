@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -261,6 +265,39 @@ TEST(BatteryPass, ZeroModuleVoltageOnAThinnerGaugeRestarts) {
     EXPECT_EQ(run.report.events, (Events{"pass", "gauge    a", "gauge    b", "gauge    a"}));
 }
 
+TEST(BatteryPass, RunAgainShowsTheSeriesNoteOnlyWhereItCameBeforeTheFailedGauge) {
+    // Two modules in series, a 12 V battery. The note comes at the second
+    // gauge, which takes the short-circuit point; the first works further
+    // along the curve.
+    const std::string note = std::string("message ") + calculationText::seriesNote;
+    struct Case {
+        const char* what;
+        float staticDrop;
+        ModuleCurve curve;
+        WireTable wire;
+        Events events;
+    };
+    const Case cases[] = {
+        // b (0.125 ohm) works at the short-circuit point, which is at 0 V.
+        {"the note at the gauge that fails", -12.5f, curveOf({{0, 3.0f}, {10, 0.5f}, {11, 0}}),
+         wireOf({{"   a", 2048}, {"   b", 4096}}),
+         {"pass", "gauge    a", "gauge    b", note, "focus 2", "gauge    a"}},
+        // a (2 ohms) works at 12 V, b (0.5 ohm) at 8 V; x (16 ohms) at none.
+        {"the note before the gauge that fails", 0, curveOf({{8, 3.0f}, {12, 1.0f}, {13, 0}}),
+         wireOf({{"   a", 256}, {"   b", 1024}, {"   x", 32}}),
+         {"pass", "gauge    a", "gauge    b", note, "focus 2", "gauge    x", "gauge    a", "gauge    b", note,
+          "focus 2"}},
+    };
+    for (const Case& c : cases) {
+        SystemDescription system = batterySystem(12);
+        system.seriesModules = 2;
+        system.staticDrop = c.staticDrop;
+        PassRun run = battery(system, c.curve, c.wire);
+        EXPECT_EQ(run.report.events, c.events) << c.what;
+        EXPECT_FALSE(run.results.calculationFailed) << c.what;
+    }
+}
+
 TEST(BatteryPass, NoDistanceAndNoResistanceGiveEqualOperatingPoints) {
     SystemDescription system = batterySystem(12);
     system.distance = 0;
@@ -311,6 +348,48 @@ SystemDescription mptSystem(float efficiency) {
 
 ModuleCurve twoBestPointsCurve() {
     return curveOf({{0, 3.2f}, {10, 3.0f}, {12, 2.5f}, {15, 2.0f}, {16, 1.0f}, {17, 0}});
+}
+
+// The wide point searches against the plain loop on random points whose
+// numbers are drawn from pools with the cases that matter: equal excesses
+// (the first point wins), 0 and -0, excesses at and just below the excess
+// no point can reach, NaN and infinities, negative resistances and amps,
+// and every count of points in use, so that every tail of a vector is met.
+TEST(PointSearch, EveryWidthAcceptsThePointOfThePlainLoop) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const double coverages[] = {0.0, -0.0, 5.0, 5.0, 1e8, 99999999.9, 1e8 - 4, 1e-30, -3.0,
+                                std::nan(""), HUGE_VAL, -HUGE_VAL};
+    const float amps[] = {0.0f, 1.0f, 2.0f, 0.5f, -1.0f, nan, 3.0f};
+    const float resistances[] = {0.0f, -0.0f, 0.01f, 0.125f, -0.3f, 1e30f, inf};
+    const float parallels[] = {1.0f, 2.0f, 3.5f, 0.001f};
+    std::mt19937 random(20);
+    auto pick = [&](const auto& pool) { return pool[random() % std::size(pool)]; };
+    std::uniform_real_distribution<double> spread(-60.0, 60.0);
+    std::uniform_int_distribution<int> pooled(0, 2);  // 0: a random number, else one of the pool
+
+    int checked = 0;
+    for (int round = 0; round < 4000; ++round) {
+        SystemDescription system;
+        system.parallelModules = pooled(random) ? pick(parallels) : static_cast<float>(spread(random) / 10);
+        ModuleCurve curve;
+        std::array<double, curvePoints> coverage{};
+        const std::size_t inUse = round < curvePoints + 1 ? static_cast<std::size_t>(round)
+                                                          : random() % (curvePoints + 1);
+        for (std::size_t j = 0; j < inUse; ++j) {
+            coverage[j] = pooled(random) ? pick(coverages) : spread(random);
+            curve.amps[j] = pooled(random) ? pick(amps) : static_cast<float>(spread(random) / 6);
+        }
+        const float r = pooled(random) ? pick(resistances) : static_cast<float>(spread(random) / 100);
+        const int plain = acceptedPoint(SearchWidth::one, system, curve, coverage.data(), inUse, r);
+        for (SearchWidth width : {SearchWidth::four, SearchWidth::eight}) {
+            if (!searchWidthRuns(width)) continue;
+            ASSERT_EQ(acceptedPoint(width, system, curve, coverage.data(), inUse, r), plain)
+                << "width " << static_cast<int>(width) << ", round " << round << ", " << inUse << " points";
+            ++checked;
+        }
+    }
+    if (checked == 0) GTEST_SKIP() << "this machine runs the plain search only";
 }
 
 TEST(MptPass, MaximumPowerPointAndUseableWatts) {

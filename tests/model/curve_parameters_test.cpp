@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/data_files.h"
+#include "model/single_diode.h"
 
 namespace suntally {
 namespace {
@@ -43,11 +44,11 @@ TEST(CurveParameters, FitGivesTheGeneratorsModelBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const ModuleCurve curve = testCurve(c.folder, c.file);
-        const DiodeFit fit = fitSingleDiode(curve);
-        ASSERT_TRUE(fit.ok);
-        EXPECT_NEAR(fit.idealityVoltage, c.ideality * c.cells * vt, 0.05 * c.ideality * c.cells * vt);
-        EXPECT_NEAR(fit.seriesResistance, c.rs, 0.05 * c.rs);
-        EXPECT_NEAR(1 / fit.shuntConductance, c.rsh, 0.05 * c.rsh);
+        const ModuleModel& fit = curve.model;  // fitted as the file was read
+        ASSERT_TRUE(fit.usable);
+        EXPECT_NEAR(fit.diode.idealityVoltage, c.ideality * c.cells * vt, 0.05 * c.ideality * c.cells * vt);
+        EXPECT_NEAR(fit.diode.seriesResistance, c.rs, 0.05 * c.rs);
+        EXPECT_NEAR(1 / fit.diode.shuntConductance, c.rsh, 0.05 * c.rsh);
         // The estimate is not left at 0, and the temperature side stays.
         TranslationParameters given;
         given.alphaPercent = 0.04f;
@@ -73,16 +74,17 @@ TEST(CurveParameters, CurvesWithoutAModelKeepTheGivenParameters) {
     given.seriesResistance = 0.3f;
     ModuleCurve empty;
     empty.irradiance = 1000;
-    ModuleCurve notFromZero = testCurve("translation", "T25G1000.MOD");
-    notFromZero.volts[0] = 0.5f;  // the short-circuit point is not at 0 V
+    ModuleCurve fewPoints = testCurve("translation", "T25G1000.MOD");
+    for (std::size_t k = 4; k < fewPoints.amps.size(); ++k) fewPoints.amps[k] = 0;  // four points and the end
+    fewPoints.model = {};
     ModuleCurve line;  // a straight line from Isc to Voc: no diode in it
     line.irradiance = 1000;
     for (int j = 0; j < 11; ++j) {
         line.volts[static_cast<std::size_t>(j)] = static_cast<float>(2.0 * j);
         line.amps[static_cast<std::size_t>(j)] = static_cast<float>(3.0 - 0.3 * j);
     }
-    for (const ModuleCurve* curve : {&empty, &notFromZero}) {
-        EXPECT_FALSE(fitSingleDiode(*curve).ok);
+    for (const ModuleCurve* curve : {&empty, &fewPoints}) {
+        EXPECT_FALSE(fitModuleModel(*curve).usable);
         EXPECT_EQ(curveParameters(*curve, given).seriesResistance, 0.3f);
     }
     const TranslationParameters p = curveParameters(line, given);

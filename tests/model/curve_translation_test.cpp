@@ -238,7 +238,7 @@ TEST(CurveConditions, CellTemperatureFromAmbient) {
     EXPECT_EQ(p.irradianceCorrection, 0.06f);
     EXPECT_EQ(p.seriesResistance, 0.0f);
     EXPECT_EQ(p.curveCorrection, 0.0f);
-    EXPECT_EQ(CurveConditions{}.procedure, TranslationProcedure::two);
+    EXPECT_EQ(CurveConditions{}.procedure, TranslationProcedure::three);
     EXPECT_EQ(CurveConditions{}.noct, 45.0f);
 }
 

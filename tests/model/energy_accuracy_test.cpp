@@ -28,6 +28,8 @@
 #include "model/data_files.h"
 #include "model/energy_year.h"
 
+#include "ideal_wire.h"
+
 namespace suntally {
 namespace {
 
@@ -98,16 +100,8 @@ ModelTable readTable(const std::string& bytes) {
     return table;
 }
 
-// One gauge without resistance, and a system of one module behind an ideal
-// tracker, or the module's battery load line with its path resistance.
-WireTable idealWire() {
-    WireTable wire;
-    wire.ohmsPerCmfAt0 = 1;
-    wire.rows[0] = {"   0", 1, 1e6f, 0};
-    wire.rowCount = 1;
-    return wire;
-}
-
+// A system of one module behind an ideal tracker, or the module's battery
+// load line with its path resistance.
 SystemDescription systemFor(const ModelTable& table, bool mpt) {
     SystemDescription system;
     system.seriesModules = mpt ? 1 : static_cast<float>(table.series);
@@ -197,10 +191,10 @@ TEST(EnergyAccuracy, TranslatedYearAgainstTheSingleDiodeModel) {
                {
                    {"PV36", true, one, 1.4}, {"PV36", false, one, 1.2}, {"M72", true, one, 1.8},
                    {"M72", false, one, 1.4}, {"M60", true, one, 1.0},   {"M60", false, one, 0.5},
-                   {"PV36", true, two, 4.6}, {"PV36", false, two, 7.4}, {"M72", true, two, 4.0},
-                   {"M72", false, two, 4.9}, {"M60", true, two, 6.3},   {"M60", false, two, 8.7},
+                   {"PV36", true, two, 4.6}, {"PV36", false, two, 7.4}, {"M72", true, two, 4.2},
+                   {"M72", false, two, 4.9}, {"M60", true, two, 6.8},   {"M60", false, two, 9.2},
                },
-               {1.3, 5.6});
+               {1.3, 5.9});
 }
 
 TEST(EnergyAccuracy, TranslatedYearForShuntsThatFollowTheLight) {

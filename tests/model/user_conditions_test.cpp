@@ -83,7 +83,7 @@ TEST(UserConditions, SecondLineWrittenAndReadBack) {
         CurveConditions conditions;
         const char* line;
     } cases[] = {
-        {sixtyDegrees(), "\"CONDITIONS\",2,1000,0,60,20,45,.05,-.33,.06,0,0\r\n"},
+        {sixtyDegrees(), "\"CONDITIONS\",3,1000,0,60,20,45,.05,-.33,.06,0,0\r\n"},
         {fromAmbient(), "\"CONDITIONS\",1,850,1,25,35.5,47,.06,-.35,.05,.2,.001\r\n"},
     };
     for (const auto& c : cases) {
@@ -117,8 +117,10 @@ TEST(UserConditions, SecondLinesThatDoNotReadAsSuchAreRefused) {
         {"\"CONDITIONS\",2,1000,0,60,20,45,.05,-.33\r\n.06,0,0\r\n",
          "has a CONDITIONS line with fewer than twelve items"},
         {"\"CONDITIONS\"\r\n", "has a CONDITIONS line with fewer than twelve items"},
-        {"\"CONDITIONS\",3,1000,0,60,20,45,.05,-.33,.06,0,0\r\n",
-         "has a CONDITIONS line with a procedure other than 1 or 2"},
+        {"\"CONDITIONS\",4,1000,0,60,20,45,.05,-.33,.06,0,0\r\n",
+         "has a CONDITIONS line with a procedure other than 1, 2 or 3"},
+        {"\"CONDITIONS\",0,1000,0,60,20,45,.05,-.33,.06,0,0\r\n",
+         "has a CONDITIONS line with a procedure other than 1, 2 or 3"},
         {"\"CONDITIONS\",2,1000,2,60,20,45,.05,-.33,.06,0,0\r\n",
          "has a CONDITIONS line with a temperature source other than 0 or 1"},
         {"\"CONDITIONS\",2,0,0,60,20,45,.05,-.33,.06,0,0\r\n",
@@ -159,7 +161,7 @@ TEST(UserConditions, SecondLinesThatDoNotReadAsSuchAreRefused) {
 // and are not read, wherever they stand.
 TEST(UserConditions, WhatElseFollowsItemTwelveIsNotRead) {
     const std::string twelve = twelveItems.substr(0, twelveItems.size() - 2);
-    const std::string good = "\"CONDITIONS\",2,1000,0,60,20,45,.05,-.33,.06,0,0\r\n";
+    const std::string good = "\"CONDITIONS\",3,1000,0,60,20,45,.05,-.33,.06,0,0\r\n";
     const struct {
         std::string bytes;
         bool conditions;  // the CONDITIONS line was read

@@ -11,7 +11,7 @@ namespace suntally {
 namespace {
 
 const std::string twelveItems = "1,90,12,2.5,3,100,300,50,.7,.05,\"A.MOD\",\"B.WIR\"\r\n";
-const std::string conditionsLine = "\"CONDITIONS\",2,1000,0,60,20,45,.05,-.33,.06,0,0\r\n";
+const std::string conditionsLine = "\"CONDITIONS\",3,1000,0,60,20,45,.05,-.33,.06,0,0\r\n";
 const std::string energyLine = "\"ENERGY\",\"C:\\WEATHER\\703165TY.CSV\",30,160,.25\r\n";
 
 CurveConditions sixtyDegrees() {

@@ -1,6 +1,7 @@
 #include "platform/terminal_platform.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -90,6 +91,41 @@ TEST_F(TerminalPlatformTest, RefreshSendsOnlyWhatChanged) {
     long after = written();
     platform.refresh();
     EXPECT_EQ(written(), after);
+}
+
+// A packet socket keeps every write apart: one packet is one write.
+TEST_F(TerminalPlatformTest, ARefreshIsOneWrite) {
+    int sockets[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, sockets), 0);
+    std::FILE* packets = fdopen(sockets[0], "w");
+    ASSERT_NE(packets, nullptr);
+    TerminalOptions o = options();
+    o.output = packets;
+    {
+        TerminalPlatform platform(o);
+        auto writesOf = [&] {
+            int count = 0;
+            char buffer[65536];
+            while (recv(sockets[1], buffer, sizeof buffer, MSG_DONTWAIT) > 0) ++count;
+            return count;
+        };
+        // The cursor's coming or going is a write of its own.
+        platform.setCursor(1, 1, true);
+        platform.refresh();
+        writesOf();
+        // Cells in many rows and columns, in several attributes, with the
+        // cursor moving between them.
+        for (int r = 2; r < 24; r += 3)
+            for (int c = 5; c < 75; c += 9) platform.screen().put(c, r, static_cast<std::uint8_t>('A' + r), r % 2 ? 0x1f : 0x4e);
+        platform.setCursor(10, 10, true);
+        platform.refresh();
+        EXPECT_EQ(writesOf(), 1);
+        platform.screen().put(40, 12, 'z', 7);
+        platform.refresh();
+        EXPECT_EQ(writesOf(), 1);
+    }
+    std::fclose(packets);
+    close(sockets[1]);
 }
 
 TEST_F(TerminalPlatformTest, CodePage437IsSentAsUtf8) {

@@ -200,6 +200,19 @@ TEST(CalculationDriver, RecalculatingKeepsResultsAndTheChosenGauge) {
     EXPECT_EQ(again.resultsWindow(), chosen.resultsWindow()) << again.platform.dump();
 }
 
+// The pass shows its progress under its message boxes only: an ESC that
+// changes nothing is one refresh, the form's wait for the next key. (The
+// third and fourth ESC: the second brings up the detail window.)
+TEST(CalculationDriver, AnUnchangedEscIsOneRefresh) {
+    auto refreshesAfter = [](int escapes) {
+        CalcRun run;
+        for (int k = 0; k < escapes; ++k) run.platform.key(keys::escape);
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        return run.platform.refreshes();
+    };
+    EXPECT_EQ(refreshesAfter(4) - refreshesAfter(3), 1);
+}
+
 // The tracker pass takes 80 for an efficiency of 0; field 1's help, also
 // while the TIPS window shows it, then names 80, not 0.
 TEST(CalculationDriver, TrackerEfficiencyOfZeroIsExplainedAsEighty) {

@@ -35,10 +35,35 @@ TEST(ConditionsDialog, OpensOnTheFileOwnConditions) {
     EXPECT_EQ(run.inside(1, 0, 18), "cell temp  25     ");
     EXPECT_EQ(run.inside(1, 1, 18), "or ambient        ");
     EXPECT_EQ(run.inside(1, 3, 22), "irradiance 1000   W/m\xFD");
-    EXPECT_EQ(run.inside(1, 4, 12), "procedure  2");
+    EXPECT_EQ(run.inside(1, 4, 12), "procedure  3");
     EXPECT_EQ(run.inside(1, 6, 17), "beta       -.33  ");
     EXPECT_NE(run.inside(1, 11, 23).find("ok"), std::string::npos);
     EXPECT_NE(run.inside(1, 11, 23).find("file's own"), std::string::npos);
+}
+
+// The procedure's help shows the module's model and how well it follows
+// the file's curve; a curve it cannot follow says procedure 2 is used.
+TEST(ConditionsDialog, ProcedureHelpShowsTheModuleModel) {
+    for (const bool followed : {true, false}) {
+        SCOPED_TRACE(followed);
+        ConditionsRun run;
+        if (!followed) {
+            run.program.moduleFile.model.usable = false;
+            run.program.moduleFile.model.rmsPercent = 3.14;
+        }
+        std::string help;
+        for (int k = 0; k < 4; ++k) run.platform.key(keys::down);
+        run.platform.checkpoint([&] {
+            for (int r = 14; r <= 20; ++r) help += run.inside(0, r, 25) + "|";
+        });
+        run.platform.key(keys::escape);
+        EXPECT_TRUE(run.run());
+        EXPECT_NE(help.find("Procedure 1, 2 or 3,"), std::string::npos) << help;
+        EXPECT_NE(help.find(followed ? " RMS .00" : " RMS 3.1% of Isc is too"), std::string::npos) << help;
+        EXPECT_EQ(help.find(" far: 3 is procedure 2.") != std::string::npos, !followed) << help;
+        EXPECT_NE(help.find(" IL 3.4"), std::string::npos) << help;
+        EXPECT_NE(help.find(" A 1."), std::string::npos) << help;
+    }
 }
 
 TEST(ConditionsDialog, ReturnsWhatIsConfirmed) {
@@ -95,7 +120,7 @@ TEST(ConditionsDialog, RefusedValuesKeepTheFocusOnTheirField) {
         {"cell temperature 120", 0, "120", "cell temperature outside"},
         {"ambient -50", 1, "-50", "ambient temperature outside"},
         {"irradiance 0", 3, "0", "irradiance not above"},
-        {"procedure 3", 4, "3", "procedure other"},
+        {"procedure 4", 4, "4", "procedure other"},
         {"series resistance -1", 8, "-1", "series resistance outside"},
     };
     for (const Case& c : cases) {
@@ -136,7 +161,7 @@ TEST(ConditionsDialog, TheHelpFollowsTheFocus) {
         {"ENTER in the cell temperature", {keys::enter}, "", "An ambient temperature"},
         {"ENTER twice", {keys::enter, keys::enter}, "", "The module's nominal"},
         {"back on the refused irradiance", refused, "0", "The irradiance the"},
-        {"ENTER after the refusal", refusedThenEnter, "0", "The translation"},
+        {"ENTER after the refusal", refusedThenEnter, "0", "Procedure 1, 2 or 3,"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,7 +208,8 @@ TEST(ConditionsDialog, SixtyDegreesSavedAndLoadedBack) {
     EXPECT_EQ(loaded, hot);
     EXPECT_NE(detail.find("Translated I-V Curve at:"), std::string::npos) << detail;
     EXPECT_NE(detail.find(" 60\xF8" "C Array Temperature"), std::string::npos) << detail;
-    EXPECT_NE(run.folder.read("HOT.USR").find("\"CONDITIONS\",2,"), std::string::npos)
+    EXPECT_NE(detail.find("Model RMS .00"), std::string::npos) << detail;
+    EXPECT_NE(run.folder.read("HOT.USR").find("\"CONDITIONS\",3,"), std::string::npos)
         << run.folder.read("HOT.USR");
 }
 

@@ -85,7 +85,7 @@ TEST(Conditions, SixtyDegreesGiveTheResultsOfTheTranslatedCurve) {
     ModuleCurve file;
     float price = 0;
     ASSERT_TRUE(parseModuleFile(testing::exampleFile("PV36.MOD"), file, price).ok);
-    const ModuleCurve curve = translateCurve(file, 60, 1000, TranslationProcedure::two, {});
+    const ModuleCurve curve = translateCurve(file, 60, 1000, TranslationProcedure::three, {});
     char number[32];
     auto text = [&number](float value) {
         std::snprintf(number, sizeof number, "%.9g", static_cast<double>(value));
@@ -156,6 +156,39 @@ TEST(Conditions, UserFileLineAndCommandLineAgree) {
     TempFolder saved;
     writeExamples(saved, userFileBytes(system, own));
     EXPECT_EQ(exported(saved, {}).output, exported(plain, {}).output);
+}
+
+// A module file's alpha and NOCT are the conditions' own unless a user
+// file's CONDITIONS line gives others.
+TEST(Conditions, ModuleFileCoefficientsUnlessTheUserFileGivesOthers) {
+    const std::string line = std::string(exampleLine) + "\r\n";
+    const std::string carrying = testing::exampleFile("PV36.MOD") + "-1,.1\r\n-3,50\r\n";
+    CurveConditions warm;
+    warm.fileOwn = false;
+    warm.fromAmbient = true;
+    warm.ambientTemperature = 30;
+    warm.irradiance = 800;
+    CurveConditions given = warm;
+    given.noct = 50;
+    given.parameters.alphaPercent = 0.1f;
+    const BatchRequest request = at({}, 30, 800);
+
+    TempFolder module;  // the module file carries them
+    writeExamples(module, line);
+    module.write("PV36.MOD", carrying);
+    TempFolder user;  // the user file names the same
+    writeExamples(user, userFileBytes(exampleSystem(), given));
+    TempFolder overridden;  // the module carries them, the user file says the defaults
+    writeExamples(overridden, userFileBytes(exampleSystem(), warm));
+    overridden.write("PV36.MOD", carrying);
+    TempFolder plain;
+    writeExamples(plain, line);
+
+    const BatchResult fromModule = exported(module, request);
+    ASSERT_EQ(fromModule.status, exitStatus::results);
+    EXPECT_EQ(fromModule.output, exported(user, {}).output);
+    EXPECT_NE(fromModule.output, exported(plain, request).output);
+    EXPECT_EQ(exported(overridden, {}).output, exported(plain, request).output);
 }
 
 TEST(Conditions, BadConditionsAreRefusedAndSaySo) {

@@ -58,7 +58,7 @@ TEST(EnergyRun, TableIsTheEnergyYearOfEveryEvaluatedGauge) {
     ASSERT_TRUE(parseWeatherFile(testing::exampleFile("703165TY.CSV"), weather).ok);
     const EnergyYear year = energyYear(system, module, wire,
                                        energyHours(weather, arrayYear(weather, array, SkyDiffuseModel::perez), 45),
-                                       estimatedYearTranslation(module, CurveConditions{}.parameters));
+                                       YearTranslation{TranslationProcedure::three, CurveConditions{}.parameters});
     ASSERT_GT(year.evaluatedGauges, 1);
 
     DataItemReader reader(result.output);
@@ -123,8 +123,8 @@ TEST(EnergyRun, YearTranslatesTheFileCurveWithTheConditionsNoct) {
     hot.cellTemperature = 60;
     hot.noct = 50;
     folder.write("HOT.USR", userFileBytes(system, hot));
-    CurveConditions cool = hot;  // the same NOCT at the file's own temperature
-    cool.cellTemperature = 25;
+    CurveConditions cool = hot;  // the same NOCT at another cell temperature
+    cool.cellTemperature = 40;
     folder.write("COOL.USR", userFileBytes(system, cool));
 
     const ArrayOrientation array{35, 180, 0.2};

@@ -32,7 +32,7 @@ TEST(GoldenConditions, ConditionsDialog) {
                           "│ or ambient        C     │",
                           "│ NOCT       45     C     │",
                           "│ irradiance 1000   W/m²  │",
-                          "│ procedure  2            │",
+                          "│ procedure  3            │",
                           "│ alpha      .05    %/C   │",
                           "│ beta       -.33   %/C   │",
                           "│ a          .06          │",
