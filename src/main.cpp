@@ -38,6 +38,8 @@ int runWithoutTerminal(const CommandLine& line) {
     request.temperature = line.temperature;
     request.ambient = line.ambient;
     request.irradiance = line.irradiance;
+    request.metres = line.metres;
+    request.currency = line.currency;
     request.energy = line.action == CommandLine::Action::energy;
     request.weatherFile = line.weatherFile;
     request.array = {line.tilt, line.azimuth, line.albedo};

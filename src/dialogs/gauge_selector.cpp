@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "model/wire_sizes.h"
+
 namespace suntally {
 
 namespace {
@@ -27,7 +29,7 @@ std::optional<int> changeGauge(Kit& kit, const ScreenAttributes& attrs, const Wi
 
     std::vector<std::string> labels;
     for (int row = 0; row < wire.rowCount && row < gaugeSlots; ++row)
-        labels.push_back(wire.rows[static_cast<std::size_t>(row)].gauge);
+        labels.push_back(sizeOnScreen(wire, row));
     kit.beginItems(window, 1, listItem);
     kit.defineListBox(listItem,
                       {.column = 7, .row = 0, .width = 8, .visibleRows = 7,

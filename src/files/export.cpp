@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "files/file_messages.h"
+#include "model/wire_sizes.h"
 #include "platform/key_codes.h"
 #include "files/file_name_dialog.h"
 #include "rules/data_items.h"
@@ -41,12 +42,30 @@ int evaluatedRows(const Program& program) {
     return std::clamp(program.results.minimumGauge + 1, 0, gaugeSlots);
 }
 
+// The report's money fields carry the currency's sign where a code page 437
+// file has it as one character; the euro's fields go without it, and a line
+// above the table says "Amounts in EUR".
+bool signInFields(Currency currency) { return currencyFileText(currency).size() == 1; }
+
+std::string moneyPicture(const Units& units, float value) {
+    std::string text = formatPicture(units.moneyDecimals == 0 ? "$$#######" : "$$####.##", value);
+    if (const std::size_t sign = text.find('$'); sign != std::string::npos)
+        text.replace(sign, 1, signInFields(units.currency) ? currencyFileText(units.currency) : " ");
+    return text;
+}
+
+// The system's distance with its unit: feet without one, as ever; metres
+// with " m".
+std::string distanceText(const SystemDescription& system) {
+    return numberText(shownDistance(system.units, system.distance)) + (system.units.metres ? " m" : "");
+}
+
 std::string gaugeLine(const Program& program, int row) {
     const std::size_t slot = static_cast<std::size_t>(row);
     const GaugeResult& r = program.results.rows[slot];
-    std::string line = formatPictureText("& AWG", program.wire.rows[slot].gauge);
-    for (float dollars : {r.costPerUseableWatt, r.wireCost, r.totalCost}) {
-        line += formatPicture("$$####.##", dollars);
+    std::string line = sizeInFile(program.wire, row);
+    for (float money : {r.costPerUseableWatt, r.wireCost, r.totalCost}) {
+        line += moneyPicture(program.system.units, money);
     }
     for (float value : {r.useableWatts, r.arrayWatts, r.moduleVoltage, r.moduleCurrent, r.wireDrop,
                         r.totalDrop}) {
@@ -222,12 +241,12 @@ std::string resultsReport(const Program& program) {
     out.item(curveConditionsHeading(program)).zone(numberText(module.temperature)).item(" C")
         .zone(numberText(module.irradiance)).item(" w/m2").endLine();
     out.endLine();
-    out.item("WIRE: ").item(wire.title).zone(wire.construction).zone(numberText(wire.temperature))
+    out.item("WIRE: ").item(wire.title).zone(shownConstruction(wire)).zone(numberText(wire.temperature))
         .item(" C").endLine();
     out.item(numberText(wire.ohmsPerCmfAt0)).item(" ohms per circular mil foot")
         .zone(numberText(wire.tempCoefficient)).item(" temp. co-efficient").endLine();
     out.endLine();
-    out.item("SYSTEM: ").item("Distance:").item(numberText(system.distance)).endLine();
+    out.item("SYSTEM: ").item("Distance:").item(distanceText(system)).endLine();
     if (system.mptInSystem == 0) {
         out.item("Battery Voltage:").item(numberText(system.batteryVoltage)).endLine();
     } else {
@@ -236,7 +255,10 @@ std::string resultsReport(const Program& program) {
     }
     out.item("Series Modules").item(numberText(system.seriesModules)).zone("Parallel Modules")
         .item(numberText(system.parallelModules)).endLine();
-    out.item(" ").endLine();
+    if (signInFields(system.units.currency))
+        out.item(" ").endLine();
+    else
+        out.item(" Amounts in " + currencyFileText(system.units.currency)).endLine();
     out.item("  Wire    /Useable  Wire    Total   Useable Array  Array         Wiring Total")
         .endLine();
     out.item("  Gauge     Watt    Cost    Cost     Watts  Watts  Volts   Amps  V-Drop V-Drop")
@@ -257,10 +279,10 @@ std::string resultsTextFile(const Program& program) {
         .text(numberText(module.shortCircuitCurrent) + "A short circuit")
         .text(curveConditionsHeading(program)).text(numberText(module.temperature) + " C")
         .text(numberText(module.irradiance) + " w/m2").endLine();
-    out.text("WIRE:").text(wire.title).text(wire.construction)
+    out.text("WIRE:").text(wire.title).text(shownConstruction(wire))
         .text(numberText(wire.temperature) + " C").text(numberText(wire.ohmsPerCmfAt0) + " ohms")
         .text(numberText(wire.tempCoefficient) + " temp. co-efficient").endLine();
-    out.text("SYSTEM").text("Distance:" + numberText(system.distance))
+    out.text("SYSTEM").text("Distance:" + distanceText(system))
         .text("Series Modules" + numberText(system.seriesModules))
         .text("Parallel Modules" + numberText(system.parallelModules)).endLine();
     if (system.mptInSystem == 0) {
@@ -270,15 +292,16 @@ std::string resultsTextFile(const Program& program) {
             .endLine();
     }
     out.text(" ").endLine();
+    const std::string perWatt = currencyFileText(system.units.currency) + "/Useable Watt";
     for (const char* heading :
-         {"Wire Gauge", "$/Useable Watt", "Wire Cost", "Total Cost", "Useable Watts",
+         {"Wire Gauge", perWatt.c_str(), "Wire Cost", "Total Cost", "Useable Watts",
           "Watts at Array", "Array Voltage", "Amps", "Wiring Voltage Drop", "Total Voltage Drop"}) {
         out.text(heading);
     }
     out.endLine();
     for (std::size_t row = 0; row < static_cast<std::size_t>(evaluatedRows(program)); ++row) {
         const GaugeResult& r = program.results.rows[row];
-        out.text(wire.rows[row].gauge);
+        out.text(wire.squareMillimetreSizes ? sizeInFile(wire, static_cast<int>(row)) : wire.rows[row].gauge);
         for (float value : {r.costPerUseableWatt, r.wireCost, r.totalCost, r.useableWatts,
                             r.arrayWatts, r.moduleVoltage, r.moduleCurrent, r.wireDrop,
                             r.totalDrop}) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/single_diode.h"
+#include "model/wire_sizes.h"
 #include "rules/data_items.h"
 #include "rules/text_ops.h"
 
@@ -176,6 +177,7 @@ LoadResult parseWireFile(std::string_view bytes, WireTable& table) {
     }
     if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
     fresh.rowCount = k;
+    fresh.squareMillimetreSizes = marksSquareMillimetres(fresh.construction);
     for (WireRow& row : fresh.rows) {
         if (row.gauge.empty()) break;
         row.gauge = padLeft(row.gauge, labelWidth);
@@ -247,6 +249,24 @@ LoadResult readEnergy(DataItemReader& reader, EnergySettings& fresh) {
     return {true, {}};
 }
 
+const char* const unitsTag = "UNITS";
+
+// The UNITS line behind its tag: "FT" or "M", the currency's word, and the
+// decimals of money (2 or 0).
+LoadResult readUnits(DataItemReader& reader, Units& fresh) {
+    std::string distance, currency;
+    int decimals = 0;
+    if (!reader.readText(distance) || !reader.readText(currency) || !reader.readInteger(decimals))
+        return refuse(reader, "has a UNITS line with fewer than four items");
+    if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
+    if (distance != "FT" && distance != "M") return refuse("has a UNITS line with a distance other than FT or M");
+    const std::optional<Currency> sign = currencyOfWord(currency);
+    if (!sign) return refuse("has a UNITS line with an unknown currency");
+    if (decimals != 0 && decimals != 2) return refuse("has a UNITS line with decimals other than 0 or 2");
+    fresh = {distance == "M", *sign, decimals};
+    return {true, {}};
+}
+
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // The lines behind the line that holds item 12; what follows item 12 on its
@@ -267,17 +287,18 @@ std::vector<std::string_view> linesBehindTwelveItems(std::string_view bytes, std
 }
 
 // The lines the program writes behind the twelve items, known by their
-// first item: CONDITIONS and ENERGY, each at most once and each on a line
-// of its own. Any other line is a note of the user's and is not read.
+// first item: CONDITIONS, ENERGY and UNITS, each at most once and each on a
+// line of its own. Any other line is a note of the user's and is not read.
 LoadResult readExtensions(std::string_view bytes, std::size_t position, CurveConditions& conditions,
-                          EnergySettings& energy) {
-    bool seenConditions = false, seenEnergy = false;
+                          EnergySettings& energy, Units& units) {
+    bool seenConditions = false, seenEnergy = false, seenUnits = false;
     for (const std::string_view line : linesBehindTwelveItems(bytes, position)) {
         DataItemReader reader(line);
         std::string tag;
         if (reader.atEnd() || !reader.readText(tag)) continue;
         // A tag that lost its closing quote took in its whole line.
-        if (reader.unclosedQuote() && (tag.rfind(conditionsTag, 0) == 0 || tag.rfind(energyTag, 0) == 0))
+        if (reader.unclosedQuote() && (tag.rfind(conditionsTag, 0) == 0 || tag.rfind(energyTag, 0) == 0 ||
+                                     tag.rfind(unitsTag, 0) == 0))
             return refuse(openQuote);
         if (tag == conditionsTag) {
             if (seenConditions) return refuse("has two CONDITIONS lines");
@@ -289,6 +310,11 @@ LoadResult readExtensions(std::string_view bytes, std::size_t position, CurveCon
             seenEnergy = true;
             if (const LoadResult read = readEnergy(reader, energy); !read.ok) return read;
             if (!reader.atEnd()) return refuse("has an ENERGY line with more than five items");
+        } else if (tag == unitsTag) {
+            if (seenUnits) return refuse("has two UNITS lines");
+            seenUnits = true;
+            if (const LoadResult read = readUnits(reader, units); !read.ok) return read;
+            if (!reader.atEnd()) return refuse("has a UNITS line with more than four items");
         }
     }
     return {true, {}};
@@ -319,7 +345,8 @@ LoadResult parseUserFile(std::string_view bytes, SystemDescription& system, Curv
     if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
     CurveConditions freshConditions;
     EnergySettings freshEnergy;
-    if (const LoadResult read = readExtensions(bytes, reader.position(), freshConditions, freshEnergy); !read.ok)
+    if (const LoadResult read = readExtensions(bytes, reader.position(), freshConditions, freshEnergy, fresh.units);
+        !read.ok)
         return read;
     system = std::move(fresh);
     conditions = freshConditions;
@@ -369,15 +396,27 @@ std::string userFileBytes(const SystemDescription& system, const CurveConditions
 std::string userFileBytes(const SystemDescription& system, const CurveConditions& conditions,
                           const EnergySettings& energy) {
     std::string bytes = userFileBytes(system, conditions);
-    if (energy.weatherFile.empty()) return bytes;
-    DataItemWriter writer;
-    writer.text(energyTag)
-        .text(energy.weatherFile)
-        .number(static_cast<float>(energy.array.tilt))
-        .number(static_cast<float>(energy.array.azimuth))
-        .number(static_cast<float>(energy.array.albedo))
-        .endLine();
-    return bytes + writer.bytes();
+    if (!energy.weatherFile.empty()) {
+        DataItemWriter writer;
+        writer.text(energyTag)
+            .text(energy.weatherFile)
+            .number(static_cast<float>(energy.array.tilt))
+            .number(static_cast<float>(energy.array.azimuth))
+            .number(static_cast<float>(energy.array.albedo))
+            .endLine();
+        bytes += writer.bytes();
+    }
+    if (!system.units.seeds()) {
+        const Units& units = system.units;
+        DataItemWriter writer;
+        writer.text(unitsTag)
+            .text(units.metres ? "M" : "FT")
+            .text(currencyWord(units.currency))
+            .number(static_cast<float>(units.moneyDecimals))
+            .endLine();
+        bytes += writer.bytes();
+    }
+    return bytes;
 }
 
 }  // namespace suntally

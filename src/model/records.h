@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "rules/units.h"
+
 namespace suntally {
 
 struct SystemDescription {
@@ -21,6 +23,7 @@ struct SystemDescription {
     std::string wireFileName;
     int mptInSystem = 0;        // 1 when a Maximum Power Tracker replaces the battery
     float mptEfficiency = 0;    // percent; 0 is read as 80
+    Units units;                // how distances and money are shown and typed
 };
 
 constexpr int curvePoints = 201;
@@ -83,6 +86,9 @@ struct WireTable {
     float tempCoefficient = 0;  // per degree C
     float temperature = 0;      // degrees C
     int rowCount = 0;
+    // The construction item ends with the marker " (mm2)": the labels are
+    // square millimetres. The numbers stay circular mils and feet.
+    bool squareMillimetreSizes = false;
     std::array<WireRow, gaugeSlots> rows{};
 };
 

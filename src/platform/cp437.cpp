@@ -1,5 +1,7 @@
 #include "platform/cp437.h"
 
+#include "rules/units.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -51,6 +53,12 @@ constexpr char asciiHigh[] =
 }  // namespace
 
 char32_t cp437ToUnicode(std::uint8_t code) { return unicodeOf[code]; }
+
+char32_t screenToUnicode(std::uint8_t code) { return code == euroScreenCode ? U'\u20AC' : cp437ToUnicode(code); }
+
+char screenAscii(std::uint8_t code) { return code == euroScreenCode ? 'E' : cp437Ascii(code); }
+
+int unicodeToScreen(char32_t ch) { return ch == U'\u20AC' ? euroScreenCode : unicodeToCp437(ch); }
 
 int unicodeToCp437(char32_t ch) {
     if (ch >= 0x20 && ch < 0x7F) return static_cast<int>(ch);

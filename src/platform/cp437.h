@@ -19,6 +19,14 @@ char cp437AcsLetter(std::uint8_t code);
 // A printable ASCII look-alike of a code.
 char cp437Ascii(std::uint8_t code);
 
+// The screen's characters: code page 437 with one more, the euro sign, on
+// the code of the peseta sign (euroScreenCode); its look-alike is "E".
+// File names and other texts keep code page 437 as it is.
+char32_t screenToUnicode(std::uint8_t code);
+char screenAscii(std::uint8_t code);
+// The screen code of a Unicode character (the euro sign too), or -1.
+int unicodeToScreen(char32_t ch);
+
 // Appends the UTF-8 bytes of a Unicode character.
 void appendUtf8(std::string& out, char32_t code);
 // A code page 437 text for a line-oriented output (standard error, a log):

@@ -514,14 +514,14 @@ void TerminalPlatform::drawCell(int column, int row, Cell cell) {
     std::uint8_t code = style.invisible ? ' ' : cell.ch;
     wchar_t text[2] = {L' ', 0};
     if (utf8_) {
-        text[0] = static_cast<wchar_t>(cp437ToUnicode(code));
+        text[0] = static_cast<wchar_t>(screenToUnicode(code));
     } else if (code >= 32 && code < 127) {
         text[0] = code;
     } else if (char letter = cp437AcsLetter(code)) {
         text[0] = static_cast<wchar_t>(letter);
         attrs |= A_ALTCHARSET;
     } else {
-        text[0] = static_cast<wchar_t>(cp437Ascii(code));
+        text[0] = static_cast<wchar_t>(screenAscii(code));
     }
     cchar_t cc;
     setcchar(&cc, text, attrs, static_cast<short>(pair > 32767 ? 0 : pair), &pair);

@@ -1,5 +1,7 @@
 #include "plot/curve_plot.h"
 
+#include "model/wire_sizes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -108,10 +110,12 @@ CurvePlot describeCurvePlot(const ModuleCurve& curve, const WireTable& wire,
 
     const GaugeResult& row = results.rows[static_cast<std::size_t>(displayedGauge)];
     plot.hasPanel = true;
-    auto label = [&wire](int k) { return wire.rows[static_cast<std::size_t>(k)].gauge; };
+    auto label = [&wire](int k) { return sizeOnScreen(wire, k); };
     plot.panel.gauge = label(displayedGauge);
     plot.panel.optimumGauge = label(results.optimumGauge);
     plot.panel.minimumGauge = label(results.minimumGauge);
+    plot.panel.currency = currencyScreenText(system.units.currency);
+    plot.panel.moneyDecimals = system.units.moneyDecimals;
     plot.panel.arrayVolts = arrayVolts(system, row);
     plot.panel.arrayAmps = arrayAmps(system, row);
     plot.panel.arrayWatts = row.arrayWatts;

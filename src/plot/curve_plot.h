@@ -34,9 +34,11 @@ struct GaugeDot {
 
 // The displayed gauge's figures, the values the results window shows.
 struct PlotPanel {
-    std::string gauge;
+    std::string gauge;  // the gauges' labels, with " mm²" for square millimetres
     std::string optimumGauge;
     std::string minimumGauge;
+    std::string currency = "$";  // the sign (a screen character) and the decimals of money
+    int moneyDecimals = 2;
     float arrayVolts = 0;
     float arrayAmps = 0;
     float arrayWatts = 0;

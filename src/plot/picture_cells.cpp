@@ -76,18 +76,19 @@ void voltmeter(PictureCells& cells, int column, const std::string& reading, bool
 
 // The two lines of a conductor's label: what it is, and what it carries.
 // Two blanks part the pieces while they fit, one when they do not.
-void conductorLabel(PictureCells& cells, int row, const std::string& sign, const std::string& gauge,
+void conductorLabel(PictureCells& cells, const SystemPicture& picture, int row, const std::string& sign,
                     const ConductorFigures& conductor, PictureRole role) {
     const int width = at::labelTo - at::labelFrom + 1;
     auto joined = [width](std::initializer_list<std::string> pieces) {
+        std::string line;
         for (const char* gap : {"  ", " "}) {
-            std::string line;
+            line.clear();
             for (const std::string& piece : pieces) line += (line.empty() ? "" : gap) + piece;
-            if (static_cast<int>(line.size()) <= width || *gap == ' ') return line;
+            if (static_cast<int>(line.size()) <= width) break;
         }
-        return std::string();
+        return line;
     };
-    cells.put(at::labelFrom, row, joined({sign, pictureText::length(conductor.length), pictureText::size(gauge),
+    cells.put(at::labelFrom, row, joined({sign, pictureText::length(picture, conductor.length), pictureText::size(picture, picture.gaugeLabel),
                                           pictureText::ohms(conductor.ohms)}),
               role, at::labelTo);
     cells.put(at::labelFrom, row + 1,
@@ -149,7 +150,7 @@ void summary(PictureCells& cells, const SystemPicture& picture) {
               "Useable " + pictureText::watts(picture.useableWatts) +
                   (picture.tracker ? " out of the MPT" : " at the battery"),
               PictureRole::bright, at::gaugesColumn - 2);
-    cells.put(0, row++, pictureText::money(picture.costPerUseableWatt) + " per useable watt", PictureRole::bright,
+    cells.put(0, row++, pictureText::money(picture, picture.costPerUseableWatt) + " per useable watt", PictureRole::bright,
               at::gaugesColumn - 2);
     cells.put(0, row++,
               "Path " + pictureText::ohms(picture.pathOhms) + ": wire " + pictureText::ohms(picture.wireOhms) +
@@ -164,7 +165,7 @@ void summary(PictureCells& cells, const SystemPicture& picture) {
     cells.put(0, row++, pictureText::wattsBalance(picture), PictureRole::text);
 
     auto gaugeLine = [&](int line, const std::string& name, const std::string& label, PictureRole role) {
-        std::string shown = pictureText::size(label);
+        std::string shown = pictureText::size(picture, label);
         cells.put(at::gaugesColumn, at::summaryRow + line, name, role);
         cells.put(PictureCells::columns - static_cast<int>(shown.size()), at::summaryRow + line, shown, role);
     };
@@ -216,9 +217,8 @@ PictureCells layOutSystemPicture(const SystemPicture& picture) {
     cells.put(at::ammeter, at::positiveRow, "(A)", PictureRole::meter);
     cells.put(at::ammeter, at::positiveRow + 1, pictureText::amps(picture.arrayAmps), PictureRole::bright);
 
-    const std::string gauge = picture.gaugeLabel;
-    conductorLabel(cells, at::positiveRow - 2, "+", gauge, picture.positive, PictureRole::positive);
-    conductorLabel(cells, at::negativeRow + 1, "-", gauge, picture.negative, PictureRole::negative);
+    conductorLabel(cells, picture, at::positiveRow - 2, "+", picture.positive, PictureRole::positive);
+    conductorLabel(cells, picture, at::negativeRow + 1, "-", picture.negative, PictureRole::negative);
     cells.positiveLabel = {at::labelFrom, at::positiveRow - 2, at::labelTo - at::labelFrom + 1, 2};
     cells.negativeLabel = {at::labelFrom, at::negativeRow + 1, at::labelTo - at::labelFrom + 1, 2};
 

@@ -110,8 +110,8 @@ void conductorPart(Document& doc, const SystemPicture& picture, const ConductorF
     const double first = positive ? y - 28 : y + 22, second = first + 16;
     const std::string style = "fill=\"" + std::string(colour) + "\"";
     doc.label(labelX, first,
-              std::string(positive ? "+" : "-") + "  " + pictureText::length(conductor.length) + "  " +
-                  pictureText::size(picture.gaugeLabel) + "  " + pictureText::ohms(conductor.ohms),
+              std::string(positive ? "+" : "-") + "  " + pictureText::length(picture, conductor.length) + "  " +
+                  pictureText::size(picture, picture.gaugeLabel) + "  " + pictureText::ohms(conductor.ohms),
               style);
     doc.label(labelX, second,
               pictureText::amps(conductor.amps) + "  " + pictureText::volts(conductor.volts) + "  " +
@@ -171,7 +171,7 @@ void summaryPart(Document& doc, const SystemPicture& picture) {
     next("Useable " + pictureText::watts(picture.useableWatts) +
              (picture.tracker ? " out of the MPT" : " at the battery"),
          "font-weight=\"bold\"");
-    next(pictureText::money(picture.costPerUseableWatt) + " per useable watt", "font-weight=\"bold\"");
+    next(pictureText::money(picture, picture.costPerUseableWatt) + " per useable watt", "font-weight=\"bold\"");
     next("Path " + pictureText::ohms(picture.pathOhms) + ": wire " + pictureText::ohms(picture.wireOhms) +
          " + other " + pictureText::ohms(picture.resistiveOhms));
     std::string losses = "Losses: wire " + pictureText::watts(picture.wireWatts) + ", static " +
@@ -186,7 +186,7 @@ void summaryPart(Document& doc, const SystemPicture& picture) {
                                {"Optimum gauge", &picture.optimumLabel},
                                {"Minimum gauge", &picture.minimumLabel}}) {
         doc.label(560, gaugesY, name);
-        doc.label(770, gaugesY, pictureText::size(*label), "text-anchor=\"end\" font-weight=\"bold\"");
+        doc.label(770, gaugesY, pictureText::size(picture, *label), "text-anchor=\"end\" font-weight=\"bold\"");
         gaugesY += 20;
     }
     doc.add("</g>");

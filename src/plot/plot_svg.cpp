@@ -27,6 +27,13 @@ std::string figure(float value, int decimals, int width) {
     return trimBlanks(formatFixed(numberText(value), decimals, width).text);
 }
 
+// A money figure with 2 decimals, or whole without the point.
+std::string money(float value, int decimals) {
+    std::string text = figure(value, decimals, 6);
+    if (decimals == 0 && !text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
 // As many decimals as the axis step needs.
 int stepDecimals(double step) {
     int decimals = 0;
@@ -269,7 +276,7 @@ std::string curvePlotSvg(const CurvePlot& plot, CodePointOf codePoint) {
         line(figure(panel.arrayWatts, 2, 8) + " W at array");
         line(figure(panel.useableWatts, 2, 8) + " useable W");
         line(figure(panel.totalDrop, 2, 5) + " V total drop");
-        line("$" + figure(panel.costPerUseableWatt, 2, 6) + " per useable W");
+        line(writer.text(panel.currency) + money(panel.costPerUseableWatt, panel.moneyDecimals) + " per useable W");
         if (plot.tracker) {
             // From the array's watts the three losses go; the rest reaches
             // the tracker, which makes the useable watts of it.

@@ -40,6 +40,8 @@ SystemPicture describeSystemPicture(const ModuleCurve& curve, const WireTable& w
                          wholeWithin(system.parallelModules, pictureArray::mostParallel);
     picture.batteryVolts = system.batteryVoltage;
     picture.trackerEfficiency = system.mptEfficiency;
+    picture.units = system.units;
+    picture.squareMillimetres = wire.squareMillimetreSizes;
 
     const int last = std::min(results.minimumGauge, gaugeSlots - 1);
     if (displayedGauge < 0 || displayedGauge > last) return picture;
@@ -107,9 +109,19 @@ std::string volts(float value) { return figure(value, 2) + " V"; }
 std::string amps(float value) { return figure(value, 3) + " A"; }
 std::string watts(float value) { return figure(value, 2) + " W"; }
 std::string ohms(float value) { return figure(value, 4) + " \xEA"; }
-std::string length(float feet) { return count(feet) + " ft"; }
-std::string size(const std::string& label) { return label + " AWG"; }
-std::string money(float value) { return "$" + figure(value, 2); }
+std::string length(const SystemPicture& picture, float feet) {
+    return count(shownDistance(picture.units, feet)) + (picture.units.metres ? " m" : " ft");
+}
+
+std::string size(const SystemPicture& picture, const std::string& label) {
+    return label + (picture.squareMillimetres ? " mm\xFD" : " AWG");
+}
+
+std::string money(const SystemPicture& picture, float value) {
+    std::string amount = figure(value, picture.units.moneyDecimals);
+    if (picture.units.moneyDecimals == 0 && !amount.empty() && amount.back() == '.') amount.pop_back();
+    return currencyScreenText(picture.units.currency) + amount;
+}
 std::string count(float modules) { return trimBlanks(numberText(modules)); }
 
 std::string arrayCounts(const SystemPicture& picture) {

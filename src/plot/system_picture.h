@@ -36,6 +36,8 @@ struct SystemPicture {
     // Otherwise the array is one block named "series x parallel".
     bool eachModule = false;
 
+    Units units;                    // how distances and money are shown
+    bool squareMillimetres = false;  // the wire table's sizes are mm2, not gauges
     int gauge = -1;  // wire table row of the figures
     std::string gaugeLabel, optimumLabel, minimumLabel;  // trimmed labels
 
@@ -78,8 +80,8 @@ constexpr int mostSeries = 5;
 constexpr int mostParallel = 6;
 }  // namespace pictureArray
 
-// The picture's texts of units and money, in code page 437 bytes, kept in
-// one place for the screen and the SVG.
+// The picture's texts of units and money, in code page 437 bytes (the euro
+// as the screen shows it), kept in one place for the screen and the SVG.
 namespace pictureText {
 // A figure cut (not rounded) to its decimals, as the results window cuts.
 std::string figure(float value, int decimals);
@@ -87,9 +89,11 @@ std::string volts(float value);    // "14.63 V"
 std::string amps(float value);     // "16.655 A"
 std::string watts(float value);    // "199.86 W"
 std::string ohms(float value);     // ".0324 " + the ohm sign
-std::string length(float feet);    // "50 ft"
-std::string size(const std::string& label);  // "8 AWG"
-std::string money(float value);    // "$8.49"
+// The units of the picture's system: "80 ft" or "24.384 m"; "8 AWG" or
+// "16 mm" and the superscript two; "$8.49", or "$8" with whole amounts.
+std::string length(const SystemPicture& picture, float feet);
+std::string size(const SystemPicture& picture, const std::string& label);
+std::string money(const SystemPicture& picture, float value);
 std::string count(float modules);  // a module count as its number text: 2.5
 // The array's counts: "12 x 5".
 std::string arrayCounts(const SystemPicture& picture);

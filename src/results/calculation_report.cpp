@@ -19,7 +19,8 @@ void ProgramReport::gaugeStarted(const std::string& label) {
     // at all when the pass ends without one. A pass takes microseconds, so
     // a refresh per gauge would only send the progress lines and the
     // results put back over them.
-    program_.kit.printCentred(mainWindow::results, 10, progressAttr, label + " AWG");
+    program_.kit.printCentred(mainWindow::results, 10, progressAttr,
+                              label + (program_.wire.squareMillimetreSizes ? " mm\xFD" : " AWG"));
 }
 
 void ProgramReport::message(const std::string& text) { showMessage(program_, text); }

@@ -1,5 +1,6 @@
 #include "results/detail_window.h"
 
+#include "model/wire_sizes.h"
 #include "results/number_field_text.h"
 #include "results/section_rule.h"
 #include "rules/number_text.h"
@@ -48,18 +49,23 @@ void drawDetail(Program& program) {
     const float modulesPerWatt =
         static_cast<float>(static_cast<double>(results.modulesCost) / row.useableWatts);
     // Both conductors: twice the one-way distance.
-    const float weight = static_cast<float>(static_cast<double>(wire.rows[shown].circularMils) *
-                                            system.distance * 2 * wire.lbsPerCmf);
+    const double pounds = static_cast<double>(wire.rows[shown].circularMils) * system.distance * 2 * wire.lbsPerCmf;
+    const bool metres = system.units.metres;
+    const float weight = static_cast<float>(metres ? pounds * kilogramsPerPound : pounds);
+    // In metres the conductor's figures are per square millimetre and metre:
+    // a resistivity, ohms times area over length, and a weight per area and length.
+    const double cmilFootPerMillimetreMetre = circularMilsPerSquareMillimetre * metresPerFoot;
+    const double perCmfPerMillimetreMetre = circularMilsPerSquareMillimetre / metresPerFoot;
 
     kit.setWindowTitle(window, 0, attrs.titleAttr, "DETAIL");
     kit.clearWindow(window);
     centred(0, "Modules alone:");
-    centred(1, "$" + fixed(modulesPerWatt, 2, 6) + " per Useable Watt");
+    centred(1, currencySign(program) + moneyField(program, modulesPerWatt, 6) + " per Useable Watt");
     if (system.mptInSystem != 0) {
         centred(2, "MPT Efficiency" + numberText(system.mptEfficiency) + "%");
     }
     centred(3, "Weight of conductors:");
-    centred(4, fixed(weight, 1, 5) + " lbs");
+    centred(4, fixed(weight, 1, 5) + (metres ? " kg" : " lbs"));
     kit.printAt(window, 0, 5, attrs.sideWindowAttr, sectionRule(8, 8, 9));
     kit.printAt(window, 8, 5, attrs.headingAttr, " MODULE ");
     centredFileText(6, module.title);
@@ -71,12 +77,24 @@ void drawDetail(Program& program) {
     kit.printAt(window, 0, 13, attrs.sideWindowAttr, sectionRule(9, 6, 10));
     kit.printAt(window, 9, 13, attrs.headingAttr, " WIRE ");
     centredFileText(14, wire.title);
-    centredFileText(15, wire.construction + " Construction");
+    centredFileText(15, shownConstruction(wire) + " Construction");
     kit.printAt(window, 3, 17, plainAttr, width(wire.temperature, 3) + degree + "C Temperature");
-    kit.printAt(window, 2, 18, plainAttr,
-                width(wire.ohmsPerCmfAt0, 4) + " " + ohm + " per cmf at 0" + degree + "C");
+    if (metres) {
+        const float ohmMillimetres = static_cast<float>(wire.ohmsPerCmfAt0 / cmilFootPerMillimetreMetre);
+        kit.printAt(window, 2, 18, plainAttr,
+                    width(ohmMillimetres, 6) + " " + ohm + " mm" + squared + "/m at 0" + degree + "C");
+    } else {
+        kit.printAt(window, 2, 18, plainAttr,
+                    width(wire.ohmsPerCmfAt0, 4) + " " + ohm + " per cmf at 0" + degree + "C");
+    }
     kit.printAt(window, 1, 19, plainAttr, width(wire.tempCoefficient, 7) + " T Co-efficient");
-    kit.printAt(window, 1, 20, plainAttr, width(wire.lbsPerCmf, 8) + " lbs per cmf");
+    if (metres) {
+        const float kgPerMetre =
+            static_cast<float>(wire.lbsPerCmf * kilogramsPerPound * perCmfPerMillimetreMetre);
+        kit.printAt(window, 1, 20, plainAttr, width(kgPerMetre, 8) + " kg/m per mm" + squared);
+    } else {
+        kit.printAt(window, 1, 20, plainAttr, width(wire.lbsPerCmf, 8) + " lbs per cmf");
+    }
 }
 
 }  // namespace suntally

@@ -26,6 +26,21 @@ std::string widthField(Program& program, float value, int width) {
     return shown(program, formatWidth(numberText(value), width));
 }
 
+std::string moneyField(Program& program, float value, int width) {
+    const int decimals = program.system.units.moneyDecimals;
+    std::string text = fixedField(program, value, decimals, width);
+    if (decimals == 0) {
+        // Whole amounts without the point the field leaves behind them.
+        if (const std::size_t point = text.find('.'); point != std::string::npos) {
+            text.erase(point, 1);
+            if (text.size() < static_cast<std::size_t>(width)) text.insert(0, 1, ' ');
+        }
+    }
+    return text;
+}
+
+std::string currencySign(const Program& program) { return currencyScreenText(program.system.units.currency); }
+
 std::string roundedWidthField(Program& program, float value, int width) {
     return shown(program, formatWidth(fittedNumberText(value, width).value_or(numberText(value)), width));
 }

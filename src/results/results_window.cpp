@@ -1,6 +1,7 @@
 #include "results/results_window.h"
 
 #include "model/calculation.h"
+#include "model/wire_sizes.h"
 #include "results/calculation_report.h"
 #include "results/detail_window.h"
 #include "results/number_field_text.h"
@@ -27,9 +28,11 @@ void drawResults(Program& program) {
     const int window = mainWindow::results;
     const SystemDescription& system = program.system;
     const GaugeResult& row = results.rows[static_cast<std::size_t>(results.displayedGauge)];
-    auto label = [&program](int gauge) -> const std::string& {
-        return program.wire.rows[static_cast<std::size_t>(gauge)].gauge;
-    };
+    auto label = [&program](int gauge) { return sizeOnScreen(program.wire, gauge); };
+    // A label with its unit takes the window's first column too.
+    const int labelColumn = program.wire.squareMillimetreSizes ? 0 : 1;
+    auto money = [&program](float value, int width) { return moneyField(program, value, width); };
+    const std::string sign = currencySign(program);
     auto fixed = [&program](float value, int decimals, int width) {
         return fixedField(program, value, decimals, width);
     };
@@ -38,9 +41,9 @@ void drawResults(Program& program) {
     const float amps = arrayAmps(system, row);
 
     kit.clearWindow(window);
-    kit.printAt(window, 1, 0, plainAttr, label(results.displayedGauge) + " Displayed Gauge");
-    kit.printAt(window, 1, 1, brightAttr, label(results.optimumGauge) + " Optimum Gauge");
-    kit.printAt(window, 1, 2, plainAttr, label(results.minimumGauge) + " Minimum Gauge");
+    kit.printAt(window, labelColumn, 0, plainAttr, label(results.displayedGauge) + " Displayed Gauge");
+    kit.printAt(window, labelColumn, 1, brightAttr, label(results.optimumGauge) + " Optimum Gauge");
+    kit.printAt(window, labelColumn, 2, plainAttr, label(results.minimumGauge) + " Minimum Gauge");
     kit.printAt(window, 0, 3, attrs.sideWindowAttr, sectionRule(6, 12, 6));
     kit.printAt(window, 6, 3, attrs.headingAttr, " ELECTRICAL ");
     kit.printAt(window, 0, 5, brightAttr, fixed(row.useableWatts, 2, 8));
@@ -52,13 +55,13 @@ void drawResults(Program& program) {
     kit.printAt(window, 0, 13, attrs.sideWindowAttr, sectionRule(9, 6, 9));
     kit.printAt(window, 9, 13, attrs.headingAttr, " COST ");
     kit.printAt(window, 0, 14, brightAttr,
-                "$" + fixed(row.costPerUseableWatt, 2, 6) + " per Useable Watt");
+                sign + money(row.costPerUseableWatt, 6) + " per Useable Watt");
     // The money amounts end in column 21, under the rule of row 19.
-    kit.printAt(window, 1, 16, plainAttr, "Modules " + fixed(results.modulesCost, 2, 13));
-    kit.printAt(window, 1, 17, plainAttr, "Wire" + fixed(row.wireCost, 2, 17));
-    kit.printAt(window, 1, 18, plainAttr, "Misc." + fixed(system.miscCost, 2, 16));
+    kit.printAt(window, 1, 16, plainAttr, "Modules " + money(results.modulesCost, 13));
+    kit.printAt(window, 1, 17, plainAttr, "Wire" + money(row.wireCost, 17));
+    kit.printAt(window, 1, 18, plainAttr, "Misc." + money(system.miscCost, 16));
     kit.printAt(window, 13, 19, plainAttr, std::string(10, singleLine));
-    kit.printAt(window, 3, 20, plainAttr, "TOTAL $ " + fixed(row.totalCost, 2, 11));
+    kit.printAt(window, 3, 20, plainAttr, "TOTAL " + sign + " " + money(row.totalCost, 11));
 
     // With the tracker, field 1's help describes it; the detail would hide it.
     if (!(system.mptInSystem == 1 && focusedField(program) == 1)) drawDetail(program);

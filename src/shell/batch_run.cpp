@@ -101,6 +101,9 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
         return result;
     }
     applyConditions(program, conditions);
+    if (request.metres) program.system.units.metres = *request.metres;
+    if (request.currency) program.system.units.currency = *request.currency;
+    writeFormNumbers(program);
     openMainWindows(program);
     defineFormTexts(program);
     int pickedRow = -1;
@@ -139,7 +142,7 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
         result.output = curvePlotSvg(describeCurvePlot(program.module, program.wire, program.system,
                                                        program.results, program.results.displayedGauge,
                                                        program.conditions.fileOwn ? nullptr : &program.moduleFile),
-                                     cp437ToUnicode);
+                                     screenToUnicode);
     } else {
         result.output = request.report ? resultsReport(program) : resultsTextFile(program);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/units.h"
 #include "solar/array_orientation.h"
 #include "platform/platform.h"
 
@@ -26,6 +27,9 @@ struct BatchRequest {
     std::optional<float> temperature{};
     std::optional<float> ambient{};
     std::optional<float> irradiance{};
+    // Units in place of the user file's.
+    std::optional<bool> metres{};
+    std::optional<Currency> currency{};
 };
 
 struct BatchResult {

@@ -66,6 +66,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             line.action = name == "--help" ? CommandLine::Action::help : CommandLine::Action::version;
             return line;
         }
+        if (name == "--units" || name == "--currency") {
+            if (!inlineValue) {
+                if (i + 1 == arguments.size()) return usageError(name + " needs a value");
+                value = arguments[++i];
+            }
+            if (name == "--units") {
+                if (line.metres) return usageError("--units is given twice");
+                if (value != "metric" && value != "us") return usageError("--units needs metric or us");
+                line.metres = value == "metric";
+            } else {
+                if (line.currency) return usageError("--currency is given twice");
+                line.currency = currencyOfUtf8(value);
+                if (!line.currency) return usageError("--currency needs one of $ \xC2\xA3 \xC2\xA5 \xC2\xA2 \xC6\x92 \xE2\x82\xAC");
+            }
+            continue;
+        }
         const bool fileOption =
             name == "--export" || name == "--report" || name == "--curve" || name == "--picture" ||
             name == "--energy";
@@ -136,12 +152,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return usageError("--weather, --tilt, --azimuth and --albedo need --energy");
     if (energy && (line.weatherFile.empty() || !haveTilt || !haveAzimuth))
         return usageError("--energy needs --weather, --tilt and --azimuth");
+    if ((line.metres || line.currency) && !haveFile)
+        return usageError("--units and --currency need --export, --report, --curve, --picture or --energy");
     return line;
 }
 
 std::string usageLine() {
     return "usage: suntally [--help | --version | {--export | --report | --curve | --picture} FILE.USR [--gauge LABEL]"
-           " [--temperature C | --ambient C] [--irradiance W] | "
+           " [--temperature C | --ambient C] [--irradiance W] [--units metric|us] [--currency SYMBOL] | "
            "--energy FILE.USR --weather PATH --tilt DEG --azimuth DEG [--albedo X]]";
 }
 
@@ -149,6 +167,7 @@ std::string helpText() {
     return "Usage: suntally\n"
            "       suntally {--export | --report | --curve | --picture} FILE.USR [--gauge LABEL]\n"
            "       [--temperature C | --ambient C] [--irradiance W]\n"
+           "       [--units metric|us] [--currency SYMBOL]\n"
            "       suntally --energy FILE.USR --weather PATH --tilt DEG --azimuth DEG [--albedo X]\n"
            "Plans small PV battery-charging systems: compares the wire gauges of a\n"
            "wire table for a PV array, module and battery. Start it in the folder\n"
@@ -174,6 +193,9 @@ std::string helpText() {
            "  --tilt DEG         the array's tilt from horizontal, 0 to 90\n"
            "  --azimuth DEG      the way the array faces, from north eastward, 0 to 360\n"
            "  --albedo X         the ground's reflectance, 0 to 1 (0.2 unless given)\n"
+           "  --units metric|us  distances in metres or feet, in place of the user file's\n"
+           "  --currency SYMBOL  the money's sign, one of $ \xC2\xA3 \xC2\xA5 \xC2\xA2 \xC6\x92 \xE2\x82\xAC (or EUR),\n"
+           "                     in place of the user file's; the amounts stay the same\n"
            "  --help             show this text\n"
            "  --version          show the version\n"
            "FILE.USR and the module and wire files it names are found as the program\n"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/units.h"
+
 namespace suntally {
 
 // Exit statuses of the program.
@@ -32,6 +34,9 @@ struct CommandLine {
     double tilt = 0;         // --energy: --tilt, degrees from horizontal
     double azimuth = 180;    // --energy: --azimuth, degrees from north eastward
     double albedo = 0.2;     // --energy: --albedo
+    // --units and --currency: in place of the user file's units.
+    std::optional<bool> metres{};
+    std::optional<Currency> currency{};
     std::string error;       // usageError: the line that says what is wrong
 };
 

@@ -6,6 +6,7 @@
 #include "results/detail_window.h"
 #include "dialogs/conditions_dialog.h"
 #include "dialogs/mpt_options.h"
+#include "dialogs/units_dialog.h"
 #include "results/results_window.h"
 #include "rules/text_ops.h"
 #include "screens/closing_screen.h"
@@ -80,6 +81,15 @@ void trackerOptions(Program& program) {
     rebuildBatteryText(program);
 }
 
+// Alt+U, or a click on the form's distance unit or a money sign: the
+// results, when there are any, are shown again in the new units.
+Next unitsChoice(Program& program) {
+    applyUnits(program, runUnitsDialog(program, program.system.units));
+    showFieldHelp(program, true);
+    clearMousePresses(program);
+    return haveResults(program) ? Next::showResults : Next::nextPass;
+}
+
 void curveConditions(Program& program) {
     applyConditions(program, runConditionsDialog(program, program.conditions));
     showFieldHelp(program, true);
@@ -151,6 +161,7 @@ Next dispatchKey(Program& program, int key) {
             clearMousePresses(program);
             return Next::nextPass;
         default:
+            if (key == keys::altLetter('U')) return unitsChoice(program);
             return Next::nextPass;
     }
 }
@@ -174,6 +185,9 @@ Next handleClick(Program& program, int x, int y) {
         return Next::calculate;
     }
     if (row == 23 && within(32, 50)) return Next::calculate;
+    // The units of the form: "FT" or "M" behind the distance, the money signs.
+    if ((row == 9 && within(program.system.units.metres ? 51 : 50, 51)) || ((row == 11 || row == 13) && column == 44))
+        return unitsChoice(program);
     if (row != 25) return Next::samePass;
     if (within(1, 16)) {
         if (!haveResults(program)) return Next::samePass;

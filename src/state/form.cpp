@@ -48,16 +48,44 @@ const char* const fixedPicture[fieldCount + 1] = {
 constexpr int digitPositions[fieldCount + 1] = {0, 5, 5, 5, 5, 6, 6, 5, 5, 0, 0};
 constexpr int numberEnd[fieldCount + 1] = {0, 21, 21, 21, 20, 22, 22, 21, 21, 0, 0};
 
-// The text a loader writes into a number field: the value fitted to the
-// digit positions, padded on the left so that it ends at the last one,
-// followed by suffix. The loaders refuse a value that cannot be fitted; only
-// a voltage typed beyond the field in exponent form (1.5E9) can bring one to
-// the rebuild after F5, which then writes the whole number text as ever.
-std::string numberFieldText(int field, float value, const std::string& suffix) {
-    const std::optional<std::string> fitted = fittedNumberText(value, digitPositions[field]);
-    if (!fitted) return paddedNumberText(value, numberEnd[field], suffix);
-    const std::size_t end = static_cast<std::size_t>(numberEnd[field]);
+// In metres the distance has one digit more and a one-letter unit: 80 ft
+// shows as 24.384 M.
+const char* const metresPicture = "Distance:      ######M";
+constexpr int metresDigits = 6;
+constexpr int metresEnd = 21;
+
+bool inMetres(const Units& units, int field) { return field == 4 && units.metres; }
+int digitsOf(const Units& units, int field) { return inMetres(units, field) ? metresDigits : digitPositions[field]; }
+int endOf(const Units& units, int field) { return inMetres(units, field) ? metresEnd : numberEnd[field]; }
+
+// The picture of fields 2 to 10 in the units: the distance's unit, the
+// currency sign of the money fields.
+std::string pictureIn(const Units& units, int field) {
+    if (inMetres(units, field)) return metresPicture;
+    std::string picture = fixedPicture[field];
+    if (field == 5 || field == 6) picture.replace(picture.find('$'), 1, currencyScreenText(units.currency));
+    return picture;
+}
+
+// The text a loader writes into a number field: the value (in the units
+// shown) fitted to the digit positions, padded on the left so that it ends
+// at the last one, followed by suffix. The loaders refuse a value that
+// cannot be fitted; only a voltage typed beyond the field in exponent form
+// (1.5E9) can bring one to the rebuild after F5, which then writes the
+// whole number text as ever.
+std::string numberFieldText(const Units& units, int field, float value, const std::string& suffix) {
+    if (field == 4) value = shownDistance(units, value);
+    const std::optional<std::string> fitted = fittedNumberText(value, digitsOf(units, field));
+    if (!fitted) return paddedNumberText(value, endOf(units, field), suffix);
+    const std::size_t end = static_cast<std::size_t>(endOf(units, field));
     return std::string(end > fitted->size() ? end - fitted->size() : 0, ' ') + *fitted + suffix;
+}
+
+// The places behind a field's number: the unit of fields 1, 4 and 7 is
+// fixed text of the picture.
+std::string suffixOf(const Units& units, int field) {
+    if (field == 4) return inMetres(units, field) ? " " : "  ";
+    return field == 1 || field == 7 ? " " : "";
 }
 
 // The value a user file gives each number field.
@@ -186,6 +214,7 @@ void defineFormFields(Program& program) {
     Kit& kit = program.kit;
     const ScreenAttributes& a = program.attrs;
     program.fieldPicture[1] = program.system.mptInSystem == 0 ? batteryPicture : trackerPicture;
+    for (int field = 4; field <= 6; ++field) program.fieldPicture[slot(field)] = pictureIn(program.system.units, field);
     for (int field = 1; field <= fieldCount; ++field) {
         const std::string& picture = program.fieldPicture[slot(field)];
         std::string& text = program.fieldText[slot(field)];
@@ -216,7 +245,18 @@ int firstFormNumber(const SystemDescription& system) { return system.mptInSystem
 
 void readFormNumber(const Program& program, SystemDescription& system, int field) {
     if (field < 1 || field > 8) return;
-    system.*fieldMember[field] = fieldValue(program, field);
+    const float value = fieldValue(program, field);
+    if (field != 4) {
+        system.*fieldMember[field] = value;
+        return;
+    }
+    // A distance the field still shows as it was written keeps its feet to
+    // the digit; one typed in metres is turned into feet.
+    const Units& units = program.system.units;
+    const float written = program.system.distance;
+    const std::string writtenText = numberFieldText(units, 4, written, suffixOf(units, 4));
+    const bool unchanged = readNumber(std::string_view(writtenText).substr(writtenText.size() - 7)) == value;
+    system.distance = units.metres && unchanged ? written : feetOfShown(units, value);
 }
 
 SystemDescription withFormNumbers(const Program& program) {
@@ -226,7 +266,7 @@ SystemDescription withFormNumbers(const Program& program) {
 }
 
 void rebuildBatteryText(Program& program) {
-    program.fieldText[1] = numberFieldText(1, program.system.batteryVoltage, "V");
+    program.fieldText[1] = numberFieldText(program.system.units, 1, program.system.batteryVoltage, "V");
 }
 
 std::string fieldLabel(int field) {
@@ -238,14 +278,17 @@ std::string fieldLabel(int field) {
     return label;
 }
 
-bool fieldCanHold(int field, float value) {
+bool fieldCanHold(int field, float value) { return fieldCanHold(Units{}, field, value); }
+
+bool fieldCanHold(const Units& units, int field, float value) {
     if (field < 1 || field > 8) return false;
-    return fittedNumberText(value, digitPositions[field]).has_value();
+    if (field == 4) value = shownDistance(units, value);
+    return fittedNumberText(value, digitsOf(units, field)).has_value();
 }
 
 int fieldThatCannotHold(const SystemDescription& system) {
     for (int field = 1; field <= 8; ++field) {
-        if (!fieldCanHold(field, system.*fieldMember[field])) return field;
+        if (!fieldCanHold(system.units, field, system.*fieldMember[field])) return field;
     }
     return 0;
 }
@@ -258,16 +301,17 @@ float fieldNumber(const SystemDescription& system, int field) {
 void writeFormNumbers(Program& program) {
     const SystemDescription& s = program.system;
     auto& text = program.fieldText;
-    for (int field = 1; field <= 8; ++field) {
-        // The places behind the number: the unit of fields 1, 4 and 7 is
-        // fixed text of the picture.
-        const char* suffix = field == 4 ? "  " : (field == 1 || field == 7) ? " " : "";
-        text[slot(field)] = numberFieldText(field, s.*fieldMember[field], suffix);
-    }
+    for (int field = 1; field <= 8; ++field)
+        text[slot(field)] = numberFieldText(s.units, field, s.*fieldMember[field], suffixOf(s.units, field));
+}
+
+void writeDistanceText(Program& program, float feet) {
+    const Units& units = program.system.units;
+    program.fieldText[4] = numberFieldText(units, 4, feet, suffixOf(units, 4));
 }
 
 void writePriceText(Program& program) {
-    program.fieldText[5] = numberFieldText(5, program.system.modulePrice, "");
+    program.fieldText[5] = numberFieldText(program.system.units, 5, program.system.modulePrice, "");
 }
 
 }  // namespace suntally

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/export.h"
+#include "model/wire_sizes.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "plot/plot_svg.h"
@@ -202,9 +203,7 @@ void CurveView::drawPanel(const CurvePlot& plot) {
     const ResultTable& results = program_.results;
     const int plain = monochrome_ ? 7 : int(viewColour);
     const int bright = monochrome_ ? 15 : int(Attr::of(Colour::white, Colour::black));
-    auto label = [this](int gauge) -> const std::string& {
-        return program_.wire.rows[static_cast<std::size_t>(gauge)].gauge;
-    };
+    auto label = [this](int gauge) { return sizeOnScreen(program_.wire, gauge); };
     auto fixed = [this](float value, int decimals, int width) {
         return fixedField(program_, value, decimals, width);
     };
@@ -217,7 +216,8 @@ void CurveView::drawPanel(const CurvePlot& plot) {
     kit_.printAt(window, left + 3, 9, plain, fixed(plot.panel.arrayVolts, 2, 5) + " V at Array");
     kit_.printAt(window, left + 5, 10, plain, fixed(plot.panel.arrayAmps, 3, 7) + " Amps");
     kit_.printAt(window, left, 12, bright,
-                 "$" + fixed(plot.panel.costPerUseableWatt, 2, 6) + " per Useable Watt");
+                 currencySign(program_) + moneyField(program_, plot.panel.costPerUseableWatt, 6) +
+                     " per Useable Watt");
 
     // What the marks mean, each shown as the plot shows it.
     auto sample = [this](PlotRole role) {
@@ -297,7 +297,7 @@ bool CurveView::pick(int column, int row) {
 
 void CurveView::saveSvg() {
     const CurvePlot plot = describe();
-    saveExportedFile(program_, "SAVE PICTURE", ".SVG", [&plot] { return curvePlotSvg(plot, cp437ToUnicode); });
+    saveExportedFile(program_, "SAVE PICTURE", ".SVG", [&plot] { return curvePlotSvg(plot, screenToUnicode); });
     // The dialog drew in the TIPS area, over the view.
     draw();
 }

@@ -5,6 +5,7 @@
 
 #include "dialogs/energy_options.h"
 #include "files/file_chooser.h"
+#include "model/wire_sizes.h"
 #include "plot/plot_raster.h"
 #include "results/energy_year_run.h"
 #include "results/number_field_text.h"
@@ -47,19 +48,20 @@ void EnergyView::draw() {
     const int plain = monochrome_ ? 7 : int(viewColour);
     const ArrayOrientation& array = program_.energyArray;
     kit_.clearArea(window, 0, 0, 77, 22);
+    const std::string sign = currencySign(program_);
     kit_.printAt(window, 0, 0, heading,
                  literalText(program_.weatherFile) + ", tilt " + shortNumber(array.tilt) + "\xF8, azimuth " +
                      shortNumber(array.azimuth) + "\xF8, albedo " + shortNumber(array.albedo));
     kit_.printAt(window, 0, 1, heading,
-                 "      " + padLeft("useable", 10) + padLeft("hours no", 10) + padLeft("total", 11) + padLeft("$ per", 9));
+                 "      " + padLeft("useable", 10) + padLeft("hours no", 10) + padLeft("total", 11) + padLeft(sign + " per", 9));
     kit_.printAt(window, 0, 2, heading,
-                 " Gauge" + padLeft("kWh/year", 10) + padLeft("charging", 10) + padLeft("cost $", 11) + padLeft("kWh", 9));
+                 " Gauge" + padLeft("kWh/year", 10) + padLeft("charging", 10) + padLeft("cost " + sign, 11) + padLeft("kWh", 9));
     drawTable();
     drawChart();
 
     const ResultTable& results = program_.results;
     auto label = [this](int gauge) {
-        return trimBlanks(program_.wire.rows[static_cast<std::size_t>(gauge)].gauge);
+        return trimBlanks(sizeOnScreen(program_.wire, gauge));
     };
     kit_.printAt(window, 0, 19, plain, "L lowest cost per useable kWh a year");
     kit_.printAt(window, 0, 20, plain, "O optimum gauge by cost per useable watt");
@@ -89,10 +91,12 @@ void EnergyView::drawTable() {
     for (int row = 0; row < tableRows && first + row < year_.evaluatedGauges; ++row) {
         const int k = first + row;
         const GaugeYear& gauge = year_.gauges[static_cast<std::size_t>(k)];
-        std::string line = "  " + program_.wire.rows[static_cast<std::size_t>(k)].gauge + "  ";
+        // "  16 mm²" takes the places of the blanks around a gauge's label.
+        std::string line = program_.wire.squareMillimetreSizes ? sizeOnScreen(program_.wire, k)
+                                                               : "  " + sizeOnScreen(program_.wire, k) + "  ";
         line += fixedField(program_, static_cast<float>(gauge.yearWattHours / 1000), 2, 8) + "  ";
         line += padLeft(std::to_string(gauge.hoursWithoutCharging), 8) + "  ";
-        line += fixedField(program_, gauge.totalCost, 2, 9) + " ";
+        line += moneyField(program_, gauge.totalCost, 9) + " ";
         line += gauge.costPerUseableKwh > 0 ? fixedField(program_, static_cast<float>(gauge.costPerUseableKwh), 3, 8)
                                             : std::string(8, ' ');
         line += std::string(" ") + (k == year_.lowestCostGauge ? 'L' : ' ') +
@@ -110,7 +114,7 @@ void EnergyView::drawChart() {
     const GaugeYear& gauge = year_.gauges[static_cast<std::size_t>(displayed)];
     const double most = *std::max_element(gauge.monthWattHours.begin(), gauge.monthWattHours.end());
     kit_.printAt(window, chartLeft - 1, 2, plain,
-                 trimBlanks(program_.wire.rows[static_cast<std::size_t>(displayed)].gauge) + ": kWh a month");
+                 trimBlanks(sizeOnScreen(program_.wire, displayed)) + ": kWh a month");
     kit_.printAt(window, chartLeft - 1, chartTop - 1, plain,
                  "top " + trimBlanks(fixedField(program_, static_cast<float>(most / 1000), 2, 8)));
     for (int month = 0; month < 12; ++month) {

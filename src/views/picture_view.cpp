@@ -133,7 +133,7 @@ bool showPictureView(Program& program) {
 std::string programPictureSvg(const Program& program) {
     return systemPictureSvg(describeSystemPicture(program.module, program.wire, program.system, program.results,
                                                   program.results.displayedGauge),
-                            cp437ToUnicode);
+                            screenToUnicode);
 }
 
 }  // namespace suntally

@@ -51,7 +51,8 @@ for row in csv.reader(open(txt, encoding="latin-1")):
     if row and row[0] == "SYSTEM":
         series, parallel = float(row[2].split()[-1]), float(row[3].split()[-1])
     if len(row) == 10 and row[0] != "Wire Gauge":
-        rows[row[0].strip()] = (float(row[6]) * series, float(row[7]) * parallel)
+        # A table in square millimetres names its sizes with their unit.
+        rows[row[0].strip().removesuffix(" mm2")] = (float(row[6]) * series, float(row[7]) * parallel)
 tracker = "MPT" in open(svg, encoding="utf-8").read().split("</text>")[1]
 dots = [g for g in doc.getElementsByTagName("g") if g.getAttribute("class").split()[:1] == ["gauge"]]
 assert dots, "no dots"

@@ -68,3 +68,21 @@ TEST(Cp437, TextForOutput) {
 }
 
 }  // namespace
+
+namespace {
+
+// The screen has the euro sign beyond code page 437 on one code; file names
+// and other texts keep that code's own character.
+TEST(Cp437, TheScreensEuroSign) {
+    EXPECT_EQ(screenToUnicode(158), U'\u20AC');
+    EXPECT_EQ(screenAscii(158), 'E');
+    EXPECT_EQ(unicodeToScreen(U'\u20AC'), 158);
+    EXPECT_EQ(cp437ToUnicode(158), U'\u20A7');
+    EXPECT_EQ(unicodeToCp437(U'\u20AC'), -1);
+    for (int code : {36, 156, 157, 155, 159, 234, 253}) {
+        EXPECT_EQ(screenToUnicode(static_cast<std::uint8_t>(code)), cp437ToUnicode(static_cast<std::uint8_t>(code)));
+        EXPECT_EQ(screenAscii(static_cast<std::uint8_t>(code)), cp437Ascii(static_cast<std::uint8_t>(code)));
+    }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/calculation.h"
+#include "model/wire_sizes.h"
 #include "plot/curve_plot.h"
 #include "plot_systems.h"
 
@@ -138,7 +139,7 @@ TEST(CurvePlot, DotsMarksAndPanelAreTheResultTables) {
         EXPECT_EQ(displayed + optimum + minimum, 3);
         const GaugeResult& shown = s.results.rows[static_cast<std::size_t>(s.results.displayedGauge)];
         ASSERT_TRUE(plot.hasPanel);
-        EXPECT_EQ(plot.panel.gauge, s.wire.rows[static_cast<std::size_t>(s.results.displayedGauge)].gauge);
+        EXPECT_EQ(plot.panel.gauge, sizeOnScreen(s.wire, s.results.displayedGauge));
         EXPECT_EQ(plot.panel.arrayVolts, arrayVolts(s.system, shown));
         EXPECT_EQ(plot.panel.arrayAmps, arrayAmps(s.system, shown));
         EXPECT_EQ(plot.panel.arrayWatts, shown.arrayWatts);

@@ -203,7 +203,7 @@ TEST(PictureSvg, HoldsTheTextsTheScreenShows) {
             pictureText::volts(p.staticVolts),
             pictureText::volts(p.resistiveVolts),
             pictureText::watts(p.positive.watts),
-            pictureText::money(p.costPerUseableWatt) + " per useable watt",
+            pictureText::money(p, p.costPerUseableWatt) + " per useable watt",
             "ARRAY " + pictureText::arrayCounts(p),
             p.tracker ? "MPT" : "BATTERY",
         };

@@ -21,6 +21,7 @@ struct PictureRun : ScriptedRun {
         folder.write("DEFAULT.USR", userText);
         folder.write("PV36.MOD", exampleFile("PV36.MOD"));
         folder.write("COPPER.WIR", exampleFile("COPPER.WIR"));
+        folder.write("METRIC.WIR", exampleFile("METRIC.WIR"));
         passIntroduction(platform);
         platform.key(keys::escape);
     }
@@ -351,6 +352,28 @@ TEST(PictureViewSvg, F7WritesWhatThePictureOptionWritesAndAsksBeforeOverwriting)
     });
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_EQ(run.looks, 3);
+}
+
+// Metres, euros without cents and a square-millimetre table: the lengths,
+// the sizes and the money follow them, on the screen and in the SVG.
+TEST(PictureViewUnits, MetresEurosAndSquareMillimetres) {
+    PictureRun run(exampleFile("METRIC.USR") + "\"UNITS\",\"M\",\"EURO\",0\r\n");
+    std::string positive, cost, gauge;
+    run.platform.key(keys::f12).checkpoint([&] {
+        positive = run.text(26, 4, 27);
+        cost = run.text(2, 17, 24);
+        gauge = pictureGauge(run);
+    });
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    // Too long for two blanks between its pieces: one.
+    EXPECT_EQ(positive, "+ 24.384 m 6 mm\xFD .0783 \xEA   ");
+    EXPECT_EQ(cost, "\x9E" "8 per useable watt     ");
+    EXPECT_EQ(gauge, "Displayed gauge    6 mm\xFD");
+
+    ScriptedPlatform batch{run.folder.path()};
+    const std::string svg = runBatch(batch, {.picture = true, .userFile = "DEFAULT.USR", .gaugeGiven = false, .gauge = ""}).output;
+    EXPECT_NE(svg.find(">&#8364;8 per useable watt<"), std::string::npos);
+    EXPECT_NE(svg.find("24.384 m  6 mm&#178;  .0783 &#937;"), std::string::npos);
 }
 
 }  // namespace

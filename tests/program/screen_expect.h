@@ -39,7 +39,7 @@ inline std::vector<int> cp437Codes(const std::string& utf8) {
             ch = (ch << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
         i += static_cast<std::size_t>(length);
         // A blank stands for code 0 as well as for 32.
-        codes.push_back(unicodeToCp437(ch));
+        codes.push_back(unicodeToScreen(ch));
     }
     return codes;
 }
@@ -47,7 +47,7 @@ inline std::vector<int> cp437Codes(const std::string& utf8) {
 inline std::string utf8Of(int code) {
     std::string out;
     if (code < 0) return "\xEF\xBF\xBD";
-    appendUtf8(out, cp437ToUnicode(static_cast<std::uint8_t>(code)));
+    appendUtf8(out, screenToUnicode(static_cast<std::uint8_t>(code)));
     return out;
 }
 

@@ -79,7 +79,7 @@ TEST(ShellLoop, F1ShowsTheHelpPageAloneAndRestoresTheScreen) {
         EXPECT_EQ(help.row(1).find("INTRODUCTION"), std::string::npos);
         EXPECT_NE(help.row(1).find("SUNTALLY " SUNTALLY_VERSION), std::string::npos);
         // The second part of the F5 line starts at column 0 of the next row.
-        EXPECT_EQ(help.text(2, 12, 55), "          or set the Maximum Power Tracker efficiency %");
+        EXPECT_EQ(help.text(2, 11, 55), "          or set the Maximum Power Tracker efficiency %");
         EXPECT_EQ(help.text(30, 24, 23), "Press ENTER to continue");
         EXPECT_EQ(help.attr(30, 24), 31);
     });
