@@ -74,11 +74,7 @@ keys F7
 wait_for "CHOOSE A FILE NAME:" || fail "F7 in the view did not ask for a name"
 keys -l "e2epic"
 keys Enter Enter
-for ((i = 0; i < 100; i++)); do
-    [[ -f E2EPIC.SVG ]] && break
-    sleep 0.1
-done
-[[ -f E2EPIC.SVG ]] || fail "E2EPIC.SVG was not written ($(ls))"
+wait_file E2EPIC.SVG || fail "E2EPIC.SVG was not written ($(ls))"
 sleep 0.3
 timeout 10 "$bin" --picture DEFAULT.USR --gauge 10 >ten.svg
 cmp -s E2EPIC.SVG ten.svg || fail "F7 did not write what --picture --gauge 10 writes"

@@ -288,18 +288,7 @@ TEST(PictureViewKeys, StepsRedrawAsAFreshViewAndEnterTakesTheGauge) {
     EXPECT_EQ(displayedLabel(viewed), "12");
 }
 
-TEST(PictureViewKeys, F12BeforeResultsDoesNothing) {
-    ShellRun idle;
-    passIntroduction(idle.platform);
-    idle.platform.key(quietKey);
-    EXPECT_EQ(idle.runWholeProgram(), -1);
-
-    ShellRun early;
-    passIntroduction(early.platform);
-    early.platform.key(keys::f12);
-    EXPECT_EQ(early.runWholeProgram(), -1);
-    EXPECT_TRUE(early.platform.screen() == idle.platform.screen()) << early.platform.dump();
-}
+TEST(PictureViewKeys, F12BeforeResultsDoesNothing) { expectNothingBeforeResults(keys::f12); }
 
 // A click on either conductor's label steps to the next gauge, from the
 // thinnest on to the thickest; a click elsewhere does nothing.
