@@ -160,7 +160,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 std::string usageLine() {
     return "usage: suntally [--help | --version | {--export | --report | --curve | --picture} FILE.USR [--gauge LABEL]"
            " [--temperature C | --ambient C] [--irradiance W] [--units metric|us] [--currency SYMBOL] | "
-           "--energy FILE.USR --weather PATH --tilt DEG --azimuth DEG [--albedo X]]";
+           "--energy FILE.USR --weather PATH --tilt DEG --azimuth DEG [--albedo X] | "
+           "--list-modules TEXT | --make-module OUT.MOD {--library NAME | --voc V --isc A --vmp V --imp A "
+           "--cells N [--alpha %/C] [--beta %/C] [--noct C]} [--technology T] [--title T] [--price P]]";
 }
 
 std::string helpText() {
@@ -196,6 +198,18 @@ std::string helpText() {
            "  --units metric|us  distances in metres or feet, in place of the user file's\n"
            "  --currency SYMBOL  the money's sign, one of $ \xC2\xA3 \xC2\xA5 \xC2\xA2 \xC6\x92 \xE2\x82\xAC (or EUR),\n"
            "                     in place of the user file's; the amounts stay the same\n"
+           "  --list-modules TEXT  the module library's entries whose name holds every\n"
+           "                     word of TEXT (any case): name, STC W, Voc, Isc, cells in\n"
+           "                     series, technology, comma-separated\n"
+           "  --make-module OUT.MOD  write a module file: its curve at 25 C and 1000 W/m2\n"
+           "                     with the module's coefficients and model behind it\n"
+           "  --library NAME     from the library entry of this name\n"
+           "  --voc V --isc A --vmp V --imp A --cells N  from datasheet values, with\n"
+           "                     --alpha and --beta (%/C of Isc and Voc; 0.05 and -0.33\n"
+           "                     unless given) and --noct C (45 unless given)\n"
+           "  --technology T     mono-si, multi-si, cdte, cigs or a-si (crystalline\n"
+           "                     silicon unless given; for the library's thin films)\n"
+           "  --title T, --price P  the file's title and module price (0 unless given)\n"
            "  --help             show this text\n"
            "  --version          show the version\n"
            "FILE.USR and the module and wire files it names are found as the program\n"
