@@ -30,23 +30,26 @@ std::size_t pointsInUse(const ModuleCurve& curve) {
 
 // The evaluated gauges of the calculation on the file's curve, and their
 // costs, which do not change over the year.
-EnergyYear startYear(const SystemDescription& system, const WireTable& wire, const ResultTable& prepared) {
+EnergyYear startYear(const SystemDescription& system, const WireTable& wire, const ResultTable& prepared,
+                     std::size_t hours) {
     EnergyYear year;
     year.evaluatedGauges = prepared.minimumGauge + 1;
     const float modulesCost = modulesCostOf(system);
     for (int k = 0; k < year.evaluatedGauges; ++k) {
         const std::size_t s = static_cast<std::size_t>(k);
         year.gauges[s].totalCost = totalCostOf(system, wireCostOf(system, wire.rows[s]), modulesCost);
+        year.gauges[s].hourWatts.assign(hours, 0.0f);
     }
     return year;
 }
 
-// One gauge's hour: its useable watts for the hour's length.
-void addHour(GaugeYear& gauge, int month, float useableWatts) {
+// One gauge's hour (the index-th given): its useable watts for the hour's length.
+void addHour(GaugeYear& gauge, std::size_t index, int month, float useableWatts) {
     if (!(useableWatts > 0)) {
         ++gauge.hoursWithoutCharging;
         return;
     }
+    gauge.hourWatts[index] = useableWatts;
     gauge.monthWattHours[static_cast<std::size_t>(month - 1)] += static_cast<double>(useableWatts);
     gauge.yearWattHours += static_cast<double>(useableWatts);
 }
@@ -97,9 +100,10 @@ EnergyYear energyYearPlain(const SystemDescription& system, const ModuleCurve& f
     SystemDescription description = system;
     ResultTable prepared;
     prepareCalculation(description, file, wire, prepared);
-    EnergyYear year = startYear(description, wire, prepared);
+    EnergyYear year = startYear(description, wire, prepared, hours.size());
     SilentReport silent;
-    for (const EnergyHour& hour : hours) {
+    for (std::size_t index = 0; index < hours.size(); ++index) {
+        const EnergyHour& hour = hours[index];
         if (!(hour.irradiance > 0) || !monthInRange(hour)) continue;
         ++year.sunHours;
         int charged = 0;  // the gauges with an operating point this hour
@@ -117,7 +121,7 @@ EnergyYear energyYearPlain(const SystemDescription& system, const ModuleCurve& f
         }
         for (int k = 0; k < year.evaluatedGauges; ++k) {
             const std::size_t s = static_cast<std::size_t>(k);
-            addHour(year.gauges[s], hour.month, k < charged ? results.rows[s].useableWatts : 0.0f);
+            addHour(year.gauges[s], index, hour.month, k < charged ? results.rows[s].useableWatts : 0.0f);
         }
     }
     finishYear(year);
@@ -227,14 +231,15 @@ EnergyYear energyYear(const SystemDescription& system, const ModuleCurve& file, 
     SystemDescription description = system;
     ResultTable prepared;
     prepareCalculation(description, file, wire, prepared);
-    EnergyYear year = startYear(description, wire, prepared);
+    EnergyYear year = startYear(description, wire, prepared, hours.size());
     const bool mpt = description.mptInSystem != 0;
     if (mpt && year.evaluatedGauges > 0) applyDefaultMptEfficiency(description);
     BatteryHour battery(description, prepared, year.evaluatedGauges);
     std::array<float, gaugeSlots> watts{};
     ResultTable mptRows = prepared;
     const bool canTranslate = translatable(file);
-    for (const EnergyHour& hour : hours) {
+    for (std::size_t index = 0; index < hours.size(); ++index) {
+        const EnergyHour& hour = hours[index];
         if (!(hour.irradiance > 0) || !monthInRange(hour)) continue;
         ++year.sunHours;
         if (!canTranslate) {
@@ -255,7 +260,7 @@ EnergyYear energyYear(const SystemDescription& system, const ModuleCurve& file, 
         }
         for (int k = 0; k < year.evaluatedGauges; ++k) {
             const std::size_t s = static_cast<std::size_t>(k);
-            addHour(year.gauges[s], hour.month, watts[s]);
+            addHour(year.gauges[s], index, hour.month, watts[s]);
         }
     }
     finishYear(year);

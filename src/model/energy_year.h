@@ -63,6 +63,7 @@ struct GaugeYear {
     int hoursWithoutCharging = 0;             // sun on the array, no useable power
     float totalCost = 0;                      // dollars, as the calculation prices it
     double costPerUseableKwh = 0;             // dollars per kWh a year; 0 without useable energy
+    std::vector<float> hourWatts;             // useable, one per hour given; 0 without sun
 };
 
 struct EnergyYear {

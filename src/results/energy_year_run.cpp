@@ -1,5 +1,6 @@
 #include "results/energy_year_run.h"
 
+#include "model/calculation.h"
 #include "rules/data_items.h"
 #include "rules/text_ops.h"
 #include "solar/weather_file.h"
@@ -32,7 +33,11 @@ EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFi
     stage(2);
     const std::vector<ArrayHour> arrayHours = arrayYear(weather, array, SkyDiffuseModel::perez);
     stage(3);
-    const std::vector<EnergyHour> hours = energyHours(weather, arrayHours, conditions.noct);
+    run.hours = energyHours(weather, arrayHours, conditions.noct);
+    const std::vector<EnergyHour>& hours = run.hours;
+    for (const EnergyHour& hour : hours)
+        if (hour.irradiance > 0) run.planeInsolation += static_cast<double>(hour.irradiance) / 1000.0;
+    run.site = weather.site;
     // Every hour is translated from the curve as the module file gives it,
     // not from one already translated to the conditions of F9, by the
     // procedure and with the parameters F9 holds.
@@ -76,6 +81,38 @@ std::string energyTableItems(const WireTable& wire, const EnergyYear& year) {
         out.endLine();
     }
     return out.bytes();
+}
+
+std::string energyYearFile(const Program& program, const EnergyYearRun& run) {
+    return energyTableItems(program.wire, run.year);
+}
+
+namespace {
+class QuietReport : public CalculationReport {
+public:
+    void passStarted() override {}
+    void gaugeStarted(const std::string&) override {}
+    void message(const std::string&) override {}
+    void focusField(int) override {}
+};
+}  // namespace
+
+void recalculateResultsQuietly(Program& program) {
+    SystemDescription system = program.system;
+    ResultTable& results = program.results;
+    prepareCalculation(system, program.module, program.wire, results);
+    if (system.mptInSystem != 0) {
+        runMptPass(system, program.module, program.wire, results);
+    } else {
+        QuietReport quiet;
+        runBatteryPass(system, program.module, program.wire, results, quiet);
+    }
+    if (results.calculationFailed) {
+        results.calculationFailed = false;
+        results.minimumGauge = -1;
+        return;
+    }
+    priceGauges(system, results);
 }
 
 }  // namespace suntally

@@ -10,6 +10,7 @@
 #include "model/curve_translation.h"
 #include "model/energy_year.h"
 #include "solar/sky_model.h"
+#include "solar/weather_file.h"
 #include "state/program.h"
 
 namespace suntally {
@@ -23,6 +24,9 @@ struct EnergyYearRun {
     std::string problem;  // not ok: "FILE: line N: what is wrong" (or the reading's reason)
     std::string reason;   // not ok: the problem without the file's name
     EnergyYear year;
+    WeatherSite site;               // the weather file's
+    std::vector<EnergyHour> hours;  // the year's hours on the array, as the year was worked out for
+    double planeInsolation = 0;     // kWh/m2 on the array over the year
 };
 
 // How the year's hourly curves come from the module file's: "the module's
@@ -47,5 +51,14 @@ std::string weatherRefusalText(const std::string& weatherFile, const std::string
 // year and of each month, the hours with no charging and the cost per
 // useable kWh per year.
 std::string energyTableItems(const WireTable& wire, const EnergyYear& year);
+
+// The file of a year worked out: what --energy writes and F11 saves.
+std::string energyYearFile(const Program& program, const EnergyYearRun& run);
+
+// The results worked out again for the program's system, module and wire
+// table, without a word: what the calculation would show, for a view that
+// must list the gauges the next calculation will have. A calculation that
+// fails leaves no gauge (minimumGauge -1).
+void recalculateResultsQuietly(Program& program);
 
 }  // namespace suntally

@@ -134,7 +134,7 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
             result.status = exitStatus::refused;
             return result;
         }
-        result.output = energyTableItems(program.wire, run.year);
+        result.output = energyYearFile(program, run);
     } else if (request.curve) {
         result.output = curvePlotSvg(describeCurvePlot(program.module, program.wire, program.system,
                                                        program.results, program.results.displayedGauge,
