@@ -97,7 +97,7 @@ void EnergyView::drawTable() {
         line += fixedField(program_, static_cast<float>(gauge.yearWattHours / 1000), 2, 8) + "  ";
         line += padLeft(std::to_string(gauge.hoursWithoutCharging), 8) + "  ";
         line += moneyField(program_, gauge.totalCost, 9) + " ";
-        line += gauge.costPerUseableKwh > 0 ? fixedField(program_, static_cast<float>(gauge.costPerUseableKwh), 3, 8)
+        line += gauge.costPerLifeKwh > 0 ? fixedField(program_, static_cast<float>(gauge.costPerLifeKwh), 3, 8)
                                             : std::string(8, ' ');
         line += std::string(" ") + (k == year_.lowestCostGauge ? 'L' : ' ') +
                 (k == program_.results.optimumGauge ? 'O' : ' ');
@@ -193,16 +193,19 @@ bool runEnergyYearView(Program& program) {
         const std::string chosen = chooseFile(program, directory, pattern, "WEATHER FILE", last);
         showFieldHelp(program, true);
         if (chosen.empty()) return false;
-        const std::optional<ArrayOrientation> array = runEnergyOptions(program, program.energyArray);
+        const std::optional<ArraySetup> array =
+            runEnergyOptions(program, ArraySetup{program.energyArray, program.energyLosses});
         showFieldHelp(program, true);
         if (!array) return false;
         program.weatherFile = chosen;
-        program.energyArray = *array;
+        program.energyArray = array->array;
+        program.energyLosses = array->losses;
     }
     EnergyYearRun run;
     {
         YearProgress progress(program, energyYearStages);
-        run = runEnergyYear(program, program.weatherFile, program.energyArray, std::ref(progress));
+        run = runEnergyYear(program, program.weatherFile, ArraySetup{program.energyArray, program.energyLosses},
+                            std::ref(progress));
     }
     if (!run.ok) {
         showMessage(program, weatherRefusalText(program.weatherFile, run.reason));
