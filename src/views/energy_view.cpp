@@ -63,7 +63,7 @@ void EnergyView::draw() {
     auto label = [this](int gauge) {
         return trimBlanks(sizeOnScreen(program_.wire, gauge));
     };
-    kit_.printAt(window, 0, 19, plain, "L lowest cost per useable kWh a year");
+    kit_.printAt(window, 0, 19, plain, "L lowest cost per useable kWh over the life");
     kit_.printAt(window, 0, 20, plain, "O optimum gauge by cost per useable watt");
     kit_.printAt(window, 45, 19, plain, "Each hour's curve by");
     kit_.printAt(window, 45, 20, plain, yearTranslationText(program_) + ".");
