@@ -7,7 +7,7 @@
 
 #include "model/curve_translation.h"
 #include "model/records.h"
-#include "solar/array_orientation.h"
+#include "solar/energy_losses.h"
 
 namespace suntally {
 
@@ -60,6 +60,7 @@ std::string userFileBytes(const SystemDescription& system, const CurveConditions
 struct EnergySettings {
     std::string weatherFile;
     ArrayOrientation array{35, 180, 0.2};
+    EnergyLosses losses{};
 };
 
 // Behind the twelve items (and the CONDITIONS line, when there is one) an

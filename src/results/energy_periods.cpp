@@ -69,9 +69,9 @@ DayFigures dayFigures(const std::vector<EnergyHour>& hours, const GaugeYear& gau
         if (index >= hours.size()) break;
         const EnergyHour& hour = hours[index];
         figures.cellTemperature[h] = hour.cellTemperature;
-        if (!(hour.irradiance > 0)) continue;
-        figures.irradiance[h] = hour.irradiance;
-        figures.insolation += static_cast<double>(hour.irradiance);
+        if (!(hour.planeIrradiance > 0)) continue;
+        figures.irradiance[h] = hour.planeIrradiance;
+        figures.insolation += static_cast<double>(hour.planeIrradiance);
         ++figures.sunHours;
         figures.coolest = lit ? std::min(figures.coolest, hour.cellTemperature) : hour.cellTemperature;
         figures.hottest = lit ? std::max(figures.hottest, hour.cellTemperature) : hour.cellTemperature;

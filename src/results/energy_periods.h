@@ -40,7 +40,8 @@ WorstMonth worstMonth(const GaugeYear& gauge);
 int firstDayOfMonth(int month);
 
 // One day of a gauge: per hour (the hour that ends at hour + 1 o'clock)
-// the plane's irradiance, the cell temperature and the useable watts.
+// the irradiance on the plane of the array (before any loss), the cell
+// temperature and the useable watts.
 struct DayFigures {
     std::array<float, 24> irradiance{};
     std::array<float, 24> cellTemperature{};

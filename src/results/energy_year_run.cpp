@@ -10,10 +10,12 @@ namespace suntally {
 CurveConditions yearConditions(const Program& program) { return program.conditions; }
 
 EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFile,
-                            const ArrayOrientation& array, const std::function<void(int done)>& progress) {
+                            const ArraySetup& setup, const std::function<void(int done)>& progress) {
     auto stage = [&progress](int done) {
         if (progress) progress(done);
     };
+    const ArrayOrientation& array = setup.array;
+    const EnergyLosses& losses = setup.losses;
     EnergyYearRun run;
     std::string bytes, reason;
     if (!program.platform.files().readFile(weatherFile, bytes, reason)) {
@@ -31,18 +33,17 @@ EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFi
     }
     const CurveConditions conditions = yearConditions(program);
     stage(2);
-    const std::vector<ArrayHour> arrayHours = arrayYear(weather, array, SkyDiffuseModel::perez);
+    const std::vector<ArrayHour> arrayHours =
+        arrayYear(weather, array, losses.sky, losses.albedo == AlbedoSource::file);
     stage(3);
-    run.hours = energyHours(weather, arrayHours, conditions.noct);
-    const std::vector<EnergyHour>& hours = run.hours;
-    for (const EnergyHour& hour : hours)
-        if (hour.irradiance > 0) run.planeInsolation += static_cast<double>(hour.irradiance) / 1000.0;
-    run.site = weather.site;
+    const std::vector<EnergyHour> hours = energyHours(weather, arrayHours, conditions.noct, losses, array.tilt);
     // Every hour is translated from the curve as the module file gives it,
     // not from one already translated to the conditions of F9, by the
     // procedure and with the parameters F9 holds.
     run.year = energyYear(program.system, program.moduleFile, program.wire, hours,
                           YearTranslation{conditions.procedure, conditions.parameters});
+    finishLife(run.year, losses.degradationPercent, losses.lifeYears);
+    run.year.site = weather.site;
     run.ok = true;
     return run;
 }
@@ -74,8 +75,8 @@ std::string energyTableItems(const WireTable& wire, const EnergyYear& year) {
         for (double wattHours : gauge.monthWattHours) out.number(static_cast<float>(wattHours / 1000.0));
         out.number(static_cast<float>(gauge.hoursWithoutCharging));
         // Without useable energy there is no cost per kWh (0 would read as free).
-        if (gauge.costPerUseableKwh > 0)
-            out.number(static_cast<float>(gauge.costPerUseableKwh));
+        if (gauge.costPerLifeKwh > 0)
+            out.number(static_cast<float>(gauge.costPerLifeKwh));
         else
             out.blank();
         out.endLine();

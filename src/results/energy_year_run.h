@@ -10,7 +10,6 @@
 #include "model/curve_translation.h"
 #include "model/energy_year.h"
 #include "solar/sky_model.h"
-#include "solar/weather_file.h"
 #include "state/program.h"
 
 namespace suntally {
@@ -24,9 +23,6 @@ struct EnergyYearRun {
     std::string problem;  // not ok: "FILE: line N: what is wrong" (or the reading's reason)
     std::string reason;   // not ok: the problem without the file's name
     EnergyYear year;
-    WeatherSite site;               // the weather file's
-    std::vector<EnergyHour> hours;  // the year's hours on the array, as the year was worked out for
-    double planeInsolation = 0;     // kWh/m2 on the array over the year
 };
 
 // How the year's hourly curves come from the module file's: "the module's
@@ -35,12 +31,14 @@ struct EnergyYearRun {
 std::string yearTranslationText(const Program& program);
 
 // The year for the weather file (a DOS name) on an array of the given
-// orientation, for the system, module and wire table the results belong to.
-// progress, when given, is told before each of the run's stages how many of
-// them are done.
+// orientation and losses, for the system, module and wire table the results
+// belong to. progress, when given, is told before each of the run's stages
+// how many of them are done. The result carries every hour and every
+// evaluated gauge's hourly watts (see EnergyYear), the site and the life's
+// figures.
 constexpr int energyYearStages = 4;
-EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFile,
-                            const ArrayOrientation& array, const std::function<void(int done)>& progress = {});
+EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFile, const ArraySetup& setup,
+                            const std::function<void(int done)>& progress = {});
 
 // The message box text for a weather file that could not be used: the
 // file's name, then the reason broken into lines at blanks.
@@ -48,8 +46,8 @@ std::string weatherRefusalText(const std::string& weatherFile, const std::string
 
 // The table as data items (the exported text file's writing rule, CR LF):
 // a header line, then per evaluated gauge its label, the useable kWh of the
-// year and of each month, the hours with no charging and the cost per
-// useable kWh per year.
+// first year and of each month, the hours with no charging and the cost per
+// useable kWh over the system's life.
 std::string energyTableItems(const WireTable& wire, const EnergyYear& year);
 
 // The file of a year worked out: what --energy writes and F11 saves.

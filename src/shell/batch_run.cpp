@@ -128,7 +128,7 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
     }
     result.status = exitStatus::results;
     if (request.energy) {
-        const EnergyYearRun run = runEnergyYear(program, request.weatherFile, request.array);
+        const EnergyYearRun run = runEnergyYear(program, request.weatherFile, ArraySetup{request.array, request.losses});
         if (!run.ok) {
             result.messages.push_back("suntally: " + run.problem);
             result.status = exitStatus::refused;

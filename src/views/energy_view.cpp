@@ -37,6 +37,8 @@ constexpr unsigned char leftHalfBlock = 221;
 
 std::string shortNumber(double value) { return trimBlanks(numberText(static_cast<float>(value))); }
 
+ArraySetup arraySetup(const Program& program) { return ArraySetup{program.energyArray, program.energyLosses}; }
+
 // A line cut to the window's width.
 std::string firstColumns(const std::string& text, std::size_t width) { return text.substr(0, width); }
 
@@ -88,7 +90,7 @@ void EnergyView::draw() {
 
 std::array<std::string, 2> EnergyView::siteLines() const {
     const ArrayOrientation& array = program_.energyArray;
-    const WeatherSite& site = run_.site;
+    const WeatherSite& site = run_.year.site;
     auto degrees = [this](double value, char positive, char negative) {
         return trimBlanks(fixedField(program_, static_cast<float>(std::abs(value)), 2, 8)) + "\xF8" +
                (value < 0 ? negative : positive);
@@ -100,7 +102,7 @@ std::array<std::string, 2> EnergyView::siteLines() const {
     return {firstColumns(place, 78),
             firstColumns("Tilt " + shortNumber(array.tilt) + "\xF8, azimuth " + shortNumber(array.azimuth) + "\xF8, albedo " +
                          shortNumber(array.albedo) + ": " +
-                         trimBlanks(fixedField(program_, static_cast<float>(run_.planeInsolation), 1, 9)) +
+                         trimBlanks(fixedField(program_, static_cast<float>(run_.year.planeInsolation), 1, 9)) +
                          " kWh/m\xFD a year on the array",
                      78)};
 }
@@ -127,7 +129,7 @@ std::string EnergyView::pictureSvg() const {
     const WorstMonth worst = worstMonth(*gauge);
     picture.worstMonth = std::string("Worst month: ") + monthAbbreviation(worst.month) + ", " +
                          trimBlanks(fixedField(program_, static_cast<float>(worst.kwhADay), 2, 8)) + " kWh a day";
-    const DayFigures day = dayFigures(run_.hours, *gauge, day_);
+    const DayFigures day = dayFigures(run_.year.hours, *gauge, day_);
     picture.dayTitle = longDateText(day_) + ": " + trimBlanks(fixedField(program_, static_cast<float>(day.wattHours / 1000), 2, 9)) +
                        " kWh useable, each hour's watts";
     picture.watts = day.watts;
@@ -165,8 +167,8 @@ void EnergyView::drawTable() {
             line += fixedField(program_, static_cast<float>(gauge.yearWattHours / 1000), 2, 8) + "  ";
             line += padLeft(std::to_string(gauge.hoursWithoutCharging), 8) + "  ";
             line += moneyField(program_, gauge.totalCost, 9) + " ";
-            line += gauge.costPerUseableKwh > 0
-                        ? fixedField(program_, static_cast<float>(gauge.costPerUseableKwh), 3, 8)
+            line += gauge.costPerLifeKwh > 0
+                        ? fixedField(program_, static_cast<float>(gauge.costPerLifeKwh), 3, 8)
                         : std::string(8, ' ');
         } else {
             line += padRight("    no year", 38);
@@ -240,7 +242,7 @@ void EnergyView::drawNotes() {
     const EnergyYear& year = run_.year;
     const ResultTable& results = program_.results;
     kit_.printAt(window, 0, 18, plain, "Each hour's curve by " + yearTranslationText(program_) + ".");
-    kit_.printAt(window, 0, 19, plain, "L lowest cost per useable kWh a year   O optimum gauge by cost per useable watt");
+    kit_.printAt(window, 0, 19, plain, "L lowest cost per useable kWh over the life   O optimum by cost per useable watt");
     const int lowest = year.lowestCostGauge;
     std::string note;
     if (listedGauges() == 0) {
@@ -287,7 +289,7 @@ void EnergyView::drawWeek() {
     double wattHours = 0, insolation = 0;
     std::vector<DayFigures> days;
     for (int d = first; d < first + 7; ++d) {
-        days.push_back(dayFigures(run_.hours, gauge, d));
+        days.push_back(dayFigures(run_.year.hours, gauge, d));
         wattHours += days.back().wattHours;
         insolation += days.back().insolation;
     }
@@ -346,7 +348,7 @@ std::string EnergyView::kwhText(double wattHours) {
 void EnergyView::drawDay() {
     if (saidNoYear(periodTop)) return;
     const GaugeYear& gauge = *shownYear();
-    const DayFigures day = dayFigures(run_.hours, gauge, day_);
+    const DayFigures day = dayFigures(run_.year.hours, gauge, day_);
     const float scale = hourScale(run_.year);
     const int plain = plainColour();
     const int heading = headingColourOf();
@@ -409,11 +411,11 @@ void EnergyView::step(int by) {
     draw();
 }
 
-bool EnergyView::recompute(const std::string& weatherFile, const ArrayOrientation& array) {
+bool EnergyView::recompute(const std::string& weatherFile, const ArraySetup& setup) {
     EnergyYearRun run;
     {
         YearProgress progress(program_, energyYearStages);
-        run = runEnergyYear(program_, weatherFile, array, std::ref(progress));
+        run = runEnergyYear(program_, weatherFile, setup, std::ref(progress));
     }
     if (!run.ok) {
         showMessage(program_, weatherRefusalText(weatherFile, run.reason));
@@ -426,13 +428,16 @@ bool EnergyView::recompute(const std::string& weatherFile, const ArrayOrientatio
 void EnergyView::changeWeather() {
     std::string directory, pattern = "*.CSV;*.EPW";
     const std::string chosen = chooseFile(program_, directory, pattern, "WEATHER FILE", program_.weatherFile);
-    if (!chosen.empty() && recompute(chosen, program_.energyArray)) program_.weatherFile = chosen;
+    if (!chosen.empty() && recompute(chosen, arraySetup(program_))) program_.weatherFile = chosen;
     draw();
 }
 
 void EnergyView::changeArray() {
-    const std::optional<ArrayOrientation> array = runEnergyOptions(program_, program_.energyArray);
-    if (array && recompute(program_.weatherFile, *array)) program_.energyArray = *array;
+    const std::optional<ArraySetup> setup = runEnergyOptions(program_, arraySetup(program_));
+    if (setup && recompute(program_.weatherFile, *setup)) {
+        program_.energyArray = setup->array;
+        program_.energyLosses = setup->losses;
+    }
     draw();
 }
 
@@ -440,7 +445,7 @@ void EnergyView::changeConditions() {
     applyConditions(program_, runConditionsDialog(program_, program_.conditions));
     conditionsChanged_ = true;
     recalculateResultsQuietly(program_);
-    recompute(program_.weatherFile, program_.energyArray);
+    recompute(program_.weatherFile, arraySetup(program_));
     draw();
 }
 
@@ -520,16 +525,18 @@ EnergyViewEnd runEnergyYearView(Program& program) {
         const std::string chosen = chooseFile(program, directory, pattern, "WEATHER FILE", last);
         showFieldHelp(program, true);
         if (chosen.empty()) return EnergyViewEnd::back;
-        const std::optional<ArrayOrientation> array = runEnergyOptions(program, program.energyArray);
+        const std::optional<ArraySetup> setup =
+            runEnergyOptions(program, ArraySetup{program.energyArray, program.energyLosses});
         showFieldHelp(program, true);
-        if (!array) return EnergyViewEnd::back;
+        if (!setup) return EnergyViewEnd::back;
         program.weatherFile = chosen;
-        program.energyArray = *array;
+        program.energyArray = setup->array;
+        program.energyLosses = setup->losses;
     }
     EnergyYearRun run;
     {
         YearProgress progress(program, energyYearStages);
-        run = runEnergyYear(program, program.weatherFile, program.energyArray, std::ref(progress));
+        run = runEnergyYear(program, program.weatherFile, arraySetup(program), std::ref(progress));
     }
     if (!run.ok) {
         showMessage(program, weatherRefusalText(program.weatherFile, run.reason));

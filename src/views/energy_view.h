@@ -68,7 +68,7 @@ private:
     void changeConditions();
     // The year again for the program's weather file and array: false (and
     // the year shown as it was) when the weather file cannot be used.
-    bool recompute(const std::string& weatherFile, const ArrayOrientation& array);
+    bool recompute(const std::string& weatherFile, const ArraySetup& setup);
     void save();
     // The gauges the view lists: those of the results.
     int listedGauges() const;
