@@ -83,9 +83,9 @@ void EnergyView::draw() {
     }
     const int keyLine = monochrome_ ? 0x70 : int(keyLineColour);
     kit_.printCentred(window, 21, keyLine,
-                      " \x1B \x1A step the gauge   Y year   W week   D day   PgUp PgDn Home End the days ");
+                      " \x1B \x1A step the gauge  Y year  W week  D day  PgUp PgDn Home End the days ");
     kit_.printCentred(window, 22, keyLine,
-                      " F4 weather file   A array   F9 conditions   F7 save   ENTER take it   ESC back ");
+                      " F4 weather file  A array  F9 conditions  F7 save  ENTER take it  ESC back ");
 }
 
 std::array<std::string, 2> EnergyView::siteLines() const {
@@ -188,7 +188,8 @@ std::string EnergyView::barText(int halves) {
 
 int EnergyView::halvesOf(double value, double scale, int cells) {
     if (!(scale > 0) || !(value > 0)) return 0;
-    return static_cast<int>(std::lround(std::min(value / scale, 1.0) * 2 * cells));
+    // Any useable power shows at least a half cell.
+    return std::max(1, static_cast<int>(std::lround(std::min(value / scale, 1.0) * 2 * cells)));
 }
 
 void EnergyView::drawMonths() {
@@ -222,8 +223,8 @@ void EnergyView::drawMonths() {
     const double scale = monthScale(run_.year);
     kit_.printAt(window, left, tableTop - 2, plain, gaugeLabel(displayed) + ": kWh a month");
     kit_.printAt(window, left, tableTop - 1, plain,
-                 "full bar " + trimBlanks(fixedField(program_, static_cast<float>(scale / 1000), 2, 8)) +
-                     " (all gauges)");
+                 "bars to " + trimBlanks(fixedField(program_, static_cast<float>(scale / 1000), 2, 8)) +
+                     ", all gauges");
     for (int month = 1; month <= 12; ++month) {
         const double wattHours = gauge.monthWattHours[static_cast<std::size_t>(month - 1)];
         const int row = monthsTop + month - 1;
@@ -242,7 +243,7 @@ void EnergyView::drawNotes() {
     const EnergyYear& year = run_.year;
     const ResultTable& results = program_.results;
     kit_.printAt(window, 0, 18, plain, "Each hour's curve by " + yearTranslationText(program_) + ".");
-    kit_.printAt(window, 0, 19, plain, "L lowest cost per useable kWh over the life   O optimum by cost per useable watt");
+    kit_.printAt(window, 0, 19, plain, "L lowest cost per kWh over the life   O optimum by cost per useable watt");
     const int lowest = year.lowestCostGauge;
     std::string note;
     if (listedGauges() == 0) {
@@ -296,7 +297,7 @@ void EnergyView::drawWeek() {
     kit_.printAt(window, 0, periodTop, heading,
                  "Gauge " + gaugeLabel(program_.results.displayedGauge) + ", the week from " + longDateText(first) + ": " +
                      kwhText(wattHours) + " kWh useable, " + kwhText(insolation) + " kWh/m\xFD on the array");
-    kit_.printAt(window, 0, periodTop + 2, heading, "   Day     kWh  kWh/m\xFD  max \xF8" "C");
+    kit_.printAt(window, 0, periodTop + 2, heading, "   Day     kWh  kWh/m\xFD max\xF8" "C");
     for (int hour = 0; hour < 24; hour += 3)
         kit_.printAt(window, strip + 2 * hour, periodTop + 2, heading, std::to_string(hour));
     for (int d = 0; d < 7; ++d) {
@@ -376,10 +377,9 @@ void EnergyView::drawDay() {
         }
     }
     kit_.printAt(window, 0, periodTop + 16, plain,
-                 "Each hour ends at the second time; the bars' full width is the year's best hour");
+                 "Hours end at the second time; the bars' full width is the year's best hour");
     kit_.printAt(window, 0, periodTop + 17, plain,
-                 "of any gauge, " + trimBlanks(fixedField(program_, scale, 2, 8)) +
-                     " W. Cell temperatures of the hours with sun.");
+                 "of any gauge, " + trimBlanks(fixedField(program_, scale, 2, 8)) + " W.");
 }
 
 std::string EnergyView::wholeField(float value, int width) {
