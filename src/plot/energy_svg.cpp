@@ -59,7 +59,7 @@ std::string leftAxis(double top, int panelTop, int panelBottom, const std::strin
 }  // namespace
 
 std::string energyPictureSvg(const EnergyPicture& picture, CodePointOf codePoint) {
-    const SvgText writer(codePoint);
+    auto text = [codePoint](const std::string& bytes) { return svgText(bytes, codePoint); };
     static const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -67,8 +67,8 @@ std::string energyPictureSvg(const EnergyPicture& picture, CodePointOf codePoint
            std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) +
            "\" font-family=\"sans-serif\">\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    svg += textAt(width / 2.0, 24, "middle", writer.text(picture.title), 15);
-    svg += textAt(width / 2.0, 44, "middle", writer.text(picture.siteLine), 12);
+    svg += textAt(width / 2.0, 24, "middle", text(picture.title), 15);
+    svg += textAt(width / 2.0, 44, "middle", text(picture.siteLine), 12);
 
     // The months.
     const double monthTopValue = niceTop(picture.monthScale);
@@ -84,10 +84,10 @@ std::string energyPictureSvg(const EnergyPicture& picture, CodePointOf codePoint
         svg += textAt(x + slot / 2, monthBottom - h - 4, "middle", svgNumber(kwh, 2), 10);
         svg += textAt(x + slot / 2, monthBottom + 16, "middle", months[m]);
     }
-    svg += textAt(left, monthBottom + 36, "start", writer.text(picture.worstMonth), 12);
+    svg += textAt(left, monthBottom + 36, "start", text(picture.worstMonth), 12);
 
     // The day.
-    svg += textAt(left, dayTop - 22, "start", writer.text(picture.dayTitle), 13);
+    svg += textAt(left, dayTop - 22, "start", text(picture.dayTitle), 13);
     const double wattTop = niceTop(picture.wattScale);
     svg += leftAxis(wattTop, dayTop, dayBottom, "W");
     float mostSun = 0, coolest = 0, hottest = 0;

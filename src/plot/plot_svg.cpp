@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "plot/svg_text.h"
 #include "rules/number_fields.h"
 #include "rules/number_text.h"
 #include "rules/text_ops.h"
-#include "plot/svg_text.h"
 
 
 namespace suntally {
@@ -42,7 +42,14 @@ int stepDecimals(double step) {
     return decimals;
 }
 
-using Writer = SvgText;
+class Writer {
+public:
+    explicit Writer(CodePointOf codePoint) : codePoint_(codePoint) {}
+    std::string text(const std::string& bytes) const { return svgText(bytes, codePoint_); }
+
+private:
+    CodePointOf codePoint_;
+};
 
 // How the lines and marks are drawn, in the plot and in its legend.
 constexpr const char* curveStroke = "stroke=\"#1f5fbf\" stroke-width=\"2\"";
@@ -91,11 +98,7 @@ double highestOver(const std::vector<Pixel>& line, double from, double to) {
     return best;
 }
 
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string trimmed(const std::string& text) { return svgTrimmed(text); }
 
 }  // namespace
 

@@ -14,7 +14,7 @@ std::string svgNumber(double value, int decimals) {
     return text;
 }
 
-std::string SvgText::text(const std::string& bytes) const {
+std::string svgText(const std::string& bytes, CodePointOf codePoint) {
     std::string out;
     for (char ch : bytes) {
         const auto code = static_cast<std::uint8_t>(ch);
@@ -29,8 +29,7 @@ std::string SvgText::text(const std::string& bytes) const {
         } else if (code >= 32 && code < 127) {
             out += ch;
         } else {
-            const char32_t unicode = codePoint_ ? codePoint_(code) : U'?';
-            // Characters XML 1.0 does not allow become blanks.
+            const char32_t unicode = codePoint ? codePoint(code) : U'?';
             const bool allowed = unicode == 0x9 || unicode == 0xA || unicode == 0xD ||
                                  (unicode >= 0x20 && unicode <= 0xD7FF) ||
                                  (unicode >= 0xE000 && unicode <= 0xFFFD) ||
@@ -39,6 +38,12 @@ std::string SvgText::text(const std::string& bytes) const {
         }
     }
     return out;
+}
+
+std::string svgTrimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace suntally

@@ -1,6 +1,7 @@
 #pragma once
-// What the SVG pictures share: numbers written the same in every locale
-// and record texts escaped for XML.
+// What every SVG picture of the program writes the same way: numbers with a
+// point whatever the locale, and the records' code page 437 texts as XML
+// characters.
 #include <cstdint>
 #include <string>
 
@@ -10,18 +11,14 @@ namespace suntally {
 // on are written as the character codePoint gives for them.
 using CodePointOf = char32_t (*)(std::uint8_t code);
 
-// A number with the given decimals, "." as the point whatever the locale,
-// never "-0".
+// A number with the given decimals, "." as the point, never "-0".
 std::string svgNumber(double value, int decimals);
 
-class SvgText {
-public:
-    explicit SvgText(CodePointOf codePoint) : codePoint_(codePoint) {}
-    // A record's text, escaped for XML.
-    std::string text(const std::string& bytes) const;
+// A record's text escaped for XML; characters XML 1.0 does not allow become
+// blanks.
+std::string svgText(const std::string& bytes, CodePointOf codePoint);
 
-private:
-    CodePointOf codePoint_;
-};
+// The text with its leading and trailing blanks removed.
+std::string svgTrimmed(const std::string& text);
 
 }  // namespace suntally
