@@ -36,6 +36,30 @@ constexpr double faimanU1 = 6.84;
 
 }  // namespace
 
+const std::array<LossChoice, 5> lossChoices{{
+    {"incidence", {"none", "physical"}, [](const EnergyLosses& l) { return static_cast<int>(l.incidence); },
+     [](EnergyLosses& l, int v) { l.incidence = static_cast<IncidenceModel>(v); }},
+    {"spectrum", {"none", "airmass"}, [](const EnergyLosses& l) { return static_cast<int>(l.spectrum); },
+     [](EnergyLosses& l, int v) { l.spectrum = static_cast<SpectrumModel>(v); }},
+    {"cell-temperature", {"noct", "faiman"},
+     [](const EnergyLosses& l) { return static_cast<int>(l.cellTemperature); },
+     [](EnergyLosses& l, int v) { l.cellTemperature = static_cast<CellTemperatureModel>(v); }},
+    {"sky", {"perez", "isotropic"}, [](const EnergyLosses& l) { return static_cast<int>(l.sky); },
+     [](EnergyLosses& l, int v) { l.sky = static_cast<SkyDiffuseModel>(v); }},
+    {"ground", {"given", "file"}, [](const EnergyLosses& l) { return static_cast<int>(l.albedo); },
+     [](EnergyLosses& l, int v) { l.albedo = static_cast<AlbedoSource>(v); }},
+}};
+
+const std::array<LossNumber, 3> lossNumbers{{
+    {"soiling", soilingRange, "a soiling of", " percent", [](const EnergyLosses& l) { return l.soilingPercent; },
+     [](EnergyLosses& l, double v) { l.soilingPercent = v; }},
+    {"degradation", degradationRange, "a degradation of", " percent a year",
+     [](const EnergyLosses& l) { return l.degradationPercent; },
+     [](EnergyLosses& l, double v) { l.degradationPercent = v; }},
+    {"life", lifeRange, "a life of", " years", [](const EnergyLosses& l) { return static_cast<double>(l.lifeYears); },
+     [](EnergyLosses& l, double v) { l.lifeYears = static_cast<int>(v); }},
+}};
+
 EnergyLosses noLosses() {
     EnergyLosses losses;
     losses.incidence = IncidenceModel::none;

@@ -20,6 +20,8 @@
 //   years, over which the cost per kWh is taken.
 //
 // Nothing here is stored in a record; all in double.
+#include <array>
+
 #include "rules/number_reading.h"
 #include "solar/sky_model.h"
 
@@ -78,6 +80,28 @@ struct EffectiveIrradiance {
 };
 EffectiveIrradiance effectiveIrradiance(const PlaneIrradiance& plane, double aoi, double tilt,
                                         double absoluteAirMass, const EnergyLosses& losses);
+
+// The five model choices by number (0 or 1, the enums' order) and the
+// words the command line (in small letters) and the user file (in
+// capitals) name them by.
+struct LossChoice {
+    const char* name;                 // the command line's option, without "--"
+    std::array<const char*, 2> words; // choice 0, choice 1
+    int (*get)(const EnergyLosses&);
+    void (*set)(EnergyLosses&, int);
+};
+extern const std::array<LossChoice, 5> lossChoices;
+
+// The three numbers by the same rule.
+struct LossNumber {
+    const char* name;
+    ValueRange range;
+    const char* what;  // "a soiling of": before the range
+    const char* unit;  // behind it
+    double (*get)(const EnergyLosses&);
+    void (*set)(EnergyLosses&, double);
+};
+extern const std::array<LossNumber, 3> lossNumbers;
 
 // What the energy year's array is given: its orientation and the losses.
 struct ArraySetup {
