@@ -88,16 +88,6 @@ std::string energyYearFile(const Program& program, const EnergyYearRun& run) {
     return energyTableItems(program.wire, run.year);
 }
 
-namespace {
-class QuietReport : public CalculationReport {
-public:
-    void passStarted() override {}
-    void gaugeStarted(const std::string&) override {}
-    void message(const std::string&) override {}
-    void focusField(int) override {}
-};
-}  // namespace
-
 void recalculateResultsQuietly(Program& program) {
     SystemDescription system = program.system;
     ResultTable& results = program.results;
@@ -105,7 +95,7 @@ void recalculateResultsQuietly(Program& program) {
     if (system.mptInSystem != 0) {
         runMptPass(system, program.module, program.wire, results);
     } else {
-        QuietReport quiet;
+        SilentReport quiet;
         runBatteryPass(system, program.module, program.wire, results, quiet);
     }
     if (results.calculationFailed) {
