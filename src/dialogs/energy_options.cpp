@@ -12,6 +12,8 @@ namespace {
 
 std::string entryText(double value) { return padLeft(trimBlanks(numberText(static_cast<float>(value))), 6); }
 
+}  // namespace
+
 const TipsForm<ArrayOrientation>& arrayForm() {
     static const TipsForm<ArrayOrientation> form{
         .title = "ENERGY YEAR",
@@ -37,11 +39,10 @@ const TipsForm<ArrayOrientation>& arrayForm() {
         .buttonRow = 10,
         .helpAtStart = true,
         .escape = FormEscape::cancels,
+        .help = HelpPlace::energyArray,
     };
     return form;
 }
-
-}  // namespace
 
 std::optional<ArrayOrientation> runEnergyOptions(Program& program, ArrayOrientation start) {
     const CtrlXEnds endsHere(program.platform);

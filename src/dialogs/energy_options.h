@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "solar/array_orientation.h"
+#include "dialogs/tips_form.h"
 #include "state/program.h"
 
 namespace suntally {
@@ -12,4 +13,6 @@ namespace suntally {
 // shows the message box and puts the focus back on its field. The caller's
 // item set comes back as it was.
 std::optional<ArrayOrientation> runEnergyOptions(Program& program, ArrayOrientation start);
+// The dialog's table.
+const TipsForm<ArrayOrientation>& arrayForm();
 }  // namespace suntally

@@ -141,9 +141,13 @@ void EnergyView::step(int by) {
     drawChart();
 }
 
+GaugeViewKeys EnergyView::keys() {
+    return {.help = HelpPlace::energyView, .step = [this](int by) { step(by); }, .press = {}, .own = {}};
+}
+
 bool EnergyView::run() {
     open();
-    const bool taken = runGaugeViewKeys(program_, {.step = [this](int by) { step(by); }, .press = {}, .otherKey = {}});
+    const bool taken = runGaugeViewKeys(program_, keys());
     close();
     return taken;
 }

@@ -8,6 +8,7 @@
 
 #include "model/energy_year.h"
 #include "state/program.h"
+#include "views/gauge_view_keys.h"
 
 namespace suntally {
 
@@ -33,6 +34,8 @@ public:
     // Keys until ENTER (true: keep the gauge shown) or ESC (false: the gauge
     // the view came with is displayed again).
     bool run();
+    // The view's keys: the shared ones.
+    GaugeViewKeys keys();
 
 private:
     void draw();

@@ -1,0 +1,88 @@
+// The help of every place that has one: its keys and what its figures mean.
+// A new place is one entry here and one name in HelpPlace.
+#include "platform/key_codes.h"
+#include "state/help.h"
+
+namespace suntally {
+
+namespace {
+
+using namespace keys;
+
+// The keys every dialog of the TIPS window shares.
+const HelpKey formMoves{{tab, shiftTab, down, up}, "to the next or the previous item", "TAB Shift-TAB Dn Up"};
+const HelpKey helpKey{{f1}, "this help; F1 again here: the background pages"};
+
+}  // namespace
+
+const std::vector<HelpText>& helpTexts() {
+    static const std::vector<HelpText> texts = {
+        {HelpPlace::curveView,
+         "I-V CURVE (F8)",
+         {{{left, up}, "step the displayed gauge to the next thicker one", "Left Up"},
+          {{right, down}, "step it to the next thinner one", "Right Dn"},
+          {{enter}, "leave, keeping the gauge shown for the results"},
+          {{escape}, "leave, the gauge the view came with displayed again"},
+          {{f7}, "save the plot as an SVG picture (asks for a name)"},
+          helpKey},
+         {"The curve is the whole array's: one module's I-V curve from the module file, translated "
+          "to the conditions of F9, its volts times the modules in series and its amps times the "
+          "strings in parallel. The line from the battery voltage is the load line of the wiring: "
+          "the voltage the array needs to push the current through the wire and the other drops.",
+          "Each dot is a gauge's operating point, where its load line meets the curve; the "
+          "displayed gauge's dot stands out, the optimum and minimum gauges have their own marks "
+          "and M is the maximum power point. A click on a dot displays that gauge. The figures on "
+          "the right are those of the RESULTS window for the gauge shown."}},
+        {HelpPlace::energyView,
+         "ENERGY YEAR (F11)",
+         {{{left, up}, "step the displayed gauge to the next thicker one", "Left Up"},
+          {{right, down}, "step it to the next thinner one", "Right Dn"},
+          {{enter}, "leave, keeping the gauge shown for the results"},
+          {{escape}, "leave, the gauge the view came with displayed again"},
+          helpKey},
+         {"Every hour of the weather file gives the sun on the array (its tilt, facing and the "
+          "ground's reflection from the array dialog) and a cell temperature; the module's curve "
+          "is carried to them and each gauge's operating point found as for the results.",
+          "kWh is the useable energy a year at the battery; the hours without charging are daylight "
+          "hours whose point gives no current. The cost is the gauge's total cost, and the cost per "
+          "useable kWh that total over the year's energy. L marks the gauge of the lowest cost per "
+          "kWh, O the optimum gauge by cost per useable watt. The bars are the displayed gauge's "
+          "useable kWh month by month."}},
+        {HelpPlace::conditions,
+         "CONDITIONS (F9)",
+         {formMoves,
+          {{enter}, "to the next item; on a button: press it"},
+          {{escape}, "take the conditions like ok"},
+          helpKey},
+         {"The results are for one cell temperature and one irradiance. Give the cell temperature, "
+          "or an ambient temperature and the NOCT from which the cell's follows.",
+          "The module file's curve is translated to them: procedure 1 and 2 move the measured "
+          "points with alpha, beta, a, Rs and kappa; procedure 3 fits the module's model to the "
+          "curve and carries it. \"file's own\" goes back to the conditions the curve was measured "
+          "at. The coefficients come from the module file when it holds them, else they are "
+          "estimated from the curve."}},
+        {HelpPlace::energyArray,
+         "ENERGY YEAR: THE ARRAY (F11)",
+         {formMoves,
+          {{enter}, "to the next item; on ok: run the year"},
+          {{escape}, "back without running the year"},
+          helpKey},
+         {"The array's tilt from horizontal, the way it faces (azimuth from north eastward) and the "
+          "albedo, the share of sunlight the ground reflects, decide how much of each hour's sun "
+          "of the weather file falls on the modules.",
+          "They are kept for the run; the year is worked out with them once ok is pressed."}},
+        {HelpPlace::units,
+         "UNITS (Alt+U)",
+         {{{tab, shiftTab, down, up}, "to the next or the previous group or button", "TAB Shift-TAB Dn Up"},
+          {{space}, "mark the choice under the cursor", "SPACE"},
+          {{enter}, "to the next item; on ok: take the units"},
+          {{escape}, "take the units like ok"},
+          helpKey},
+         {"Distances in feet or metres, and the money's sign and decimals, only change how the "
+          "system is shown and typed: the files keep feet and the amounts as typed.",
+          "A wire table of square millimetres names its sizes in mm2 whatever the units."}},
+    };
+    return texts;
+}
+
+}  // namespace suntally
