@@ -13,6 +13,7 @@
 #include "state/form.h"
 #include "shell/start_up.h"
 #include "results/energy_year_run.h"
+#include "views/picture_view.h"
 
 namespace suntally {
 
@@ -135,6 +136,8 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
             return result;
         }
         result.output = energyTableItems(program.wire, run.year);
+    } else if (request.picture) {
+        result.output = programPictureSvg(program);
     } else if (request.curve) {
         result.output = curvePlotSvg(describeCurvePlot(program.module, program.wire, program.system,
                                                        program.results, program.results.displayedGauge,

@@ -13,7 +13,9 @@
 
 namespace suntally {
 
-enum class HelpPlace { curveView, energyView, conditions, energyArray, units };
+enum class HelpPlace { curveView, energyView, pictureView, conditions, energyArray, units };
+constexpr HelpPlace helpPlaces[] = {HelpPlace::curveView,  HelpPlace::energyView,  HelpPlace::pictureView,
+                                    HelpPlace::conditions, HelpPlace::energyArray, HelpPlace::units};
 
 // One line of a help window's key list: the keys it explains, shown by
 // their names (keyName) before its text.

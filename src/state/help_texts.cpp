@@ -48,6 +48,23 @@ const std::vector<HelpText>& helpTexts() {
           "useable kWh that total over the year's energy. L marks the gauge of the lowest cost per "
           "kWh, O the optimum gauge by cost per useable watt. The bars are the displayed gauge's "
           "useable kWh month by month."}},
+        {HelpPlace::pictureView,
+         "PICTURE OF THE SYSTEM (F12)",
+         {{{left, up}, "step the displayed gauge to the next thicker one", "Left Up"},
+          {{right, down}, "step it to the next thinner one", "Right Dn"},
+          {{enter}, "leave, keeping the gauge shown for the results"},
+          {{escape}, "leave, the gauge the view came with displayed again"},
+          {{f7}, "save the picture as an SVG (asks for a name)"},
+          helpKey},
+         {"The picture shows the system for the displayed gauge: the array, the two conductors with "
+          "their gauge and length, the static and resistive drops, and the battery or the tracker. "
+          "A click on a conductor's label steps to the next gauge, from the thinnest on to the "
+          "thickest.",
+          "The array's meters read its volts (a module's times the modules in series) and amps (a "
+          "module's times the strings); each drop shows its volts and the watts it loses; the "
+          "battery's meter reads its voltage, the tracker's what reaches its input. The useable "
+          "watts, the cost per useable watt and the optimum and minimum gauges are those of the "
+          "RESULTS window."}},
         {HelpPlace::conditions,
          "CONDITIONS (F9)",
          {formMoves,
