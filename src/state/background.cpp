@@ -245,7 +245,6 @@ void showBackgroundFile(Program& program, const std::string& path) {
         return;
     }
     const BackgroundText text = backgroundText(bytes.str());
-    ItemSetScope keep(program.kit);
     Pages(program.kit, text).run();
 }
 

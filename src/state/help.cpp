@@ -71,7 +71,6 @@ std::vector<std::string> helpRows(const HelpText& help) {
 void showHelp(Program& program, HelpPlace place) {
     Kit& kit = program.kit;
     const HelpText& help = helpText(place);
-    ItemSetScope keep(kit);
     // Inside: 68 columns by 21 rows; the text from column 1, the way out on
     // the last row.
     kit.openWindow(6, 2, 75, 24, frame::doubleLine, int(colour), "HELP: " + help.title, window);

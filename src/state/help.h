@@ -45,7 +45,7 @@ std::string keyName(int key);
 // The help window's rows as they are drawn (the key list, a blank row, the
 // paragraphs), each at most helpTextWidth characters.
 constexpr int helpTextWidth = 66;
-constexpr int helpTextRows = 19;
+constexpr int helpTextRows = 20;
 std::vector<std::string> helpRows(const HelpText& help);
 
 // F1 of a place: the help window until ESC or ENTER; the screen, the

@@ -25,10 +25,9 @@ const std::vector<HelpText>& helpTexts() {
           {{escape}, "leave, the gauge the view came with displayed again"},
           {{f7}, "save the plot as an SVG picture (asks for a name)"},
           helpKey},
-         {"The curve is the whole array's: one module's I-V curve from the module file, translated "
-          "to the conditions of F9, its volts times the modules in series and its amps times the "
-          "strings in parallel. The line from the battery voltage is the load line of the wiring: "
-          "the voltage the array needs to push the current through the wire and the other drops.",
+         {"The curve is the whole array's: the module file's curve at the conditions of F9, its "
+          "volts times the modules in series, its amps times the strings. The load line from the "
+          "battery voltage adds the drops of the wire and the path.",
           "Each dot is a gauge's operating point, where its load line meets the curve; the "
           "displayed gauge's dot stands out, the optimum and minimum gauges have their own marks "
           "and M is the maximum power point. A click on a dot displays that gauge. The figures on "
@@ -56,10 +55,9 @@ const std::vector<HelpText>& helpTexts() {
           {{escape}, "leave, the gauge the view came with displayed again"},
           {{f7}, "save the picture as an SVG (asks for a name)"},
           helpKey},
-         {"The picture shows the system for the displayed gauge: the array, the two conductors with "
-          "their gauge and length, the static and resistive drops, and the battery or the tracker. "
-          "A click on a conductor's label steps to the next gauge, from the thinnest on to the "
-          "thickest.",
+         {"The system for the displayed gauge: the array, the two conductors, the static and "
+          "resistive drops, the battery or the tracker. A click on a conductor's label steps to the "
+          "next gauge.",
           "The array's meters read its volts (a module's times the modules in series) and amps (a "
           "module's times the strings); each drop shows its volts and the watts it loses; the "
           "battery's meter reads its voltage, the tracker's what reaches its input. The useable "

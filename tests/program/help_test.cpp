@@ -1,0 +1,126 @@
+// F1 in the views and dialogs: every key a place answers is named in its
+// help window, the window per place, and the way back with nothing changed;
+// the background pages: topics, conversion to screen characters, search, a
+// missing document, and the way there from the key page.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "dialogs/conditions_dialog.h"
+#include "dialogs/energy_options.h"
+#include "program/screen_expect.h"
+#include "program/shell_scenario.h"
+#include "state/background.h"
+#include "state/help.h"
+#include "views/curve_view.h"
+#include "views/energy_view.h"
+#include "views/picture_view.h"
+
+namespace suntally::testing {
+namespace {
+
+// Every key the views' and the TIPS dialogs' key tables answer is named in
+// the help window of that place, and every place's help fits its window.
+TEST(HelpKeys, EveryKeyOfEveryPlaceIsNamedInItsHelp) {
+    ScriptedRun run;
+    const EnergyYear year{};
+    CurveView curve(run.program);
+    EnergyView energy(run.program, year);
+    PictureView picture(run.program);
+    const ModuleCurve file{};
+    const std::pair<HelpPlace, std::vector<int>> places[] = {
+        {HelpPlace::curveView, gaugeViewKeyCodes(curve.keys())},
+        {HelpPlace::energyView, gaugeViewKeyCodes(energy.keys())},
+        {HelpPlace::pictureView, gaugeViewKeyCodes(picture.keys())},
+        {HelpPlace::conditions, formDetail::formKeys(formLayout(conditionsForm(file)))},
+        {HelpPlace::energyArray, formDetail::formKeys(formLayout(arrayForm()))},
+    };
+    for (const auto& [place, codes] : places) {
+        EXPECT_FALSE(codes.empty());
+        for (int key : codes) EXPECT_TRUE(helpNamesKey(place, key)) << helpText(place).title << ": " << keyName(key);
+    }
+    for (HelpPlace place : helpPlaces) {
+        const std::vector<std::string> rows = helpRows(helpText(place));
+        EXPECT_LE(rows.size(), std::size_t(helpTextRows)) << helpText(place).title;
+        for (const std::string& row : rows) EXPECT_LE(row.size(), std::size_t(helpTextWidth)) << row;
+    }
+}
+
+// The screen as cells: character and attribute of each.
+// A text field's highlight is the one thing a key ends (F1 is one), so the
+// dialogs are compared by their characters.
+std::vector<int> screenCells(const ScriptedPlatform& platform, bool withAttrs = true) {
+    std::vector<int> cells;
+    for (int row = 1; row <= 25; ++row)
+        for (int column = 1; column <= 80; ++column)
+            cells.push_back(platform.charAt(column, row) * 256 + (withAttrs ? platform.attrAt(column, row) : 0));
+    return cells;
+}
+
+struct ExampleRun : ScriptedRun {
+    ExampleRun() {
+        for (const char* name : {"DEFAULT.USR", "PV36.MOD", "COPPER.WIR", "703165TY.CSV"})
+            folder.write(name, exampleFile(name));
+        passIntroduction(platform);
+        platform.key(keys::escape);
+    }
+};
+
+// F1 in a place shows its help window; ESC and ENTER give back the screen
+// cell for cell, and the place goes on with its focus and values.
+TEST(HelpWindow, LeavesThePlaceAsItWas) {
+    ExampleRun run;
+    std::vector<int> before;
+    bool withAttrs = true;
+    const auto keep = [&] { before = screenCells(run.platform, withAttrs); };
+    const auto same = [&] {
+        const std::vector<int> now = screenCells(run.platform, withAttrs);
+        for (std::size_t k = 0; k < now.size(); ++k)
+            if (now[k] != before[k]) {
+                ADD_FAILURE() << "cell " << k % 80 + 1 << "," << k / 80 + 1 << " differs: " << std::hex << before[k]
+                              << " then " << now[k] << std::dec << "\n" << run.platform.dump();
+                return;
+            }
+    };
+    const auto helpShown = [&](const char* title) {
+        return [&run, title] {
+            EXPECT_NE(run.platform.dump().find(std::string("HELP: ") + title), std::string::npos)
+                << run.platform.dump();
+        };
+    };
+    int gauge = -2;
+    // F8 after a step: the gauge stays, and Right still steps afterwards.
+    run.platform.keys({keys::f8, keys::right}).checkpoint(keep);
+    run.platform.checkpoint([&] { gauge = run.program.results.displayedGauge; });
+    run.platform.key(keys::f1).checkpoint(helpShown("I-V CURVE (F8)")).key(keys::escape).checkpoint(same);
+    run.platform.key(keys::f1).key(keys::enter).checkpoint(same);
+    run.platform.checkpoint([&] { EXPECT_EQ(run.program.results.displayedGauge, gauge); });
+    run.platform.keys({keys::left, keys::enter});
+    // F9 with 60 typed in the first field and the focus on the second; its
+    // help follows the focus.
+    run.platform.checkpoint([&] { withAttrs = false; });
+    run.platform.key(keys::f9).type("60").key(keys::down).checkpoint(keep);
+    run.platform.key(keys::f1).checkpoint(helpShown("CONDITIONS (F9)")).key(keys::enter).checkpoint(same);
+    run.platform.key(keys::down).checkpoint(
+        [&] { EXPECT_NE(run.platform.dump().find("operating cell"), std::string::npos) << run.platform.dump(); });
+    run.platform.key(keys::escape);
+    // Alt+U, F12 and F11's array dialog and view.
+    run.platform.key(keys::altLetter('U')).checkpoint(keep);
+    run.platform.key(keys::f1).checkpoint(helpShown("UNITS (Alt+U)")).key(keys::escape).checkpoint(same);
+    run.platform.key(keys::escape);
+    run.platform.checkpoint([&] { withAttrs = true; });
+    run.platform.key(keys::f12).checkpoint(keep);
+    run.platform.key(keys::f1).checkpoint(helpShown("PICTURE OF THE SYSTEM (F12)")).key(keys::escape).checkpoint(same);
+    run.platform.key(keys::escape);
+    run.platform.checkpoint([&] { withAttrs = false; });
+    run.platform.key(keys::f11).type("703165TY.CSV").key(keys::enter).checkpoint(keep);
+    run.platform.key(keys::f1).checkpoint(helpShown("ENERGY YEAR: THE ARRAY (F11)")).key(keys::escape).checkpoint(same);
+    run.platform.checkpoint([&] { withAttrs = true; });
+    run.platform.keys({keys::enter, keys::enter, keys::enter, keys::enter}).checkpoint(keep);
+    run.platform.key(keys::f1).checkpoint(helpShown("ENERGY YEAR (F11)")).key(keys::escape).checkpoint(same);
+    run.runWholeProgram();
+    EXPECT_EQ(run.platform.pendingInput(), 0u);
+}
+
+}  // namespace
+}  // namespace suntally::testing
