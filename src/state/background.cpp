@@ -69,7 +69,7 @@ private:
         }
         for (;;) {
             kit_.clearWindow(window);
-            kit_.setWindowTitle(window, 0, colour, std::string(" BACKGROUND: ") + documentName + " ");
+            kit_.setWindowTitle(window, 0, colour, std::string("BACKGROUND: ") + documentName);
             kit_.printAt(window, 1, 0, colour, "Topics:");
             const int first = std::clamp(topic_ - topicRows + 1, 0, std::max(0, count - topicRows));
             for (int row = 0; row < topicRows && first + row < count; ++row) {
@@ -113,7 +113,7 @@ private:
 
     void drawPage() {
         kit_.clearWindow(window);
-        kit_.setWindowTitle(window, 0, colour, " " + literalText(sectionOf(top_)) + " ");
+        kit_.setWindowTitle(window, 0, colour, literalText(sectionOf(top_)));
         for (int row = 0; row < pageRows && top_ + row < static_cast<int>(text_.lines.size()); ++row) {
             const std::string& line = text_.lines[static_cast<std::size_t>(top_ + row)];
             kit_.printAt(window, 0, row, colour, literalText(line.substr(0, width)));
@@ -239,9 +239,9 @@ void showBackgroundFile(Program& program, const std::string& path) {
     std::ostringstream bytes;
     if (file) bytes << file.rdbuf();
     if (path.empty() || !file) {
-        showMessage(program, std::string("~~ The background pages are in ") + documentName + "," +
-                                 boxLines("which is not installed with the program (share/suntally) "
-                                          "or cannot be read."));
+        showMessage(program, "~" + boxLines(std::string(documentName) +
+                                            ", which holds the background pages, is not installed with "
+                                            "the program (share/suntally) or cannot be read."));
         return;
     }
     const BackgroundText text = backgroundText(bytes.str());

@@ -124,3 +124,141 @@ TEST(HelpWindow, LeavesThePlaceAsItWas) {
 
 }  // namespace
 }  // namespace suntally::testing
+
+namespace suntally::testing {
+namespace {
+
+const char* const smallDocument =
+    "  TITLE\r\n\r\n1. FIRST\r\n========\r\ntab\there, 25\xC2\xB0" "C \xE2\x98\x83 \xB0\r\n\r\n"
+    "2. SECOND\n=========\nAmpacity here; the ampacity there\n3. no heading\nplain\n";
+
+TEST(BackgroundText, TopicsAndScreenCharacters) {
+    const BackgroundText text = backgroundText(smallDocument);
+    ASSERT_EQ(text.topics.size(), 2u);
+    EXPECT_EQ(text.topics[0].title, "1. FIRST");
+    EXPECT_EQ(text.topics[0].line, 2);
+    EXPECT_EQ(text.topics[1].line, 6);
+    // A tab to column 8, UTF-8 degrees as code 248, a snowman the screen
+    // lacks as "?", a lone byte as its code page 437 character.
+    EXPECT_EQ(text.lines[4], "tab     here, 25\xF8" "C ? \xB0");
+    EXPECT_EQ(text.lines.size(), 11u);
+}
+
+TEST(BackgroundText, FindWordGoesOnAndWrapsAround) {
+    const BackgroundText text = backgroundText(smallDocument);
+    struct Case {
+        const char* word;
+        FoundWord after;
+        std::optional<std::pair<int, int>> found;
+    } cases[] = {
+        {"ampacity", {0, -1}, std::pair{8, 0}},   // either case
+        {"ampacity", {8, 0}, std::pair{8, 19}},   // the next on the same line
+        {"ampacity", {8, 19}, std::pair{8, 0}},   // round from the top to the first
+        {"TITLE", {9, 0}, std::pair{0, 2}},
+        {"volts", {0, -1}, std::nullopt},
+        {"", {0, -1}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<FoundWord> found = findWord(text, c.word, c.after);
+        ASSERT_EQ(found.has_value(), c.found.has_value()) << c.word;
+        if (found) {
+            EXPECT_EQ(std::pair(found->line, found->column), *c.found) << c.word;
+        }
+    }
+}
+
+TEST(BackgroundPages, TopicsAFoundWordAndAMissingDocument) {
+    ScriptedRun run;
+    run.folder.write("SMALL.DOC", smallDocument);
+    const std::string path = run.folder.path() + "/SMALL.DOC";
+    int looks = 0;
+    // The topic list, the bar on the first topic.
+    run.platform.checkpoint([&] {
+        ++looks;
+        expectWindow(run.platform,
+                     {.column = 1, .row = 1,
+                      .text = {
+                          "┌─────────────────────────┤ BACKGROUND: ADVANCED.DOC ├─────────────────────────┐",
+                          "│ Topics:                                                                      │",
+                          "│                                                                              │",
+                          "│  1. FIRST                                                                    │",
+                          "│  2. SECOND                                                                   │",
+                      },
+                      .attrs = {
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaabbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                      },
+                      .legend = {{'a', 0x1F}, {'b', 0x70}}});
+        EXPECT_NE(run.platform.dump().find("ENTER read   ESC back"), std::string::npos);
+    });
+    run.platform.keys({keys::down, keys::enter}).type("ampacity").key(keys::enter).key(keys::enter);
+    // The second topic's page: ENTER again went on to the second match.
+    run.platform.checkpoint([&] {
+        ++looks;
+        expectWindow(run.platform,
+                     {.column = 1, .row = 1,
+                      .text = {
+                          "┌───────────────────────────────┤ ADVANCED.DOC ├───────────────────────────────┐",
+                          "│  TITLE                                                                       │",
+                          "│                                                                              │",
+                          "│1. FIRST                                                                      │",
+                          "│========                                                                      │",
+                          "│tab     here, 25°C ? ░                                                        │",
+                          "│                                                                              │",
+                          "│2. SECOND                                                                     │",
+                          "│=========                                                                     │",
+                          "│Ampacity here; the ampacity there                                             │",
+                          "│3. no heading                                                                 │",
+                          "│plain                                                                         │",
+                      },
+                      .attrs = {
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaabbbbbbbbaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                      },
+                      .legend = {{'a', 0x1F}, {'b', 0x70}}});
+        EXPECT_NE(run.platform.dump().find("Find: ampacity_"), std::string::npos);
+    });
+    run.platform.keys({keys::escape, keys::escape, keys::escape});
+    showBackgroundFile(run.program, path);
+    EXPECT_EQ(looks, 2);
+    EXPECT_EQ(run.platform.pendingInput(), 0u);
+    // No document: the message box says so, and ENTER closes it.
+    run.platform.checkpoint([&] {
+        ++looks;
+        EXPECT_NE(run.platform.dump().find("ADVANCED.DOC, which holds"), std::string::npos) << run.platform.dump();
+    });
+    run.platform.key(keys::enter);
+    showBackgroundFile(run.program, run.folder.path() + "/NONE.DOC");
+    EXPECT_EQ(looks, 3);
+}
+
+// F1 on the key page opens the topics of the installed ADVANCED.DOC; ESC
+// comes back to the key page.
+TEST(BackgroundPages, ReachedFromTheKeyPage) {
+    ExampleRun run;
+    run.platform.keys({keys::f1, keys::f1}).checkpoint([&] {
+        EXPECT_NE(run.platform.dump().find("1. WHAT THE PROGRAM COMPUTES"), std::string::npos) << run.platform.dump();
+    });
+    run.platform.key(keys::escape).checkpoint([&] {
+        EXPECT_NE(run.platform.dump().find("F1  calls this help screen"), std::string::npos) << run.platform.dump();
+    });
+    run.platform.key(keys::enter);
+    run.runWholeProgram();
+    EXPECT_EQ(run.platform.pendingInput(), 0u);
+}
+
+}  // namespace
+}  // namespace suntally::testing
