@@ -96,8 +96,8 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
         return result;
     }
     const CurveConditions conditions = requestedConditions(program, request);
-    if (const char* problem = translationProblem(program.moduleFile, conditions)) {
-        result.messages.push_back(std::string("suntally: the conditions cannot be used: ") + problem);
+    if (const Outcome checked = checkTranslation(program.moduleFile, conditions); !checked.ok()) {
+        result.messages.push_back("suntally: the conditions cannot be used: " + checked.reason());
         return result;
     }
     applyConditions(program, conditions);
@@ -129,13 +129,13 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
     }
     result.status = exitStatus::results;
     if (request.energy) {
-        const EnergyYearRun run = runEnergyYear(program, request.weatherFile, request.array);
-        if (!run.ok) {
-            result.messages.push_back("suntally: " + run.problem);
+        const Result<EnergyYear> run = runEnergyYear(program, request.weatherFile, request.array);
+        if (!run.ok()) {
+            result.messages.push_back("suntally: " + run.text());
             result.status = exitStatus::refused;
             return result;
         }
-        result.output = energyTableItems(program.wire, run.year);
+        result.output = energyTableItems(program.wire, run.value());
     } else if (request.picture) {
         result.output = programPictureSvg(program);
     } else if (request.curve) {
