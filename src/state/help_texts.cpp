@@ -13,18 +13,26 @@ using namespace keys;
 const HelpKey formMoves{{tab, shiftTab, down, up}, "to the next or the previous item", "TAB Shift-TAB Dn Up"};
 const HelpKey helpKey{{f1}, "this help; F1 again here: the background pages"};
 
+// The keys every full-screen view shares, with the view's own before F1.
+std::vector<HelpKey> viewKeys(std::vector<HelpKey> own) {
+    std::vector<HelpKey> lines = {
+        {{left, up}, "step the displayed gauge to the next thicker one", "Left Up"},
+        {{right, down}, "step it to the next thinner one", "Right Dn"},
+        {{enter}, "leave, keeping the gauge shown for the results"},
+        {{escape}, "leave, the gauge the view came with displayed again"},
+    };
+    lines.insert(lines.end(), own.begin(), own.end());
+    lines.push_back(helpKey);
+    return lines;
+}
+
 }  // namespace
 
 const std::vector<HelpText>& helpTexts() {
     static const std::vector<HelpText> texts = {
         {HelpPlace::curveView,
          "I-V CURVE (F8)",
-         {{{left, up}, "step the displayed gauge to the next thicker one", "Left Up"},
-          {{right, down}, "step it to the next thinner one", "Right Dn"},
-          {{enter}, "leave, keeping the gauge shown for the results"},
-          {{escape}, "leave, the gauge the view came with displayed again"},
-          {{f7}, "save the plot as an SVG picture (asks for a name)"},
-          helpKey},
+         viewKeys({{{f7}, "save the plot as an SVG picture (asks for a name)"}}),
          {"The curve is the whole array's: the module file's curve at the conditions of F9, its "
           "volts times the modules in series, its amps times the strings. The load line from the "
           "battery voltage adds the drops of the wire and the path.",
@@ -34,11 +42,7 @@ const std::vector<HelpText>& helpTexts() {
           "the right are those of the RESULTS window for the gauge shown."}},
         {HelpPlace::energyView,
          "ENERGY YEAR (F11)",
-         {{{left, up}, "step the displayed gauge to the next thicker one", "Left Up"},
-          {{right, down}, "step it to the next thinner one", "Right Dn"},
-          {{enter}, "leave, keeping the gauge shown for the results"},
-          {{escape}, "leave, the gauge the view came with displayed again"},
-          helpKey},
+         viewKeys({}),
          {"Every hour of the weather file gives the sun on the array (its tilt, facing and the "
           "ground's reflection from the array dialog) and a cell temperature; the module's curve "
           "is carried to them and each gauge's operating point found as for the results.",
@@ -49,12 +53,7 @@ const std::vector<HelpText>& helpTexts() {
           "useable kWh month by month."}},
         {HelpPlace::pictureView,
          "PICTURE OF THE SYSTEM (F12)",
-         {{{left, up}, "step the displayed gauge to the next thicker one", "Left Up"},
-          {{right, down}, "step it to the next thinner one", "Right Dn"},
-          {{enter}, "leave, keeping the gauge shown for the results"},
-          {{escape}, "leave, the gauge the view came with displayed again"},
-          {{f7}, "save the picture as an SVG (asks for a name)"},
-          helpKey},
+         viewKeys({{{f7}, "save the picture as an SVG (asks for a name)"}}),
          {"The system for the displayed gauge: the array, the two conductors, the static and "
           "resistive drops, the battery or the tracker. A click on a conductor's label steps to the "
           "next gauge.",
