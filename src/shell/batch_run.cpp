@@ -13,6 +13,7 @@
 #include "state/form.h"
 #include "shell/start_up.h"
 #include "results/energy_year_run.h"
+#include "model/wire_sizes.h"
 
 namespace suntally {
 
@@ -128,13 +129,36 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
     }
     result.status = exitStatus::results;
     if (request.energy) {
-        const EnergyYearRun run = runEnergyYear(program, request.weatherFile, ArraySetup{request.array, request.losses});
+        // The user file's ENERGY and LOSSES lines, each setting given on the
+        // command line in place of the file's.
+        const bool kept = !program.weatherFile.empty();
+        const std::string weather = request.weatherFile.empty() ? program.weatherFile : request.weatherFile;
+        if (weather.empty() || (!kept && (!request.tilt || !request.azimuth))) {
+            result.messages.push_back("suntally: --energy needs --weather, --tilt and --azimuth, or a user file "
+                                      "with an ENERGY line");
+            result.status = exitStatus::refused;
+            return result;
+        }
+        ArraySetup setup{kept ? program.energyArray : ArrayOrientation{}, request.losses.over(program.energyLosses)};
+        if (request.tilt) setup.array.tilt = *request.tilt;
+        if (request.azimuth) setup.array.azimuth = *request.azimuth;
+        if (request.albedo) setup.array.albedo = *request.albedo;
+        const EnergyYearRun run = runEnergyYear(program, weather, setup);
         if (!run.ok) {
             result.messages.push_back("suntally: " + run.problem);
             result.status = exitStatus::refused;
             return result;
         }
-        result.output = energyTableItems(program.wire, run.year);
+        if (pickedRow >= run.year.evaluatedGauges) {
+            const int last = run.year.evaluatedGauges - 1;
+            result.messages.push_back("suntally: the gauge " + trimBlanks(request.gauge) + " has no energy year: " +
+                                      (last < 0 ? std::string("no gauge carries the array's current")
+                                                : "the year's gauges end at " +
+                                                      trimBlanks(sizeOnScreen(program.wire, last))));
+            result.status = exitStatus::noResults;
+            return result;
+        }
+        result.output = energyFileItems(program.wire, run.year, setup.array, pickedRow, request.hourly);
     } else if (request.curve) {
         result.output = curvePlotSvg(describeCurvePlot(program.module, program.wire, program.system,
                                                        program.results, program.results.displayedGauge,

@@ -337,7 +337,7 @@ TEST(CommandLine, UsageErrorsNameWhatIsWrong) {
         {{"--curve", "A.USR", "--export", "A.USR"}, "suntally: give one of --export, --report, --curve and --energy, once"},
         {{"--curve"}, "suntally: --curve needs a user file"},
         {{"--export", "A.USR", "--gauge", "4", "--gauge", "6"}, "suntally: --gauge is given twice"},
-        {{"--gauge", "4"}, "suntally: --gauge needs --export, --report or --curve"},
+        {{"--gauge", "4"}, "suntally: --gauge needs --export, --report, --curve or --energy"},
         {{"--export", "A.USR", "extra"}, "suntally: unexpected argument 'extra'"},
     };
     for (const Case& c : cases) {
