@@ -11,6 +11,7 @@
 #include "platform/terminal_platform.h"
 #include "shell/batch_run.h"
 #include "shell/command_line.h"
+#include "shell/module_command.h"
 #include "state/program.h"
 
 namespace {
@@ -31,6 +32,7 @@ int runWithoutTerminal(const CommandLine& line) {
     suntally::BatchRequest request;
     request.report = line.action == CommandLine::Action::report;
     request.curve = line.action == CommandLine::Action::curve;
+    request.picture = line.action == CommandLine::Action::picture;
     request.userFile = line.userFile;
     request.gaugeGiven = line.gaugeGiven;
     request.gauge = line.gauge;
@@ -61,8 +63,23 @@ int runWithoutTerminal(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const CommandLine line =
-        suntally::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const suntally::ModuleCommandLine modules = suntally::parseModuleCommand(arguments); modules.given) {
+        if (!modules.error.empty()) {
+            std::fprintf(stderr, "suntally: %s\n%s\n", modules.error.c_str(), suntally::usageLine().c_str());
+            return suntally::exitStatus::refused;
+        }
+        try {
+            suntally::HeadlessPlatform platform;
+            const suntally::ModuleCommandResult result = suntally::runModuleCommand(platform, modules.request);
+            std::fputs(result.message.c_str(), stderr);
+            return written(result.output, result.status);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "suntally: %s\n", e.what());
+            return suntally::exitStatus::noTerminal;
+        }
+    }
+    const CommandLine line = suntally::parseCommandLine(arguments);
     try {
         switch (line.action) {
             case CommandLine::Action::help:
@@ -76,6 +93,7 @@ int main(int argc, char** argv) {
             case CommandLine::Action::exportText:
             case CommandLine::Action::report:
             case CommandLine::Action::curve:
+            case CommandLine::Action::picture:
             case CommandLine::Action::energy:
                 return runWithoutTerminal(line);
             case CommandLine::Action::fullScreen:

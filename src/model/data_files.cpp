@@ -153,6 +153,33 @@ LoadResult parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& pr
     return {true, {}};
 }
 
+std::string moduleFileBytes(const ModuleCurve& curve, float price, bool withModel) {
+    DataItemWriter writer;
+    writer.text(curve.title).endLine().number(price).endLine().number(curve.temperature).endLine();
+    writer.number(curve.irradiance).endLine().number(curve.shortCircuitCurrent).endLine();
+    for (std::size_t k = 0; k < curve.amps.size(); ++k) {
+        writer.number(curve.volts[k]).number(curve.amps[k]).endLine();
+        if (!(curve.amps[k] > 0)) break;
+    }
+    const ModuleCoefficients& c = curve.coefficients;
+    const auto item = [&writer](CarriedItem key, double value) {
+        writer.number(static_cast<float>(key)).number(static_cast<float>(value)).endLine();
+    };
+    item(alphaItem, c.alphaPercent);
+    item(betaItem, c.betaPercent);
+    item(noctItem, c.noct);
+    item(technologyItem, static_cast<int>(c.technology));
+    if (withModel) {
+        const DiodeModel& m = curve.model.diode;
+        item(lightCurrentItem, m.lightCurrent);
+        item(saturationCurrentItem, m.saturationCurrent);
+        item(seriesResistanceItem, m.seriesResistance);
+        item(shuntResistanceItem, 1 / m.shuntConductance);
+        item(idealityItem, m.idealityVoltage);
+    }
+    return writer.bytes();
+}
+
 LoadResult parseWireFile(std::string_view bytes, WireTable& table) {
     if (!isTextFile(bytes)) return refuse(notText);
     if (emptyFile(bytes)) return refuse(isEmpty);
@@ -186,6 +213,19 @@ LoadResult parseWireFile(std::string_view bytes, WireTable& table) {
     }
     table = std::move(fresh);
     return {true, {}};
+}
+
+std::string wireFileBytes(const WireTable& table) {
+    DataItemWriter writer;
+    writer.text(table.title).endLine().text(table.construction).endLine().number(table.lbsPerCmf).endLine();
+    writer.number(table.ohmsPerCmfAt0).endLine().number(table.tempCoefficient).endLine();
+    writer.number(table.temperature).endLine();
+    for (int k = 0; k < table.rowCount && k < maximumRows; ++k) {
+        const WireRow& row = table.rows[static_cast<std::size_t>(k)];
+        writer.text(trimBlanks(row.gauge)).number(row.circularMils).number(row.ampacity).number(row.pricePerFoot);
+        writer.endLine();
+    }
+    return writer.bytes();
 }
 
 namespace {

@@ -30,10 +30,22 @@ struct LoadResult {
 // module price.
 LoadResult parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& price);
 
+// The bytes of a module file that parseModuleFile reads back as curve and
+// price: the header items a line each, then a point a line up to the
+// curve's open-circuit point, then the coefficients, NOCT and technology
+// as carried items, and the model's five when withModel. Lines end in
+// CR LF.
+std::string moduleFileBytes(const ModuleCurve& curve, float price, bool withModel);
+
 // Wire file: title, construction, lbs/cmf, ohms/cmf at 0 C, temperature
 // coefficient, temperature, then rows of label, circular mils, ampacity,
 // price per foot (at most 30); labels right-justified to 4 characters.
 LoadResult parseWireFile(std::string_view bytes, WireTable& table);
+
+// The bytes of a wire file that parseWireFile reads back as table: the
+// header items a line each, then a row a line (labels without their
+// leading blanks).
+std::string wireFileBytes(const WireTable& table);
 
 // User file: one line of twelve items (MPT flag, efficiency, battery voltage,
 // series, parallel, distance, module price, misc cost, static drop,

@@ -35,6 +35,22 @@ double currentAtDiodeVoltage(const DiodeModel& m, double vd) {
     return m.lightCurrent - m.saturationCurrent * std::expm1(vd / m.idealityVoltage) - vd * m.shuntConductance;
 }
 
+// The curve's ends: 0 V at Isc, Voc at 0 A in slot last. The current falls
+// along the diode voltage; rounding may take a point next to open circuit
+// to 0 A, and the curve then ends there.
+void closeCurve(ModuleCurve& out, double isc, double voc, std::size_t last) {
+    out.volts[0] = 0;
+    out.amps[0] = static_cast<float>(isc);
+    out.volts[last] = static_cast<float>(voc);
+    out.amps[last] = 0;
+    if (out.amps[last - 1] > 0) return;
+    std::size_t end = 1;
+    while (end < last && out.amps[end] > 0) ++end;
+    out.amps[end] = 0;
+    std::fill(out.volts.begin() + static_cast<std::ptrdiff_t>(end) + 1, out.volts.end(), 0.0f);
+    std::fill(out.amps.begin() + static_cast<std::ptrdiff_t>(end) + 1, out.amps.end(), 0.0f);
+}
+
 struct Point {
     double volts;
     double amps;
@@ -237,18 +253,70 @@ void diodeCurve(const DiodeModel& m, ModuleCurve& out) {
         out.volts[j] = static_cast<float>(vd - i * rs);
         out.amps[j] = static_cast<float>(i);
     }
-    out.volts[0] = 0;
-    out.amps[0] = static_cast<float>(isc);
-    out.volts[last] = static_cast<float>(voc);
-    out.amps[last] = 0;
-    // The current falls along the diode voltage; rounding may take a point
-    // next to open circuit to 0 A, and the curve then ends there.
-    if (out.amps[last - 1] > 0) return;
-    std::size_t end = 1;
-    while (end < last && out.amps[end] > 0) ++end;
-    out.amps[end] = 0;
-    std::fill(out.volts.begin() + static_cast<std::ptrdiff_t>(end) + 1, out.volts.end(), 0.0f);
-    std::fill(out.amps.begin() + static_cast<std::ptrdiff_t>(end) + 1, out.amps.end(), 0.0f);
+    closeCurve(out, isc, voc, last);
+}
+
+void diodeCurveAtBends(const DiodeModel& m, int points, ModuleCurve& out) {
+    const double isc = diodeShortCircuitCurrent(m);
+    const double voc = diodeOpenCircuitVoltage(m);
+    const double first = isc * m.seriesResistance;
+    out.volts.fill(0);
+    out.amps.fill(0);
+    out.shortCircuitCurrent = 0;
+    if (!(isc > 0) || !(voc > first) || !std::isfinite(voc) || points < 3 || points > curvePoints) return;
+    out.shortCircuitCurrent = static_cast<float>(isc);
+    // A fine walk along the diode voltage; each step weighs its length and
+    // the turn at its start, both on the curve scaled to Voc and Isc.
+    constexpr std::size_t fine = 4096;
+    std::array<double, fine + 1> x{}, y{};
+    for (std::size_t k = 0; k <= fine; ++k) {
+        const double vd = first + (voc - first) * static_cast<double>(k) / fine;
+        const double i = k == fine ? 0 : currentAtDiodeVoltage(m, vd);
+        x[k] = (vd - i * m.seriesResistance) / voc;
+        y[k] = i / isc;
+    }
+    std::array<double, fine + 1> weight{};  // the weight walked up to sample k
+    double previousAngle = std::atan2(y[1] - y[0], x[1] - x[0]);
+    for (std::size_t k = 0; k < fine; ++k) {
+        const double angle = std::atan2(y[k + 1] - y[k], x[k + 1] - x[k]);
+        weight[k + 1] = weight[k] + std::hypot(x[k + 1] - x[k], y[k + 1] - y[k]) + std::fabs(angle - previousAngle);
+        previousAngle = angle;
+    }
+    // The maximum power point is one of the points; the others share the
+    // weight evenly.
+    const auto power = [&m](double vd) {
+        const double i = currentAtDiodeVoltage(m, vd);
+        return (vd - i * m.seriesResistance) * i;
+    };
+    const double best = goldenMinimum([&power](double v) { return -power(v); }, first, voc, 90);
+    std::vector<double> diodeVolts;
+    const std::size_t even = static_cast<std::size_t>(points) - 1;
+    for (std::size_t j = 0; j < even; ++j) {
+        const double target = weight[fine] * static_cast<double>(j) / static_cast<double>(even - 1);
+        const std::size_t k = static_cast<std::size_t>(
+            std::min<std::ptrdiff_t>(std::upper_bound(weight.begin(), weight.end(), target) - weight.begin(), fine) - 1);
+        const double span = weight[k + 1] - weight[k];
+        const double part = span > 0 ? (target - weight[k]) / span : 0;
+        diodeVolts.push_back(first + (voc - first) * (static_cast<double>(k) + part) / fine);
+    }
+    diodeVolts.front() = first;
+    diodeVolts.back() = voc;
+    // A neighbour the maximum falls on moves halfway to its other side.
+    const std::size_t b = static_cast<std::size_t>(
+        std::clamp<std::ptrdiff_t>(std::lower_bound(diodeVolts.begin(), diodeVolts.end(), best) - diodeVolts.begin(), 1,
+                                   static_cast<std::ptrdiff_t>(even) - 1));
+    diodeVolts.insert(diodeVolts.begin() + static_cast<std::ptrdiff_t>(b), best);
+    const double tooClose = 1e-6 * (voc - first);
+    if (b + 1 < diodeVolts.size() - 1 && diodeVolts[b + 1] - best < tooClose)
+        diodeVolts[b + 1] = (best + diodeVolts[b + 2]) / 2;
+    if (b - 1 > 0 && best - diodeVolts[b - 1] < tooClose) diodeVolts[b - 1] = (best + diodeVolts[b - 2]) / 2;
+    const std::size_t last = diodeVolts.size() - 1;
+    for (std::size_t j = 1; j < last; ++j) {
+        const double i = currentAtDiodeVoltage(m, diodeVolts[j]);
+        out.volts[j] = static_cast<float>(diodeVolts[j] - i * m.seriesResistance);
+        out.amps[j] = static_cast<float>(i);
+    }
+    closeCurve(out, isc, voc, last);
 }
 
 double fitRmsPercent(const DiodeModel& m, const ModuleCurve& curve) {

@@ -51,6 +51,14 @@ double diodeMaximumPower(const DiodeModel& m);
 // carries no current at 0 V leaves no curve (every slot 0).
 void diodeCurve(const DiodeModel& m, ModuleCurve& out);
 
+// The model's curve in its first `points` slots (3 to 201; the slots behind
+// are 0): 0 V at Isc, then points placed where the curve bends (evenly by
+// the length walked along the curve scaled to Voc and Isc plus the angle
+// turned), one of them the model's maximum power point, and Voc at 0 A.
+// The short-circuit current is set. A model that carries no current at
+// 0 V leaves no curve.
+void diodeCurveAtBends(const DiodeModel& m, int points, ModuleCurve& out);
+
 // The RMS of the measured currents' distance from the model's at the
 // measured voltages, in percent of the curve's current at its first point;
 // infinity for a curve without points in use.

@@ -14,6 +14,7 @@
 #include "shell/start_up.h"
 #include "results/energy_year_run.h"
 #include "model/wire_sizes.h"
+#include "views/picture_view.h"
 
 namespace suntally {
 
@@ -159,6 +160,8 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
             return result;
         }
         result.output = energyFileItems(program.wire, run.year, setup.array, pickedRow, request.hourly);
+    } else if (request.picture) {
+        result.output = programPictureSvg(program);
     } else if (request.curve) {
         result.output = curvePlotSvg(describeCurvePlot(program.module, program.wire, program.system,
                                                        program.results, program.results.displayedGauge,

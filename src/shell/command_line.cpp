@@ -130,7 +130,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             continue;
         }
         const bool fileOption =
-            name == "--export" || name == "--report" || name == "--curve" || name == "--energy";
+            name == "--export" || name == "--report" || name == "--curve" || name == "--picture" ||
+            name == "--energy";
         std::optional<float>* condition = name == "--temperature" ? &line.temperature
                                           : name == "--ambient"   ? &line.ambient
                                           : name == "--irradiance" ? &line.irradiance
@@ -172,13 +173,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             *condition = numberArgument(value);
             if (!condition->has_value()) return usageError(name + " needs a number, not '" + value + "'");
         } else if (fileOption) {
-            if (haveFile) return usageError("give one of --export, --report, --curve and --energy, once");
+            if (haveFile) return usageError("give one of --export, --report, --curve, --picture and --energy, once");
             if (value.empty()) return usageError(name + " needs a user file");
             haveFile = true;
             line.userFile = value;
             line.action = name == "--export"   ? CommandLine::Action::exportText
                           : name == "--report" ? CommandLine::Action::report
                           : name == "--curve"  ? CommandLine::Action::curve
+                          : name == "--picture" ? CommandLine::Action::picture
                                                : CommandLine::Action::energy;
         } else {
             if (line.gaugeGiven) return usageError("--gauge is given twice");
@@ -187,31 +189,33 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     const bool energy = line.action == CommandLine::Action::energy;
-    if (line.gaugeGiven && !haveFile) return usageError("--gauge needs --export, --report, --curve or --energy");
+    if (line.gaugeGiven && !haveFile) return usageError("--gauge needs --export, --report, --curve, --picture or --energy");
     if (line.temperature && line.ambient) return usageError("give --temperature or --ambient, not both");
     if (energy && (line.temperature || line.ambient || line.irradiance))
         return usageError("--temperature, --ambient and --irradiance do not go with --energy: "
                           "the weather file gives each hour's");
     if ((line.temperature || line.ambient || line.irradiance) && !haveFile)
-        return usageError("--temperature, --ambient and --irradiance need --export, --report or --curve");
+        return usageError("--temperature, --ambient and --irradiance need --export, --report, --curve or --picture");
     if (!energy && (line.tilt || line.azimuth || line.albedo || !line.weatherFile.empty() || lossGiven || line.hourly))
         return usageError("--weather, --tilt, --azimuth, --albedo, the losses and --hourly need --energy");
     if (line.hourly && !line.gaugeGiven) return usageError("--hourly needs --gauge");
     if ((line.metres || line.currency) && !haveFile)
-        return usageError("--units and --currency need --export, --report, --curve or --energy");
+        return usageError("--units and --currency need --export, --report, --curve, --picture or --energy");
     return line;
 }
 
 std::string usageLine() {
-    return "usage: suntally [--help | --version | {--export | --report | --curve} FILE.USR [--gauge LABEL]"
+    return "usage: suntally [--help | --version | {--export | --report | --curve | --picture} FILE.USR [--gauge LABEL]"
            " [--temperature C | --ambient C] [--irradiance W] [--units metric|us] [--currency SYMBOL] | "
            "--energy FILE.USR [--weather PATH] [--tilt DEG] [--azimuth DEG] [--albedo X] [LOSSES]"
-           " [--gauge LABEL [--hourly]]]";
+           " [--gauge LABEL [--hourly]] | "
+           "--list-modules TEXT | --make-module OUT.MOD {--library NAME | --voc V --isc A --vmp V --imp A "
+           "--cells N [--alpha %/C] [--beta %/C] [--noct C]} [--technology T] [--title T] [--price P]]";
 }
 
 std::string helpText() {
     return "Usage: suntally\n"
-           "       suntally {--export | --report | --curve} FILE.USR [--gauge LABEL]\n"
+           "       suntally {--export | --report | --curve | --picture} FILE.USR [--gauge LABEL]\n"
            "       [--temperature C | --ambient C] [--irradiance W]\n"
            "       [--units metric|us] [--currency SYMBOL]\n"
            "       suntally --energy FILE.USR [--weather PATH] [--tilt DEG] [--azimuth DEG]\n"
@@ -225,6 +229,8 @@ std::string helpText() {
            "  --report FILE.USR  the same with the printed report (F7, paper)\n"
            "  --curve FILE.USR   the same as an SVG picture: the array's I-V curve with\n"
            "                     every gauge's operating point\n"
+           "  --picture FILE.USR the same as an SVG picture of the system (as F12): the\n"
+           "                     array, the wires, the drops and the meters of the gauge\n"
            "  --gauge LABEL      the gauge to display instead of the optimum gauge\n"
            "  --temperature C    the results for this cell temperature (degrees C): the\n"
            "                     module's curve translated from the file's own (as F9)\n"
@@ -248,6 +254,18 @@ std::string helpText() {
            "  --units metric|us  distances in metres or feet, in place of the user file's\n"
            "  --currency SYMBOL  the money's sign, one of $ \xC2\xA3 \xC2\xA5 \xC2\xA2 \xC6\x92 \xE2\x82\xAC (or EUR),\n"
            "                     in place of the user file's; the amounts stay the same\n"
+           "  --list-modules TEXT  the module library's entries whose name holds every\n"
+           "                     word of TEXT (any case): name, STC W, Voc, Isc, cells in\n"
+           "                     series, technology, comma-separated\n"
+           "  --make-module OUT.MOD  write a module file: its curve at 25 C and 1000 W/m2\n"
+           "                     with the module's coefficients and model behind it\n"
+           "  --library NAME     from the library entry of this name\n"
+           "  --voc V --isc A --vmp V --imp A --cells N  from datasheet values, with\n"
+           "                     --alpha and --beta (%/C of Isc and Voc; 0.05 and -0.33\n"
+           "                     unless given) and --noct C (45 unless given)\n"
+           "  --technology T     mono-si, multi-si, cdte, cigs or a-si (crystalline\n"
+           "                     silicon unless given; for the library's thin films)\n"
+           "  --title T, --price P  the file's title and module price (0 unless given)\n"
            "  --help             show this text\n"
            "  --version          show the version\n"
            "FILE.USR and the module and wire files it names are found as the program\n"

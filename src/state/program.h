@@ -48,6 +48,7 @@ constexpr int help = 10;
 constexpr int curveView = 12;
 constexpr int energyView = 13;
 constexpr int energyProgress = 14;
+constexpr int pictureView = 15;
 constexpr int printerPort = 29;
 constexpr int printerNote = 30;
 // The closing screen takes the results window's number on purpose: the
@@ -55,7 +56,7 @@ constexpr int printerNote = 30;
 constexpr int closing = results;
 
 constexpr int all[] = {screen, results, form, tips, chooser, help, curveView,
-                       energyView, energyProgress, printerPort, printerNote};
+                       energyView, energyProgress, pictureView, printerPort, printerNote};
 constexpr bool allDistinct() {
     for (std::size_t i = 0; i < std::size(all); ++i)
         for (std::size_t j = i + 1; j < std::size(all); ++j)

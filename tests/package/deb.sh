@@ -34,7 +34,8 @@ done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 for f in ./usr/bin/suntally ./usr/share/man/man1/suntally.1 ./usr/share/doc/suntally/ADVANCED.DOC \
-    ./usr/share/doc/suntally/README.md ./usr/share/doc/suntally/examples/README.md; do
+    ./usr/share/doc/suntally/README.md ./usr/share/doc/suntally/examples/README.md \
+    ./usr/share/suntally/modules.csv ./usr/share/suntally/modules-licence.txt; do
     grep -qx -- "$f" <<<"$contents" || fail "$f is not in the package"
 done
 for f in "$source_dir"/examples/*; do

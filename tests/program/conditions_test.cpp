@@ -246,7 +246,7 @@ TEST(CommandLine, ConditionOptions) {
         {{"--export", "A.USR", "--temperature", "1", "--ambient", "2"},
          "suntally: give --temperature or --ambient, not both"},
         {{"--temperature", "60"},
-         "suntally: --temperature, --ambient and --irradiance need --export, --report or --curve"},
+         "suntally: --temperature, --ambient and --irradiance need --export, --report, --curve or --picture"},
     };
     for (const Case& c : cases) EXPECT_EQ(parseCommandLine(c.args).error, c.error);
 }

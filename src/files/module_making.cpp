@@ -1,0 +1,63 @@
+#include "files/module_making.h"
+
+#include <cstdio>
+
+#include "model/data_files.h"
+#include "platform/program_data.h"
+#include "rules/number_text.h"
+
+namespace suntally {
+
+const ModuleLibrary& programModuleLibrary(const DosFiles& files, std::string& error) {
+    static ModuleLibrary library;
+    static std::string readError;
+    static bool read = false;
+    if (!read) {
+        read = true;
+        const std::string path = programDataFile("modules.csv");
+        std::string bytes;
+        std::string reason;
+        if (path.empty()) readError = "the module library modules.csv is not installed";
+        else if (!files.readFile(path, bytes, reason)) readError = "the module library " + path + ": " + reason;
+        else library = readModuleLibrary(bytes, readError);
+    }
+    error = readError;
+    return library;
+}
+
+std::string libraryListLine(const LibraryModule& m) {
+    char numbers[80];
+    std::snprintf(numbers, sizeof numbers, ",%.1f,%.2f,%.2f,%d,", m.stcWatts, m.voc, m.isc, m.cells);
+    return m.name + numbers + m.technology + "\n";
+}
+
+std::optional<CellTechnology> technologyNamed(const std::string& word) {
+    std::string lower;
+    for (const char c : word) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (lower == "mono-si" || lower == "multi-si") return CellTechnology::crystallineSilicon;
+    if (lower == "cdte") return CellTechnology::cadmiumTelluride;
+    if (lower == "cigs") return CellTechnology::cigs;
+    if (lower == "a-si") return CellTechnology::amorphousSilicon;
+    return std::nullopt;
+}
+
+std::string libraryModuleFile(const LibraryModule& module, CellTechnology thinFilm, float price,
+                              const std::string& title) {
+    ModuleCurve curve = libraryModuleCurve(module, thinFilm);
+    if (!title.empty()) curve.title = title;
+    return moduleFileBytes(curve, price, true);
+}
+
+DatasheetFile datasheetModuleFile(const Datasheet& sheet, const std::string& title, float price) {
+    DatasheetFile file;
+    const DatasheetFit fit = fitDatasheet(sheet);
+    if (!fit.ok) {
+        file.refusal = fit.refusal;
+        return file;
+    }
+    file.ok = true;
+    file.bytes = moduleFileBytes(datasheetModuleCurve(sheet, fit.model, title), price, true);
+    return file;
+}
+
+}  // namespace suntally

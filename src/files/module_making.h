@@ -1,0 +1,39 @@
+#pragma once
+// Module files made by the program: from an entry of the module library
+// that is installed with it, or from a datasheet; the command line and the
+// dialogs make them alike.
+#include <optional>
+#include <string>
+
+#include "model/datasheet_fit.h"
+#include "model/module_library.h"
+#include "platform/dos_files.h"
+
+namespace suntally {
+
+// The library, read once per run from the program's data files; error
+// says why it is empty.
+const ModuleLibrary& programModuleLibrary(const DosFiles& files, std::string& error);
+
+// An entry as one comma-separated line: name, STC W, Voc, Isc, cells in
+// series, technology.
+std::string libraryListLine(const LibraryModule& module);
+
+// The technology a word names (mono-si, multi-si, cdte, cigs, a-si, in any
+// case), or nothing.
+std::optional<CellTechnology> technologyNamed(const std::string& word);
+
+// The bytes of a library module's file with the price given, titled with
+// its name unless title is given.
+std::string libraryModuleFile(const LibraryModule& module, CellTechnology thinFilm, float price,
+                              const std::string& title = {});
+
+// A datasheet's module file, or the fit's refusal.
+struct DatasheetFile {
+    bool ok = false;
+    std::string bytes;
+    std::string refusal;
+};
+DatasheetFile datasheetModuleFile(const Datasheet& sheet, const std::string& title, float price);
+
+}  // namespace suntally

@@ -1,0 +1,207 @@
+#include "model/datasheet_fit.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "model/model_translation.h"
+#include "model/module_library.h"
+#include "model/single_diode.h"
+
+namespace suntally {
+
+namespace {
+
+constexpr double thermalVoltage = 0.025693;  // k T / q at 25 C, V
+
+std::string figure(double value, const char* format = "%.4g") {
+    char text[40];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+DatasheetFit refused(std::string why) {
+    DatasheetFit fit;
+    fit.refusal = std::move(why);
+    return fit;
+}
+
+// The model of a and Rs that meets Isc at 0 V, 0 A at Voc and Imp at Vmp:
+// with those two fixed the three balances are linear in I0, G and IL.
+std::optional<DiodeModel> modelThrough(const Datasheet& s, double a, double rs) {
+    const double vsc = s.isc * rs, vmpd = s.vmp + s.imp * rs;
+    const double e0 = std::expm1(vsc / a), eoc = std::expm1(s.voc / a), emp = std::expm1(vmpd / a);
+    const double a11 = eoc - e0, a12 = s.voc - vsc, a21 = eoc - emp, a22 = s.voc - vmpd;
+    const double det = a11 * a22 - a12 * a21;
+    if (!std::isfinite(det) || det == 0) return std::nullopt;
+    const double i0 = (s.isc * a22 - s.imp * a12) / det;
+    const double g = (a11 * s.imp - a21 * s.isc) / det;
+    if (!(i0 > 0) || !(g >= 0) || !std::isfinite(i0)) return std::nullopt;
+    return DiodeModel{i0 * eoc + g * s.voc, i0, rs, g, a};
+}
+
+// The power's slope at Vmp, relative: 0 where the maximum is.
+double powerSlope(const Datasheet& s, const DiodeModel& m) {
+    const double vmpd = s.vmp + s.imp * m.seriesResistance;
+    const double h = m.saturationCurrent / m.idealityVoltage * std::exp(vmpd / m.idealityVoltage) + m.shuntConductance;
+    return (h * (s.vmp - s.imp * m.seriesResistance) - s.imp) / s.imp;
+}
+
+// The first root of f over [low, high], found on a grid of steps and then
+// by bisection; f gives nothing where no model is.
+template <class F>
+std::optional<double> firstRoot(F f, double low, double high, int steps, bool logarithmic) {
+    const auto at = [&](int k) {
+        const double t = static_cast<double>(k) / steps;
+        return logarithmic ? low * std::pow(high / low, t) : low + (high - low) * t;
+    };
+    std::optional<double> previous;
+    double previousX = low;
+    for (int k = 0; k <= steps; ++k) {
+        const double x = at(k);
+        const std::optional<double> value = f(x);
+        if (value && *value == 0) return x;
+        if (value && previous && (*value > 0) != (*previous > 0)) {
+            double a = previousX, b = x;
+            bool aPositive = *previous > 0;
+            bool bracketed = true;
+            for (int step = 0; step < 60 && bracketed; ++step) {
+                const double middle = (a + b) / 2;
+                const std::optional<double> m = f(middle);
+                bracketed = m.has_value();
+                if (!m) break;
+                if ((*m > 0) == aPositive) a = middle;
+                else b = middle;
+            }
+            if (bracketed) return (a + b) / 2;
+        }
+        previous = value;
+        previousX = x;
+    }
+    return std::nullopt;
+}
+
+// For a given a, the model through the three points whose power peaks at Vmp.
+std::optional<DiodeModel> modelAtA(const Datasheet& s, double a) {
+    const double most = (s.voc - s.vmp) / s.imp;
+    const auto slope = [&](double rs) -> std::optional<double> {
+        const std::optional<DiodeModel> m = modelThrough(s, a, rs);
+        if (!m) return std::nullopt;
+        return powerSlope(s, *m);
+    };
+    const std::optional<double> rs = firstRoot(slope, 0, 0.999 * most, 200, false);
+    if (!rs) return std::nullopt;
+    return modelThrough(s, a, *rs);
+}
+
+double alphaAmps(const Datasheet& s) { return s.alphaPercent / 100 * s.isc; }
+
+// The model's open-circuit voltage at the fit's temperature against the
+// datasheet's, relative to Voc.
+std::optional<double> vocMiss(const Datasheet& s, const DiodeModel& m) {
+    const DiodeModel warm = modelAtConditions(m, s.technology, alphaAmps(s), 25, 1000, datasheetFitTemperature, 1000);
+    const double wanted = s.voc * (1 + s.betaPercent / 100 * (datasheetFitTemperature - 25));
+    const double got = diodeOpenCircuitVoltage(warm);
+    if (!std::isfinite(got)) return std::nullopt;
+    return (got - wanted) / s.voc;
+}
+
+// Where no a meets the coefficient exactly (the models that would lie
+// beyond a shunt that vanishes), the a that comes closest, when it moves
+// Voc by the coefficient within 0.5 %.
+template <class F>
+std::optional<double> closestMiss(F miss, double low, double high, int steps, const Datasheet& s) {
+    std::optional<double> best;
+    double bestMiss = 0;
+    int bestStep = 0;
+    const auto at = [&](double t) { return low * std::pow(high / low, t / steps); };
+    for (int k = 0; k <= steps; ++k) {
+        const std::optional<double> m = miss(at(k));
+        if (m && (!best || std::fabs(*m) < bestMiss)) {
+            best = at(k);
+            bestMiss = std::fabs(*m);
+            bestStep = k;
+        }
+    }
+    if (!best) return std::nullopt;
+    const auto size = [&](double t) {
+        const std::optional<double> m = miss(at(t));
+        return m ? std::fabs(*m) : 1e300;
+    };
+    const double t = goldenMinimum(size, std::max(0, bestStep - 1), std::min(steps, bestStep + 1), 60);
+    if (size(t) < bestMiss) {
+        best = at(t);
+        bestMiss = size(t);
+    }
+    const double shift = std::fabs(s.betaPercent / 100 * (datasheetFitTemperature - 25));
+    if (bestMiss > 0.005 * shift) return std::nullopt;
+    return best;
+}
+
+}  // namespace
+
+DatasheetFit fitDatasheet(const Datasheet& s) {
+    const struct {
+        double value;
+        const char* name;
+    } positive[] = {{s.voc, "Voc"}, {s.isc, "Isc"}, {s.vmp, "Vmp"}, {s.imp, "Imp"}};
+    for (const auto& p : positive)
+        if (!(p.value > 0) || !std::isfinite(p.value)) return refused(std::string(p.name) + " must be above 0");
+    if (s.cells < 1 || s.cells > 1000) return refused("the cells in series must be 1 to 1000");
+    if (!(s.vmp < s.voc)) return refused("Vmp " + figure(s.vmp) + " V must be below Voc " + figure(s.voc) + " V");
+    if (!(s.imp < s.isc)) return refused("Imp " + figure(s.imp) + " A must be below Isc " + figure(s.isc) + " A");
+    const double perCell = s.voc / s.cells;
+    if (perCell < 0.2 || perCell > 3.0)
+        return refused("Voc " + figure(s.voc) + " V is " + figure(perCell, "%.3f") + " V a cell for " +
+                       std::to_string(s.cells) + " cells: no cell has 0.2 V or less, or 3 V or more");
+    const double fill = s.vmp * s.imp / (s.voc * s.isc);
+    if (fill <= 0.25)
+        return refused("the fill factor Vmp Imp / (Voc Isc) is " + figure(fill, "%.3f") +
+                       ": no module has one below a straight line's 0.25");
+    // The fill factor of ideal cells of this Voc (Green's approximation),
+    // of at least 0.7 V: datasheets count the halves of cut cells.
+    const double v = std::max(perCell, 0.7) / thermalVoltage;
+    const double ideal = (v - std::log(v + 0.72)) / (v + 1);
+    if (fill >= ideal)
+        return refused("the fill factor Vmp Imp / (Voc Isc) is " + figure(fill, "%.3f") + ": ideal cells of " +
+                       figure(perCell, "%.3f") + " V reach only " + figure(ideal, "%.3f"));
+    if (!(s.alphaPercent >= -1 && s.alphaPercent <= 1))
+        return refused("the coefficient of Isc must be -1 to 1 %/C");
+    if (!(s.betaPercent < 0 && s.betaPercent >= -2))
+        return refused("the coefficient of Voc must be below 0 and not below -2 %/C: Voc falls as cells warm");
+    if (!(s.noct >= 20 && s.noct <= 80)) return refused("NOCT must be 20 to 80 C");
+
+    const double cellVolts = s.cells * thermalVoltage;
+    const auto miss = [&](double a) -> std::optional<double> {
+        const std::optional<DiodeModel> m = modelAtA(s, a);
+        if (!m) return std::nullopt;
+        return vocMiss(s, *m);
+    };
+    bool anyModel = false;
+    for (int k = 0; k <= 40 && !anyModel; ++k) anyModel = modelAtA(s, cellVolts * (0.5 + 0.1 * k)).has_value();
+    if (!anyModel)
+        return refused("Vmp " + figure(s.vmp) + " V and Imp " + figure(s.imp) +
+                       " A: no single-diode model through Isc and Voc has its maximum power there");
+    std::optional<double> a = firstRoot(miss, 0.3 * cellVolts, 5 * cellVolts, 160, true);
+    if (!a) a = closestMiss(miss, 0.3 * cellVolts, 5 * cellVolts, 160, s);
+    if (!a)
+        return refused("the coefficient of Voc " + figure(s.betaPercent) +
+                       " %/C: no single-diode model of these values moves its Voc so");
+    const std::optional<DiodeModel> m = modelAtA(s, *a);
+    if (!m) return refused("the fit does not converge for these values");
+    // The model must meet its own points: the fit settled.
+    const double isc = diodeShortCircuitCurrent(*m), voc = diodeOpenCircuitVoltage(*m);
+    if (std::fabs(isc - s.isc) > 1e-4 * s.isc || std::fabs(voc - s.voc) > 1e-4 * s.voc ||
+        std::fabs(diodeMaximumPower(*m) - s.vmp * s.imp) > 1e-4 * s.vmp * s.imp)
+        return refused("the fit does not converge for these values");
+    DatasheetFit fit;
+    fit.ok = true;
+    fit.model = *m;
+    return fit;
+}
+
+ModuleCurve datasheetModuleCurve(const Datasheet& s, const DiodeModel& model, const std::string& title) {
+    return modelModuleCurve(model, title, alphaAmps(s), s.betaPercent / 100 * s.voc, s.noct, s.technology);
+}
+
+}  // namespace suntally
