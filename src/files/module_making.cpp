@@ -15,11 +15,13 @@ const ModuleLibrary& programModuleLibrary(const DosFiles& files, std::string& er
     if (!read) {
         read = true;
         const std::string path = programDataFile("modules.csv");
-        std::string bytes;
-        std::string reason;
-        if (path.empty()) readError = "the module library modules.csv is not installed";
-        else if (!files.readFile(path, bytes, reason)) readError = "the module library " + path + ": " + reason;
-        else library = readModuleLibrary(bytes, readError);
+        if (path.empty()) {
+            readError = "the module library modules.csv is not installed";
+        } else if (const Result<std::string> bytes = files.readFile(path); !bytes.ok()) {
+            readError = "the module library " + path + ": " + bytes.reason();
+        } else {
+            library = readModuleLibrary(bytes.value(), readError);
+        }
     }
     error = readError;
     return library;

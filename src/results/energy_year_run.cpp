@@ -11,28 +11,19 @@ namespace suntally {
 
 CurveConditions yearConditions(const Program& program) { return program.conditions; }
 
-EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFile,
-                            const ArraySetup& setup, const std::function<void(int done)>& progress) {
+Result<EnergyYear> runEnergyYear(const Program& program, const std::string& weatherFile,
+                                 const ArraySetup& setup, const std::function<void(int done)>& progress) {
     auto stage = [&progress](int done) {
         if (progress) progress(done);
     };
     const ArrayOrientation& array = setup.array;
     const EnergyLosses& losses = setup.losses;
-    EnergyYearRun run;
-    std::string bytes, reason;
-    if (!program.platform.files().readFile(weatherFile, bytes, reason)) {
-        run.reason = reason;
-        run.problem = weatherFile + ": " + reason;
-        return run;
-    }
+    const Result<std::string> bytes = program.platform.files().readFile(weatherFile);
+    if (!bytes.ok()) return Failure{bytes.reason(), weatherFile, 0};
     stage(1);
     WeatherYear weather;
-    const WeatherReadResult read = parseWeatherFile(bytes, weather);
-    if (!read.ok) {
-        run.reason = read.reason;
-        run.problem = weatherFile + ": " + read.reason;
-        return run;
-    }
+    if (const Outcome read = parseWeatherFile(bytes.value(), weather); !read.ok())
+        return Failure{read.reason(), weatherFile, read.line()};
     const CurveConditions conditions = yearConditions(program);
     stage(2);
     const std::vector<ArrayHour> arrayHours =
@@ -42,12 +33,11 @@ EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFi
     // Every hour is translated from the curve as the module file gives it,
     // not from one already translated to the conditions of F9, by the
     // procedure and with the parameters F9 holds.
-    run.year = energyYear(program.system, program.moduleFile, program.wire, hours,
-                          YearTranslation{conditions.procedure, conditions.parameters});
-    finishLife(run.year, losses.degradationPercent, losses.lifeYears);
-    run.year.site = weather.site;
-    run.ok = true;
-    return run;
+    EnergyYear year = energyYear(program.system, program.moduleFile, program.wire, hours,
+                                 YearTranslation{conditions.procedure, conditions.parameters});
+    finishLife(year, losses.degradationPercent, losses.lifeYears);
+    year.site = weather.site;
+    return year;
 }
 
 std::string yearTranslationText(const Program& program) {
@@ -59,8 +49,8 @@ std::string yearTranslationText(const Program& program) {
     return "the module's model";
 }
 
-std::string weatherRefusalText(const std::string& weatherFile, const std::string& reason) {
-    return "~ The weather file~ " + literalText(weatherFile) + "~ cannot be used:~" + boxLines(reason);
+std::string weatherRefusalText(const Failure& failure) {
+    return "~ The weather file~ " + literalText(failure.file) + "~ cannot be used:~" + boxLines(reasonAtLine(failure));
 }
 
 std::string energyTableItems(const WireTable& wire, const EnergyYear& year, int onlyGauge) {

@@ -97,8 +97,8 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
         return result;
     }
     const CurveConditions conditions = requestedConditions(program, request);
-    if (const char* problem = translationProblem(program.moduleFile, conditions)) {
-        result.messages.push_back(std::string("suntally: the conditions cannot be used: ") + problem);
+    if (const Outcome checked = checkTranslation(program.moduleFile, conditions); !checked.ok()) {
+        result.messages.push_back("suntally: the conditions cannot be used: " + checked.reason());
         return result;
     }
     applyConditions(program, conditions);
@@ -144,14 +144,14 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
         if (request.tilt) setup.array.tilt = *request.tilt;
         if (request.azimuth) setup.array.azimuth = *request.azimuth;
         if (request.albedo) setup.array.albedo = *request.albedo;
-        const EnergyYearRun run = runEnergyYear(program, weather, setup);
-        if (!run.ok) {
-            result.messages.push_back("suntally: " + run.problem);
+        const Result<EnergyYear> run = runEnergyYear(program, weather, setup);
+        if (!run.ok()) {
+            result.messages.push_back("suntally: " + run.text());
             result.status = exitStatus::refused;
             return result;
         }
-        if (pickedRow >= run.year.evaluatedGauges) {
-            const int last = run.year.evaluatedGauges - 1;
+        if (pickedRow >= run.value().evaluatedGauges) {
+            const int last = run.value().evaluatedGauges - 1;
             result.messages.push_back("suntally: the gauge " + trimBlanks(request.gauge) + " has no energy year: " +
                                       (last < 0 ? std::string("no gauge carries the array's current")
                                                 : "the year's gauges end at " +
@@ -159,7 +159,7 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
             result.status = exitStatus::noResults;
             return result;
         }
-        result.output = energyFileItems(program.wire, run.year, setup.array, pickedRow, request.hourly);
+        result.output = energyFileItems(program.wire, run.value(), setup.array, pickedRow, request.hourly);
     } else if (request.picture) {
         result.output = programPictureSvg(program);
     } else if (request.curve) {

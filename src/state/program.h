@@ -4,6 +4,7 @@
 // names in use. There are no globals.
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "kit/kit.h"
@@ -71,8 +72,18 @@ namespace mainWindow = windowId;
 constexpr int formTextSlots = 12;
 constexpr int helpTextSlots = 21;
 
+// A window or item call of the kit failed: what the program would draw next
+// is not on the screen it believes, so it does not go on. The text names the
+// call and the error ("the window kit refused openWindow: no such window").
+struct KitFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The program's watch on its kit: every failing call throws KitFailure.
+void throwOnKitFailure(Kit& kit);
+
 struct Program {
-    Program(Platform& services, Kit& windowKit) : platform(services), kit(windowKit) {}
+    Program(Platform& services, Kit& windowKit) : platform(services), kit(windowKit) { throwOnKitFailure(kit); }
 
     Platform& platform;
     Kit& kit;

@@ -201,18 +201,18 @@ bool runEnergyYearView(Program& program) {
         program.energyArray = array->array;
         program.energyLosses = array->losses;
     }
-    EnergyYearRun run;
+    Result<EnergyYear> run;
     {
         YearProgress progress(program, energyYearStages);
         run = runEnergyYear(program, program.weatherFile, ArraySetup{program.energyArray, program.energyLosses},
                             std::ref(progress));
     }
-    if (!run.ok) {
-        showMessage(program, weatherRefusalText(program.weatherFile, run.reason));
+    if (!run.ok()) {
+        showMessage(program, weatherRefusalText(run.failure()));
         program.weatherFile.clear();
         return false;
     }
-    return showEnergyView(program, run.year);
+    return showEnergyView(program, run.value());
 }
 
 }  // namespace suntally

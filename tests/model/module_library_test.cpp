@@ -55,8 +55,8 @@ reference::Parameters tableModel(const LibraryModule& m) {
 ModuleCurve readBack(const ModuleCurve& made, float price = 0) {
     ModuleCurve curve;
     float readPrice = -1;
-    const LoadResult read = parseModuleFile(moduleFileBytes(made, price, true), curve, readPrice);
-    EXPECT_TRUE(read.ok) << read.reason;
+    const Outcome read = parseModuleFile(moduleFileBytes(made, price, true), curve, readPrice);
+    EXPECT_TRUE(read.ok()) << read.reason();
     EXPECT_EQ(readPrice, price);
     return curve;
 }

@@ -228,6 +228,11 @@ TEST(CalculationDriver, TrackerEfficiencyOfZeroIsExplainedAsEighty) {
 TEST(CalculationDriver, RefusedNumberLeavesTheFieldsBehindItUnread) {
     ScriptedRun run;
     Program& p = run.program;
+    run.kit.initKit();
+    openMainWindows(p);
+    storeFormStartTexts(p);
+    defineFormTexts(p);
+    defineFormFields(p);
     std::vector<std::string> messages;
     p.messageSink = [&messages](const std::string& text) { messages.push_back(text); };
     p.system.batteryVoltage = 12;
