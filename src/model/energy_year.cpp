@@ -11,14 +11,6 @@ namespace suntally {
 
 namespace {
 
-// The year's pass runs without anyone watching: no progress, no notes.
-class SilentReport : public CalculationReport {
-public:
-    void passStarted() override {}
-    void gaugeStarted(const std::string&) override {}
-    void message(const std::string&) override {}
-    void focusField(int) override {}
-};
 
 bool translatable(const ModuleCurve& file) { return file.irradiance > 0 && std::isfinite(file.irradiance); }
 

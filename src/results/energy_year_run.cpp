@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/calculation.h"
 #include "model/wire_sizes.h"
 #include "rules/data_items.h"
 #include "rules/text_ops.h"
@@ -11,8 +12,8 @@ namespace suntally {
 
 CurveConditions yearConditions(const Program& program) { return program.conditions; }
 
-Result<EnergyYear> runEnergyYear(const Program& program, const std::string& weatherFile,
-                                 const ArraySetup& setup, const std::function<void(int done)>& progress) {
+Result<EnergyYear> runEnergyYear(const Program& program, const std::string& weatherFile, const ArraySetup& setup,
+                                 const std::function<void(int done)>& progress) {
     auto stage = [&progress](int done) {
         if (progress) progress(done);
     };
@@ -75,6 +76,28 @@ std::string energyTableItems(const WireTable& wire, const EnergyYear& year, int 
         out.endLine();
     }
     return out.bytes();
+}
+
+std::string energyYearFile(const Program& program, const EnergyYear& year) {
+    return energyFileItems(program.wire, year, program.energyArray);
+}
+
+void recalculateResultsQuietly(Program& program) {
+    SystemDescription system = program.system;
+    ResultTable& results = program.results;
+    prepareCalculation(system, program.module, program.wire, results);
+    if (system.mptInSystem != 0) {
+        runMptPass(system, program.module, program.wire, results);
+    } else {
+        SilentReport quiet;
+        runBatteryPass(system, program.module, program.wire, results, quiet);
+    }
+    if (results.calculationFailed) {
+        results.calculationFailed = false;
+        results.minimumGauge = -1;
+        return;
+    }
+    priceGauges(system, results);
 }
 
 }  // namespace suntally

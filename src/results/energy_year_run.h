@@ -26,7 +26,7 @@ std::string yearTranslationText(const Program& program);
 // The year for the weather file (a DOS name) on an array of the given
 // orientation and losses, for the system, module and wire table the results
 // belong to. progress, when given, is told before each of the run's stages
-// how many of them are done. The result carries every hour and every
+// how many of them are done. The year carries every hour and every
 // evaluated gauge's hourly watts (see EnergyYear), the site and the life's
 // figures. A weather file that cannot be read or is refused fails with the
 // file's name and, for a refused one, the line.
@@ -59,5 +59,14 @@ std::string energyHourItems(const EnergyYear& year, int gauge);
 // with hourly the gauge's hours).
 std::string energyFileItems(const WireTable& wire, const EnergyYear& year, const ArrayOrientation& array,
                             int onlyGauge = -1, bool hourly = false);
+
+// The file of a year worked out: what --energy writes and F11 saves.
+std::string energyYearFile(const Program& program, const EnergyYear& year);
+
+// The results worked out again for the program's system, module and wire
+// table, without a word: what the calculation would show, for a view that
+// must list the gauges the next calculation will have. A calculation that
+// fails leaves no gauge (minimumGauge -1).
+void recalculateResultsQuietly(Program& program);
 
 }  // namespace suntally

@@ -137,6 +137,8 @@ TEST(UserEnergy, LossesLineOnlyForOtherLossesAndReadBack) {
     EnergySettings later;
     ASSERT_TRUE(parseUserFile(bytes + "\"WIND\",\"X\",3\r\n", system, conditions, later).ok());
     EXPECT_TRUE(later.losses == energy.losses);
+    // The older readers take the file and leave the line alone.
+    EXPECT_TRUE(parseTwelveItemsOnly(bytes, system).ok());
 }
 
 TEST(UserEnergy, LossesLineMalformedIsRefused) {
