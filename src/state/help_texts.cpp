@@ -77,13 +77,30 @@ const std::vector<HelpText>& helpTexts() {
         {HelpPlace::energyArray,
          "ENERGY YEAR: THE ARRAY (F11)",
          {formMoves,
-          {{enter}, "to the next item; on ok: run the year"},
+          {{enter}, "to the next item; on ok: run the year; on losses: the losses"},
           {{escape}, "back without running the year"},
           helpKey},
          {"The array's tilt from horizontal, the way it faces (azimuth from north eastward) and the "
           "albedo, the share of sunlight the ground reflects, decide how much of each hour's sun "
           "of the weather file falls on the modules.",
-          "They are kept for the run; the year is worked out with them once ok is pressed."}},
+          "They are kept for the run; the year is worked out with them once ok is pressed. The "
+          "losses button opens the losses between that sun and the cells."}},
+        {HelpPlace::energyLosses,
+         "ENERGY YEAR: THE LOSSES (F11)",
+         {formMoves,
+          {{space, 'y', 'Y', 'n', 'N'}, "on a choice: switch it, YES or NO", "SPACE Y N"},
+          {{enter}, "to the next item; on ok: back to the array with these losses"},
+          {{escape}, "back to the array, the losses as they were"},
+          helpKey},
+         {"The glass reflects more of a slanting beam (a glass cover of refractive index 1.526, "
+          "4 /m extinction, 2 mm thick; the sky's and the ground's light at their effective "
+          "angles). The air-mass modifier of crystalline silicon weighs a low sun's spectrum. With "
+          "the wind the cells cool by Faiman's factors (25 W/m2K and 6.84 W s/m3K) instead of the "
+          "module's NOCT. The sky's diffuse is Perez's unless isotropic; the albedo the array's "
+          "number unless the file's hourly column.",
+          "Soiling takes its share of the light on the array; degradation its share of each "
+          "year's energy, compounded over the life, over whose kWh the cost per kWh is taken. "
+          "The defaults: glass YES, the others NO, 0 %, 0.5 %/year, 20 years."}},
         {HelpPlace::units,
          "UNITS (Alt+U)",
          {{{tab, shiftTab, down, up}, "to the next or the previous group or button", "TAB Shift-TAB Dn Up"},

@@ -34,6 +34,7 @@ TEST(HelpKeys, EveryKeyOfEveryPlaceIsNamedInItsHelp) {
         {HelpPlace::pictureView, gaugeViewKeyCodes(picture.keys())},
         {HelpPlace::conditions, formDetail::formKeys(formLayout(conditionsForm(file)))},
         {HelpPlace::energyArray, formDetail::formKeys(formLayout(arrayForm()))},
+        {HelpPlace::energyLosses, formDetail::formKeys(formLayout(lossesForm()))},
     };
     for (const auto& [place, codes] : places) {
         EXPECT_FALSE(codes.empty());
