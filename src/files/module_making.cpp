@@ -48,6 +48,13 @@ std::string libraryModuleFile(const LibraryModule& module, CellTechnology thinFi
     return moduleFileBytes(curve, price, true);
 }
 
+std::string datasheetTitle(const Datasheet& sheet, const std::string& typed) {
+    if (!typed.empty()) return typed;
+    char text[80];
+    std::snprintf(text, sizeof text, "%.0f W module of %d cells", sheet.vmp * sheet.imp, sheet.cells);
+    return text;
+}
+
 DatasheetFile datasheetModuleFile(const Datasheet& sheet, const std::string& title, float price) {
     DatasheetFile file;
     const DatasheetFit fit = fitDatasheet(sheet);

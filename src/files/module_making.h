@@ -34,6 +34,8 @@ struct DatasheetFile {
     std::string bytes;
     std::string refusal;
 };
+// The title of a datasheet's module: the one typed, or its watts and cells.
+std::string datasheetTitle(const Datasheet& sheet, const std::string& typed);
 DatasheetFile datasheetModuleFile(const Datasheet& sheet, const std::string& title, float price);
 
 }  // namespace suntally

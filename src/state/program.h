@@ -48,6 +48,10 @@ constexpr int help = 10;
 constexpr int curveView = 12;
 constexpr int energyView = 13;
 constexpr int energyProgress = 14;
+// The module chooser's dialogs, over the chooser.
+constexpr int moduleLibrary = 20;
+constexpr int moduleValues = 21;
+constexpr int moduleFileName = 22;
 constexpr int printerPort = 29;
 constexpr int printerNote = 30;
 // The closing screen takes the results window's number on purpose: the
@@ -55,7 +59,8 @@ constexpr int printerNote = 30;
 constexpr int closing = results;
 
 constexpr int all[] = {screen, results, form, tips, chooser, help, curveView,
-                       energyView, energyProgress, printerPort, printerNote};
+                       energyView, energyProgress, moduleLibrary, moduleValues, moduleFileName,
+                       printerPort, printerNote};
 constexpr bool allDistinct() {
     for (std::size_t i = 0; i < std::size(all); ++i)
         for (std::size_t j = i + 1; j < std::size(all); ++j)
