@@ -67,17 +67,17 @@ bool runValuesForm(Program& program, ValuesForm& form,
     Kit& kit = program.kit;
     ItemSetScope keep(kit);
     const int window = windowId::moduleValues;
-    const int fieldsTop = static_cast<int>(form.lines.size()) + 2;
+    const int fieldsTop = static_cast<int>(form.lines.size()) + 1;
     const int technologyTop = fieldsTop + static_cast<int>(form.fields.size()) + 1;
     const int buttonsTop = technologyTop + (form.askTechnology ? 3 : 0);
-    const int height = buttonsTop + 4;
-    const int top = std::max(2, (25 - height) / 2 + 1);
+    const int height = buttonsTop + 3;  // inside rows
+    const int top = std::max(2, (23 - height) / 2);
     kit.openWindow(11, top, 11 + formWidth + 1, top + height + 1, frame::solid + frame::shadow + frame::seeThroughShadow,
                    frameAttr, form.title, window);
     kit.setWindowColour(window, textAttr);
     kit.clearWindow(window);
     for (std::size_t k = 0; k < form.lines.size(); ++k)
-        kit.printAt(window, labelColumn, static_cast<int>(k) + 1, textAttr, literalText(form.lines[k]));
+        kit.printAt(window, labelColumn, static_cast<int>(k), textAttr, literalText(form.lines[k]));
 
     const int fieldCount = static_cast<int>(form.fields.size());
     const int technologyItems = form.askTechnology ? static_cast<int>(std::size(technologyChoices)) : 0;
