@@ -137,26 +137,23 @@ bool runValuesForm(Program& program, ValuesForm& form,
     return taken;
 }
 
-// A typed number within a range, or the refusal that names the value.
-std::optional<double> typedNumber(const ValuesForm& form, std::size_t k, ValueRange range, std::string& why) {
+constexpr double most = std::numeric_limits<float>::max();
+
+// A typed number within first to most, or the refusal that names the
+// value and says what it must be (wanted, in words).
+std::optional<double> typedNumber(const ValuesForm& form, std::size_t k, double first, const std::string& wanted,
+                                  std::string& why) {
     const std::string text = form.value(k);
-    if (const std::optional<double> value = numberWithin(text, range)) return value;
-    if (why.empty()) {
-        const std::string& label = form.fields[k].label;
-        why = "~~ " + label + ": '" + text + "'~ is not a number of " + rangeWords(range) + " " +
-              trimBlanks(form.fields[k].unit) + ".";
-    }
+    if (const std::optional<double> value = numberWithin(text, first, most)) return value;
+    if (why.empty()) why = "~~ " + form.fields[k].label + ": '" + text + "'~ is not " + wanted + ".";
     return std::nullopt;
 }
-
-constexpr double most = std::numeric_limits<float>::max();
-constexpr ValueRange priceRange{0, most};
 
 // The price typed (an empty field is 0), refused when the form's Module
 // Price field could not show it, as the loader would refuse the file.
 std::optional<float> typedPrice(const ValuesForm& form, std::size_t k, std::string& why) {
     if (form.value(k).empty()) return 0.0f;
-    const std::optional<double> read = typedNumber(form, k, priceRange, why);
+    const std::optional<double> read = typedNumber(form, k, 0, "a number of dollars of 0 or more", why);
     if (!read) return std::nullopt;
     const float price = static_cast<float>(*read);
     if (!fieldCanHold(5, price)) {
@@ -347,7 +344,7 @@ private:
 
 std::string runModuleLibraryDialog(Program& program, const std::string& folder) {
     std::string error;
-    const ModuleLibrary& library = programModuleLibrary(program.platform.files(), error);
+    const ModuleLibrary& library = programModuleLibrary(error);
     if (!error.empty()) {
         showMessage(program, "~~ " + error);
         return {};
@@ -408,12 +405,10 @@ std::string runDatasheetDialog(Program& program, const std::string& folder) {
     const auto refusal = [&](const ValuesForm& f) {
         std::string why;
         Datasheet sheet;
-        constexpr ValueRange any{-most, most};
         const std::optional<float> typedCost = typedPrice(f, price, why);
-        const std::optional<double> values[] = {typedNumber(f, voc, any, why),   typedNumber(f, isc, any, why),
-                                                typedNumber(f, vmp, any, why),   typedNumber(f, imp, any, why),
-                                                typedNumber(f, alpha, any, why), typedNumber(f, beta, any, why),
-                                                typedNumber(f, noct, any, why)};
+        const auto number = [&](Field k) { return typedNumber(f, k, -most, "a number", why); };
+        const std::optional<double> values[] = {number(voc),   number(isc),  number(vmp), number(imp),
+                                                number(alpha), number(beta), number(noct)};
         const std::optional<double> count = numberWithin(f.value(cells), 1, 1000);
         if (why.empty() && (!count || *count != static_cast<int>(*count)))
             why = "~~ Cells in series: '" + f.value(cells) + "'~ is not a whole number of 1 to 1000.";

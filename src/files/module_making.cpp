@@ -8,17 +8,15 @@
 
 namespace suntally {
 
-const ModuleLibrary& programModuleLibrary(const DosFiles& files, std::string& error) {
+const ModuleLibrary& programModuleLibrary(std::string& error) {
     static ModuleLibrary library;
     static std::string readError;
     static bool read = false;
     if (!read) {
         read = true;
-        const std::string path = programDataFile("modules.csv");
         std::string bytes;
         std::string reason;
-        if (path.empty()) readError = "the module library modules.csv is not installed";
-        else if (!files.readFile(path, bytes, reason)) readError = "the module library " + path + ": " + reason;
+        if (!readProgramDataFile("modules.csv", bytes, reason)) readError = "the module library " + reason;
         else library = readModuleLibrary(bytes, readError);
     }
     error = readError;

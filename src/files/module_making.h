@@ -7,13 +7,12 @@
 
 #include "model/datasheet_fit.h"
 #include "model/module_library.h"
-#include "platform/dos_files.h"
 
 namespace suntally {
 
 // The library, read once per run from the program's data files; error
 // says why it is empty.
-const ModuleLibrary& programModuleLibrary(const DosFiles& files, std::string& error);
+const ModuleLibrary& programModuleLibrary(std::string& error);
 
 // An entry as one comma-separated line: name, STC W, Voc, Isc, cells in
 // series, technology.

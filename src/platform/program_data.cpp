@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/dos_files.h"
+
 namespace suntally {
 
 std::string findDataFile(const std::string& name, const DataFolders& folders,
@@ -30,6 +32,17 @@ std::string programDataFile(const std::string& name) {
         std::error_code missing;
         return std::filesystem::is_regular_file(path, missing);
     });
+}
+
+bool readProgramDataFile(const std::string& name, std::string& bytes, std::string& reason) {
+    const std::string path = programDataFile(name);
+    if (path.empty()) {
+        reason = name + " is not installed";
+        return false;
+    }
+    if (DosFiles("/", "/").readFile(path, bytes, reason)) return true;
+    reason = path + ": " + reason;
+    return false;
 }
 
 }  // namespace suntally

@@ -26,4 +26,9 @@ std::string findDataFile(const std::string& name, const DataFolders& folders,
 // source tree it was built from.
 std::string programDataFile(const std::string& name);
 
+// Reads the data file name of this run whole, from the host's folders
+// whatever folder the program's own files are under; false with the
+// reason (its path in it) when it is not there or cannot be read.
+bool readProgramDataFile(const std::string& name, std::string& bytes, std::string& reason);
+
 }  // namespace suntally

@@ -117,7 +117,7 @@ ModuleCommandResult runModuleCommand(Platform& platform, const ModuleRequest& r)
     std::string bytes;
     if (r.list || r.library) {
         std::string error;
-        const ModuleLibrary& library = programModuleLibrary(platform.files(), error);
+        const ModuleLibrary& library = programModuleLibrary(error);
         if (!error.empty()) return refused(error);
         if (r.list) {
             for (const std::size_t k : matchingModules(library, r.listText))

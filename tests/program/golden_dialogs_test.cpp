@@ -402,7 +402,8 @@ TEST(GoldenDialogs, UserModuleAndWireFileChoosers) {
     cancel();
     run.platform.keys({keys::up, keys::enter}).checkpoint([&] {
         ++run.looks;
-        // the module data files
+        // the module data files, with the keys of the library and the
+        // datasheet dialogs beside the buttons
         expectWindow(run.platform,
                      {.column = 10,
                       .row = 1,
@@ -426,7 +427,7 @@ TEST(GoldenDialogs, UserModuleAndWireFileChoosers) {
                           "█  ╚═══════════════════════════════════════╝  ╚════════════╝  █ ",
                           "█                                                             █ ",
                           "█                   ╔══════╗    ┌──────────┐                  █ ",
-                          "█                   ║  ok  ║    │  cancel  │                  █ ",
+                          "█   Alt+L library   ║  ok  ║    │  cancel  │  Alt+S datasheet █ ",
                           "█                   ╚══════╝    └──────────┘                  █ ",
                           "█                                                             █ ",
                           "███████████████████████████████████████████████████████████████ ",
@@ -452,7 +453,7 @@ TEST(GoldenDialogs, UserModuleAndWireFileChoosers) {
                           "aaahhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhaahhhhhhhhhhhhhhaaac",
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac",
                           "aaaaaaaaaaaaaaaaaaaaeeeeeeeeaaaaeeeeeeeeeeeeaaaaaaaaaaaaaaaaaaac",
-                          "aaaaaaaaaaaaaaaaaaaaeaaaaaaeaaaaeaaaaaaaaaaeaaaaaaaaaaaaaaaaaaac",
+                          "aaaafffffddddddddaaaeaaaaaaeaaaaeaaaaaaaaaaeaafffffddddddddddaac",
                           "aaaaaaaaaaaaaaaaaaaaeeeeeeeeaaaaeeeeeeeeeeeeaaaaaaaaaaaaaaaaaaac",
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac",
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac",
