@@ -51,9 +51,10 @@ struct Viewed {
         kit = new Kit(*platform);
         program = new Program(*platform, *kit);
         float price = 0;
-        parseUserFile(example("DEFAULT.USR"), program->system);
-        parseModuleFile(example("PV36.MOD"), program->module, price);
-        parseWireFile(example("COPPER.WIR"), program->wire);
+        if (!parseTwelveItemsOnly(example("DEFAULT.USR"), program->system).ok() ||
+            !parseModuleFile(example("PV36.MOD"), program->module, price).ok() ||
+            !parseWireFile(example("COPPER.WIR"), program->wire).ok())
+            std::abort();
         SilentReport report;
         prepareCalculation(program->system, program->module, program->wire, program->results);
         runBatteryPass(program->system, program->module, program->wire, program->results, report);

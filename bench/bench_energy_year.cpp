@@ -28,7 +28,7 @@ const WeatherYear& shippedYear() {
         std::ifstream in(folder + "/703165TY.CSV", std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         WeatherYear read;
-        if (!parseWeatherFile(bytes, read).ok) std::abort();
+        if (!parseWeatherFile(bytes, read).ok()) std::abort();
         return read;
     }();
     return year;
@@ -42,7 +42,7 @@ void BM_ReadWeatherFile(benchmark::State& state) {
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     for (auto _ : state) {
         WeatherYear year;
-        benchmark::DoNotOptimize(parseWeatherFile(bytes, year).ok);
+        benchmark::DoNotOptimize(parseWeatherFile(bytes, year).ok());
     }
 }
 BENCHMARK(BM_ReadWeatherFile)->Unit(benchmark::kMillisecond);
@@ -98,9 +98,9 @@ struct YearSystem {
 
 YearSystem exampleSystem(const char* user) {
     YearSystem s;
-    if (!parseUserFile(exampleBytes(user), s.system).ok ||
-        !parseModuleFile(exampleBytes(s.system.moduleFileName), s.curve, s.system.modulePrice).ok ||
-        !parseWireFile(exampleBytes(s.system.wireFileName), s.wire).ok)
+    if (!parseTwelveItemsOnly(exampleBytes(user), s.system).ok() ||
+        !parseModuleFile(exampleBytes(s.system.moduleFileName), s.curve, s.system.modulePrice).ok() ||
+        !parseWireFile(exampleBytes(s.system.wireFileName), s.wire).ok())
         std::abort();
     return s;
 }

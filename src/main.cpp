@@ -32,6 +32,7 @@ int runWithoutTerminal(const CommandLine& line) {
     suntally::BatchRequest request;
     request.report = line.action == CommandLine::Action::report;
     request.curve = line.action == CommandLine::Action::curve;
+    request.picture = line.action == CommandLine::Action::picture;
     request.userFile = line.userFile;
     request.gaugeGiven = line.gaugeGiven;
     request.gauge = line.gauge;
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
             case CommandLine::Action::exportText:
             case CommandLine::Action::report:
             case CommandLine::Action::curve:
+            case CommandLine::Action::picture:
             case CommandLine::Action::energy:
                 return runWithoutTerminal(line);
             case CommandLine::Action::fullScreen:

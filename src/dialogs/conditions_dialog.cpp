@@ -27,7 +27,7 @@ FormField<CurveConditions> field(int row, const char* label, const char* unit, c
             .reading = FieldReading::leading};
 }
 
-std::string reasonText(const char* reason) { return "~~  These conditions have" + boxLines(reason); }
+std::string reasonText(const std::string& reason) { return "~~  These conditions have" + boxLines(reason); }
 
 TipsForm<CurveConditions> conditionsForm(const ModuleCurve& file) {
     TipsForm<CurveConditions> form{
@@ -97,9 +97,10 @@ TipsForm<CurveConditions> conditionsForm(const ModuleCurve& file) {
     const int fieldCount = static_cast<int>(form.fields.size());
     form.check = [&file, fieldCount](const std::function<CurveConditions(int)>& readUpTo) -> std::optional<FormRefusal> {
         for (int k = 1; k <= fieldCount; ++k)
-            if (const char* problem = conditionsProblem(readUpTo(k))) return FormRefusal{k, reasonText(problem)};
-        if (const char* problem = translationProblem(file, readUpTo(fieldCount)))
-            return FormRefusal{irradianceField, reasonText(problem)};
+            if (const Outcome checked = checkConditions(readUpTo(k)); !checked.ok())
+                return FormRefusal{k, reasonText(checked.reason())};
+        if (const Outcome checked = checkTranslation(file, readUpTo(fieldCount)); !checked.ok())
+            return FormRefusal{irradianceField, reasonText(checked.reason())};
         return std::nullopt;
     };
     form.settle = [&file](CurveConditions read) { return settledConditions(file, read); };

@@ -18,7 +18,7 @@ struct DataFileKind {
     std::string& fileName;  // the name in the system description
     std::string& lastFile;  // the name the chooser shows as in use
     // Parses the bytes and takes the data over when the file is sound.
-    std::function<LoadResult(const std::string&)> load;
+    std::function<Outcome(const std::string&)> load;
     std::vector<ChooserAction> actions = {};
 };
 
@@ -56,13 +56,12 @@ bool loadModuleFile(Program& program, DataFileSource source) {
                       program.lastModuleFile, [&program](const std::string& bytes) {
                           ModuleCurve curve = program.moduleFile;
                           float price = program.system.modulePrice;
-                          LoadResult result = parseModuleFile(bytes, curve, price);
-                          if (result.ok && !fieldCanHold(5, price))
-                              result = {false, unfitValueReason(fieldLabel(5), price)};
-                          if (result.ok && !program.conditions.fileOwn)
-                              if (const char* problem = translationProblem(curve, program.conditions))
-                                  result = {false, problem};
-                          if (result.ok) {
+                          Outcome result = parseModuleFile(bytes, curve, price);
+                          if (result.ok() && !fieldCanHold(5, price))
+                              result = failed(unfitValueReason(fieldLabel(5), price));
+                          if (result.ok() && !program.conditions.fileOwn)
+                              result = checkTranslation(curve, program.conditions);
+                          if (result.ok()) {
                               takeModuleFile(program, curve);
                               program.system.modulePrice = price;
                           }
@@ -78,8 +77,8 @@ bool loadWireFile(Program& program, DataFileSource source) {
     DataFileKind kind{"*.wir", "SELECT A WIRE DATA FILE", program.system.wireFileName,
                       program.lastWireFile, [&program](const std::string& bytes) {
                           WireTable table;
-                          LoadResult result = parseWireFile(bytes, table);
-                          if (result.ok) {
+                          Outcome result = parseWireFile(bytes, table);
+                          if (result.ok()) {
                               // The results on show name the rows of the old
                               // table: until a calculation succeeds on a table
                               // of other labels, F2 and F7 must not offer them

@@ -6,21 +6,20 @@
 namespace suntally {
 
 bool readAndTake(Program& program, const std::string& name,
-                 const std::function<LoadResult(const std::string&)>& take) {
+                 const std::function<Outcome(const std::string&)>& take) {
     // A folder goes on to be read, whose failure says it is a directory.
     const int exists = program.kit.fileExists(name);
     if (exists != 1 && exists != 2) {
         showMessage(program, missingFileMessage(name));
         return false;
     }
-    std::string bytes, reason;
-    if (!program.platform.files().readFile(name, bytes, reason)) {
-        showMessage(program, readFailedMessage(name, reason));
+    const Result<std::string> bytes = program.platform.files().readFile(name);
+    if (!bytes.ok()) {
+        showMessage(program, readFailedMessage(name, bytes.reason()));
         return false;
     }
-    const LoadResult result = take(bytes);
-    if (!result.ok) {
-        showMessage(program, refusedFileMessage(name, result.reason));
+    if (const Outcome taken = take(bytes.value()); !taken.ok()) {
+        showMessage(program, refusedFileMessage(name, taken.reason()));
         return false;
     }
     return true;

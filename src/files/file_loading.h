@@ -16,7 +16,7 @@ namespace suntally {
 // show their message; take parses the bytes and takes the data over when
 // they are sound. True when take accepted the file.
 bool readAndTake(Program& program, const std::string& name,
-                 const std::function<LoadResult(const std::string&)>& take);
+                 const std::function<Outcome(const std::string&)>& take);
 
 // What the chooser shows for one kind of file; lastFile is the name it
 // offers as currently in use.

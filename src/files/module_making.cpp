@@ -14,10 +14,10 @@ const ModuleLibrary& programModuleLibrary(std::string& error) {
     static bool read = false;
     if (!read) {
         read = true;
-        std::string bytes;
-        std::string reason;
-        if (!readProgramDataFile("modules.csv", bytes, reason)) readError = "the module library " + reason;
-        else library = readModuleLibrary(bytes, readError);
+        if (const Result<std::string> bytes = readProgramDataFile("modules.csv"); !bytes.ok())
+            readError = "the module library " + bytes.reason();
+        else
+            library = readModuleLibrary(bytes.value(), readError);
     }
     error = readError;
     return library;

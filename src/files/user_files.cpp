@@ -12,16 +12,16 @@ namespace {
 
 // Parses a user file into a copy of the system; the system changes only
 // when the whole file was taken.
-LoadResult takeUserFile(Program& program, const std::string& bytes) {
+Outcome takeUserFile(Program& program, const std::string& bytes) {
     SystemDescription loaded = program.system;
     CurveConditions conditions;
     EnergySettings energy;
-    LoadResult result = parseUserFile(bytes, loaded, conditions, energy);
+    Outcome result = parseUserFile(bytes, loaded, conditions, energy);
     // Every number goes into a form field; one that the field cannot show
     // even as a whole number would be calculated and saved as another.
-    if (const int field = fieldThatCannotHold(loaded); result.ok && field != 0)
-        result = {false, unfitValueReason(fieldLabel(field), fieldNumber(loaded, field))};
-    if (result.ok) {
+    if (const int field = fieldThatCannotHold(loaded); result.ok() && field != 0)
+        result = failed(unfitValueReason(fieldLabel(field), fieldNumber(loaded, field)));
+    if (result.ok()) {
         program.system = loaded;
         applyConditions(program, conditions);
         // A file without an ENERGY line leaves F11 to ask again.

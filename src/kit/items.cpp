@@ -161,8 +161,8 @@ void KitState::rememberPress(const InputEvent& press, int item, long long stamp)
 // --- Kit: items -----------------------------------------------------------------
 
 int Kit::beginItems(int window, int count, int firstCurrent) {
-    if (!state_->window(window)) return -kitNoSuchWindow;
-    if (count < 0) return -kitBadArgument;
+    if (!state_->window(window)) return state_->refused(kitNoSuchWindow, __func__);
+    if (count < 0) return state_->refused(kitBadArgument, __func__);
     state_->set = ItemSet{};
     state_->nextStamp();
     state_->set.active = true;
@@ -172,10 +172,10 @@ int Kit::beginItems(int window, int count, int firstCurrent) {
 }
 
 int KitState::checkDefinition(int item, int column, int row) {
-    if (!set.active) return -kitNoItemSet;
-    if (!window(set.window)) return -kitNoSuchWindow;
-    if (item <= 0) return -kitNoSuchItem;
-    if (column < 0 || row < 0) return -kitBadPosition;
+    if (!set.active) return refused(kitNoItemSet, "defineItem");
+    if (!window(set.window)) return refused(kitNoSuchWindow, "defineItem");
+    if (item <= 0) return refused(kitNoSuchItem, "defineItem");
+    if (column < 0 || row < 0) return refused(kitBadPosition, "defineItem");
     return 0;
 }
 
@@ -226,8 +226,8 @@ int Kit::defineRadioButton(int item, const RadioButton& button) {
 }
 
 int Kit::setCurrentItem(int item) {
-    if (!state_->set.active) return -kitNoItemSet;
-    if (!state_->set.items.count(item)) return -kitNoSuchItem;
+    if (!state_->set.active) return state_->refused(kitNoItemSet, __func__);
+    if (!state_->set.items.count(item)) return state_->refused(kitNoSuchItem, __func__);
     state_->setFocus(item);
     return 0;
 }
@@ -235,10 +235,10 @@ int Kit::setCurrentItem(int item) {
 int Kit::currentItem() const { return state_->set.current; }
 
 int Kit::sendItemCommand(int item, int command) {
-    if (!state_->set.active) return -kitNoItemSet;
+    if (!state_->set.active) return state_->refused(kitNoItemSet, __func__);
     auto it = state_->set.items.find(item);
-    if (it == state_->set.items.end()) return -kitNoSuchItem;
-    if (command != 3) return -kitBadArgument;
+    if (it == state_->set.items.end()) return state_->refused(kitNoSuchItem, __func__);
+    if (command != 3) return state_->refused(kitBadArgument, __func__);
     state_->drawItem(it->second, true);
     return 0;
 }

@@ -14,6 +14,7 @@
 // - Operations that can fail return 0 or the negated error number (KitError);
 //   this stands for the error number stored in the window-number or
 //   item-number argument. runItems reports a failure in its ItemsReport.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,13 @@ enum KitError {
     kitBadPosition = 5,
     kitBadArgument = 6,
 };
+
+// The error in words ("no such window").
+const char* kitErrorText(KitError error);
+
+// Told of every call that is about to return an error, before it returns:
+// the error and the call's name. It may throw to leave the caller.
+using KitFailureWatch = std::function<void(KitError error, const char* call)>;
 
 // Frame style = type + flags.
 namespace frame {
@@ -207,6 +215,8 @@ public:
     void setOption(int number, int value);
     int getOption(int number) const;
     void setNavigationKey(int slot, int keyCode);
+    // Whom to tell of a call that fails; none by default.
+    void watchFailures(KitFailureWatch watch);
     // Fills the whole screen with blanks in the attribute.
     void clearScreen(int attr);
 

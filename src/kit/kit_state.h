@@ -159,6 +159,13 @@ struct KitState {
     ItemSet set;
     long long stamps = 0;  // the last stamp handed out; stamps start at 1
     ActedPress lastPress;
+    KitFailureWatch failureWatch;
+
+    // The negated error a call returns, told to the failure watch first.
+    int refused(KitError error, const char* call) const {
+        if (failureWatch) failureWatch(error, call);
+        return -error;
+    }
 
     ScreenBuffer& screen() { return platform.screen(); }
     void reset();

@@ -43,7 +43,7 @@ int defineList(KitState& s, bool columnList, int number, int column, int row, in
                int visibleRows, int firstSelected, const std::vector<std::string>& entries,
                int boxColour, int scrollBarColour, int textColour, int flags) {
     if (int failed = s.checkDefinition(number, column, row)) return failed;
-    if (columns < 1 || columnWidth < 1 || visibleRows < 1) return -kitBadArgument;
+    if (columns < 1 || columnWidth < 1 || visibleRows < 1) return s.refused(kitBadArgument, "defineList");
     ListItem list;
     list.columnList = columnList;
     list.columns = columns;

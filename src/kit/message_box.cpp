@@ -10,7 +10,7 @@ int KitState::messageBox(const std::vector<std::string>& buttons, int frameStyle
                          const std::string& text, int lines, int width, int buttonColour) {
     if (lines < 0 || width < 1 || lines + 6 > screenRows || width + 2 > screenColumns ||
         !knownFrameType(frameTypeOf(frameStyle)))
-        return -kitBadArgument;
+        return refused(kitBadArgument, "messageBox");
     Window box;
     box.left = (screenColumns - (width + 2)) / 2;
     box.top = (screenRows - (lines + 6)) / 2;

@@ -105,17 +105,17 @@ void KitState::write(Window& w, int column, int row, int colour, const std::stri
 
 int Kit::printAt(int window, int column, int row, int colour, const std::string& text) {
     Window* w = state_->window(window);
-    if (!w) return -kitNoSuchWindow;
+    if (!w) return state_->refused(kitNoSuchWindow, __func__);
     if (column < 0 || row < 0 || column >= w->insideWidth() || row > w->insideHeight())
-        return -kitBadPosition;
+        return state_->refused(kitBadPosition, __func__);
     state_->write(*w, column, row, colour, text, false);
     return 0;
 }
 
 int Kit::printCentred(int window, int row, int colour, const std::string& text) {
     Window* w = state_->window(window);
-    if (!w) return -kitNoSuchWindow;
-    if (row < 0 || row > w->insideHeight()) return -kitBadPosition;
+    if (!w) return state_->refused(kitNoSuchWindow, __func__);
+    if (row < 0 || row > w->insideHeight()) return state_->refused(kitBadPosition, __func__);
     const int column = std::max(0, (w->insideWidth() - shownLength(text)) / 2);
     state_->write(*w, column, row, colour, text, false);
     return 0;
@@ -123,7 +123,7 @@ int Kit::printCentred(int window, int row, int colour, const std::string& text) 
 
 int Kit::printAtCursor(int window, const std::string& text) {
     Window* w = state_->window(window);
-    if (!w) return -kitNoSuchWindow;
+    if (!w) return state_->refused(kitNoSuchWindow, __func__);
     // Character 12 (form feed) clears the window; the text after it starts home.
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -139,9 +139,9 @@ int Kit::printAtCursor(int window, const std::string& text) {
 
 int Kit::printFormatted(int window, int column, int row, int colour, const std::string& text) {
     Window* w = state_->window(window);
-    if (!w) return -kitNoSuchWindow;
+    if (!w) return state_->refused(kitNoSuchWindow, __func__);
     if (column < 0 || row < 0 || column >= w->insideWidth() || row > w->insideHeight())
-        return -kitBadPosition;
+        return state_->refused(kitBadPosition, __func__);
     state_->write(*w, column, row, colour, text, true);
     return 0;
 }

@@ -174,13 +174,13 @@ void KitState::show(Window& w) {
 
 int KitState::open(int left, int top, int right, int bottom, int style, int colour,
                    const std::string& title, int number, bool saving) {
-    if (number <= 0) return -kitNoSuchWindow;
+    if (number <= 0) return refused(kitNoSuchWindow, "openWindow");
     const int type = frameTypeOf(style);
-    if (!knownFrameType(type)) return -kitBadArgument;
+    if (!knownFrameType(type)) return refused(kitBadArgument, "openWindow");
     const int border = type == 0 ? 0 : 1;
     if (left < 1 || top < 1 || right > screenColumns || bottom > screenRows ||
         right - left + 1 < 2 * border + 1 || bottom - top + 1 < 2 * border + 1)
-        return -kitBadRectangle;
+        return refused(kitBadRectangle, "openWindow");
     if (Window* old = window(number)) {
         // A window opened again under its number gives back what it covered first.
         restoreBeneath(*old);
@@ -222,6 +222,20 @@ void Kit::setNavigationKey(int slot, int keyCode) {
         state_->navigationKeys[slot] = keyCode;
 }
 
+void Kit::watchFailures(KitFailureWatch watch) { state_->failureWatch = std::move(watch); }
+
+const char* kitErrorText(KitError error) {
+    switch (error) {
+    case kitNoSuchWindow: return "no such window";
+    case kitBadRectangle: return "a window rectangle off the screen";
+    case kitNoSuchItem: return "no such item";
+    case kitNoItemSet: return "no item set";
+    case kitBadPosition: return "a position outside the window";
+    case kitBadArgument: return "a value it cannot take";
+    }
+    return "an unknown error";
+}
+
 void Kit::clearScreen(int attr) {
     platform_.screen().fill(Cell{' ', static_cast<std::uint8_t>(attr)});
     state_->windows[0].colour = attr;
@@ -242,9 +256,9 @@ int Kit::openWindowNoSave(int left, int top, int right, int bottom, int frameSty
 }
 
 int Kit::closeWindow(int window) {
-    if (window == 0) return -kitBadArgument;
+    if (window == 0) return state_->refused(kitBadArgument, __func__);
     Window* w = state_->window(window);
-    if (!w) return -kitNoSuchWindow;
+    if (!w) return state_->refused(kitNoSuchWindow, __func__);
     state_->restoreBeneath(*w);
     state_->windows.erase(window);
     return 0;
@@ -252,8 +266,8 @@ int Kit::closeWindow(int window) {
 
 int Kit::setWindowTitle(int window, int position, int colour, const std::string& text) {
     Window* w = state_->window(window);
-    if (!w) return -kitNoSuchWindow;
-    if (position < 0) return -kitBadArgument;
+    if (!w) return state_->refused(kitNoSuchWindow, __func__);
+    if (position < 0) return state_->refused(kitBadArgument, __func__);
     w->title = text;
     w->titlePosition = position;
     w->titleColour = colour == 0 ? w->frameColour : colour;
@@ -263,14 +277,14 @@ int Kit::setWindowTitle(int window, int position, int colour, const std::string&
 
 int Kit::setWindowColour(int window, int colour) {
     Window* w = state_->window(window);
-    if (!w) return -kitNoSuchWindow;
+    if (!w) return state_->refused(kitNoSuchWindow, __func__);
     w->colour = colour;
     return 0;
 }
 
 int Kit::clearWindow(int window) {
     Window* w = state_->window(window);
-    if (!w) return -kitNoSuchWindow;
+    if (!w) return state_->refused(kitNoSuchWindow, __func__);
     state_->fillCells(w->insideLeft(), w->insideTop(), w->insideLeft() + w->insideWidth() - 1,
                        w->insideTop() + w->insideHeight() - 1, w->colour);
     w->cursorColumn = 0;
@@ -280,10 +294,10 @@ int Kit::clearWindow(int window) {
 
 int Kit::clearArea(int window, int firstColumn, int firstRow, int lastColumn, int lastRow) {
     Window* w = state_->window(window);
-    if (!w) return -kitNoSuchWindow;
+    if (!w) return state_->refused(kitNoSuchWindow, __func__);
     if (firstColumn < 0 || firstRow < 0 || firstColumn > lastColumn || firstRow > lastRow ||
         firstColumn >= w->insideWidth() || firstRow >= w->insideHeight())
-        return -kitBadPosition;
+        return state_->refused(kitBadPosition, __func__);
     lastColumn = std::min(lastColumn, w->insideWidth() - 1);
     lastRow = std::min(lastRow, w->insideHeight() - 1);
     state_->fillCells(w->insideLeft() + firstColumn, w->insideTop() + firstRow,

@@ -12,8 +12,6 @@ namespace suntally {
 
 namespace {
 
-bool within(float value, double low, double high) { return value >= low && value <= high; }
-
 struct Point {
     float volts;
     float amps;
@@ -152,33 +150,47 @@ CurveConditions settledConditions(const ModuleCurve& file, CurveConditions condi
     return conditions;
 }
 
-const char* conditionsProblem(const CurveConditions& c) {
-    if (c.fileOwn) return nullptr;
-    if (!(c.irradiance > 0) || !std::isfinite(c.irradiance)) return "an irradiance not above 0 W/m2";
-    if (c.procedure != TranslationProcedure::one && c.procedure != TranslationProcedure::two &&
-        c.procedure != TranslationProcedure::three)
-        return "a procedure other than 1, 2 or 3";
-    if (c.fromAmbient) {
-        if (!within(c.ambientTemperature, -40, 100)) return "an ambient temperature outside -40 to 100 C";
-        if (!within(c.noct, 20, 80)) return "a NOCT outside 20 to 80 C";
-    }
-    if (!within(cellTemperatureOf(c), -40, 100)) return "a cell temperature outside -40 to 100 C";
-    const TranslationParameters& p = c.parameters;
-    if (!within(p.alphaPercent, -1, 1)) return "a current coefficient outside -1 to 1 %/C";
-    if (!within(p.betaPercent, -2, 2)) return "a voltage coefficient outside -2 to 2 %/C";
-    if (!within(p.irradianceCorrection, -1, 1)) return "an irradiance correction outside -1 to 1";
-    if (!within(p.seriesResistance, 0, 10)) return "a series resistance outside 0 to 10 ohms";
-    if (!within(p.curveCorrection, -1, 1)) return "a curve correction outside -1 to 1 ohm/C";
-    return nullptr;
+namespace {
+
+// A value the conditions hold, out of its range: the reason names it and
+// the range, "a NOCT outside 20 to 80 C".
+Outcome outside(const char* what, ValueRange range, const char* unit) {
+    std::string reason = std::string(what) + " outside " + rangeWords(range);
+    if (*unit != 0) reason += std::string(" ") + unit;
+    return failed(std::move(reason));
 }
 
-const char* translationProblem(const ModuleCurve& file, const CurveConditions& conditions) {
-    if (const char* problem = conditionsProblem(conditions)) return problem;
+}  // namespace
+
+Outcome checkConditions(const CurveConditions& c) {
+    if (c.fileOwn) return {};
+    if (!(c.irradiance > 0) || !std::isfinite(c.irradiance)) return failed("an irradiance not above 0 W/m2");
+    if (c.procedure != TranslationProcedure::one && c.procedure != TranslationProcedure::two &&
+        c.procedure != TranslationProcedure::three)
+        return failed("a procedure other than 1, 2 or 3");
+    if (c.fromAmbient) {
+        if (!temperatureRange.holds(c.ambientTemperature)) return outside("an ambient temperature", temperatureRange, "C");
+        if (!noctRange.holds(c.noct)) return outside("a NOCT", noctRange, "C");
+    }
+    if (!temperatureRange.holds(cellTemperatureOf(c))) return outside("a cell temperature", temperatureRange, "C");
+    const TranslationParameters& p = c.parameters;
+    if (!alphaRange.holds(p.alphaPercent)) return outside("a current coefficient", alphaRange, "%/C");
+    if (!betaRange.holds(p.betaPercent)) return outside("a voltage coefficient", betaRange, "%/C");
+    if (!irradianceCorrectionRange.holds(p.irradianceCorrection))
+        return outside("an irradiance correction", irradianceCorrectionRange, "");
+    if (!seriesResistanceRange.holds(p.seriesResistance))
+        return outside("a series resistance", seriesResistanceRange, "ohms");
+    if (!curveCorrectionRange.holds(p.curveCorrection)) return outside("a curve correction", curveCorrectionRange, "ohm/C");
+    return {};
+}
+
+Outcome checkTranslation(const ModuleCurve& file, const CurveConditions& conditions) {
+    if (Outcome checked = checkConditions(conditions); !checked.ok()) return checked;
     if (conditions.fileOwn || (cellTemperatureOf(conditions) == file.temperature &&
                                conditions.irradiance == file.irradiance))
-        return nullptr;
-    if (!(file.irradiance > 0) || !std::isfinite(file.irradiance)) return "a module file measured at no irradiance";
-    return nullptr;
+        return {};
+    if (!(file.irradiance > 0) || !std::isfinite(file.irradiance)) return failed("a module file measured at no irradiance");
+    return {};
 }
 
 float openCircuitVoltage(const ModuleCurve& curve) { return curve.volts[translatedSlots(curve) - 1]; }

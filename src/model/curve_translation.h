@@ -17,6 +17,8 @@
 // Klein and Beckman (model/model_translation.h); a module whose model is not
 // usable is translated by procedure 2.
 #include "model/records.h"
+#include "rules/number_reading.h"
+#include "rules/result.h"
 
 namespace suntally {
 
@@ -62,13 +64,26 @@ float cellTemperatureOf(const CurveConditions& conditions);
 // worked out from an ambient one).
 CurveConditions settledConditions(const ModuleCurve& file, CurveConditions conditions);
 
-// What is wrong with conditions the user gave, for the message box, or
-// nullptr when they can be used. The file's own conditions are always fine.
-const char* conditionsProblem(const CurveConditions& conditions);
+// The ranges conditions the user gives must keep to: the cell and the
+// ambient temperature (C), the NOCT (C), alpha and beta (%/C), the
+// irradiance correction a, the series resistance (ohms), the curve
+// correction (ohm/C).
+constexpr ValueRange temperatureRange{-40, 100};
+constexpr ValueRange noctRange{20, 80};
+constexpr ValueRange alphaRange{-1, 1};
+constexpr ValueRange betaRange{-2, 2};
+constexpr ValueRange irradianceCorrectionRange{-1, 1};
+constexpr ValueRange seriesResistanceRange{0, 10};
+constexpr ValueRange curveCorrectionRange{-1, 1};
 
-// conditionsProblem, or, for a module file measured at no irradiance, that
+// Whether conditions the user gave can be used; the failure's reason says
+// what is wrong, for the message box. The file's own conditions are always
+// fine.
+Outcome checkConditions(const CurveConditions& conditions);
+
+// checkConditions, or, for a module file measured at no irradiance, that
 // its curve cannot be translated to other conditions.
-const char* translationProblem(const ModuleCurve& file, const CurveConditions& conditions);
+Outcome checkTranslation(const ModuleCurve& file, const CurveConditions& conditions);
 
 // The curve's open-circuit voltage as the file gives it: the voltage of its
 // first point whose current is not above 0, or of its last slot when every
@@ -82,7 +97,7 @@ float openCircuitVoltage(const ModuleCurve& curve);
 // crossing of 0 V when points come out at negative voltage, and the curve
 // ends at the interpolated crossing of 0 A (or 0 V) at the first point that
 // comes out at negative current (or voltage). Slots behind the last point
-// are cleared. translationProblem must have found nothing wrong.
+// are cleared. checkTranslation must have found nothing wrong.
 ModuleCurve translateCurve(const ModuleCurve& file, float t2, float g2, TranslationProcedure procedure,
                            const TranslationParameters& parameters);
 

@@ -16,7 +16,7 @@ namespace {
 constexpr int maximumRows = gaugeSlots - 1;  // the slot behind the last row ends the table
 constexpr std::size_t labelWidth = 4;
 
-LoadResult refuse(const std::string& reason) { return {false, reason}; }
+Outcome refuse(const std::string& reason) { return failed(reason); }
 
 // Text files hold printable bytes, tabs, line ends, form feeds and the DOS
 // end-of-file mark, and may hold the NUL some editors leave: NUL is never
@@ -40,18 +40,18 @@ const char* const isEmpty = "is empty";
 // A quote without its partner swallows the rest of the file, so wherever
 // the reading then ended, the quote is what the user has to mend.
 const char* const openQuote = "has a quote that is never closed";
-LoadResult refuse(const DataItemReader& reader, const char* reason) {
+Outcome refuse(const DataItemReader& reader, const char* reason) {
     return refuse(std::string(reader.unclosedQuote() ? openQuote : reason));
 }
 
 // What a file read to its end may still hold: an open quote, a number
 // that would enter the form and the calculation as infinity, or one that a
 // NUL splits.
-LoadResult checkRead(const DataItemReader& reader) {
+Outcome checkRead(const DataItemReader& reader) {
     if (reader.unclosedQuote()) return refuse(openQuote);
     if (reader.numberTooLarge()) return refuse("holds a number that is too large");
     if (reader.nulInNumber()) return refuse("has a NUL character inside a number");
-    return {true, {}};
+    return {};
 }
 
 // What a module file carries behind its curve, in the curve's pairs: each
@@ -74,16 +74,16 @@ enum CarriedItem {
 
 bool carriedValueFits(int item, float value) {
     switch (item) {
-    case alphaItem: return value >= -1 && value <= 1;
-    case betaItem: return value >= -2 && value <= 2;
-    case noctItem: return value >= 20 && value <= 80;
+    case alphaItem: return alphaRange.holds(value);
+    case betaItem: return betaRange.holds(value);
+    case noctItem: return noctRange.holds(value);
     case technologyItem: return value == 1 || value == 2 || value == 3 || value == 4;
     case seriesResistanceItem: return value >= 0 && std::isfinite(value);
     default: return value > 0 && std::isfinite(value);
     }
 }
 
-LoadResult readCarriedItems(ModuleCurve& curve, int pairs) {
+Outcome readCarriedItems(ModuleCurve& curve, int pairs) {
     int end = 0;
     while (end < pairs && curve.amps[static_cast<std::size_t>(end)] > 0) ++end;
     std::array<bool, 10> seen{};
@@ -112,7 +112,7 @@ LoadResult readCarriedItems(ModuleCurve& curve, int pairs) {
     for (int item = lightCurrentItem; item >= idealityItem; --item) modelItems += seen[static_cast<std::size_t>(-item)];
     if (modelItems == 0) {
         curve.model = fitModuleModel(curve);
-        return {true, {}};
+        return {};
     }
     if (modelItems != 5) return refuse("carries a model without all of its five items behind its curve");
     ModuleModel& m = curve.model;
@@ -121,12 +121,12 @@ LoadResult readCarriedItems(ModuleCurve& curve, int pairs) {
                1 / value[-shuntResistanceItem], value[-idealityItem]};
     m.rmsPercent = fitRmsPercent(m.diode, curve);
     m.usable = diodeShortCircuitCurrent(m.diode) > 0;
-    return {true, {}};
+    return {};
 }
 
 }  // namespace
 
-LoadResult parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& price) {
+Outcome parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& price) {
     if (!isTextFile(bytes)) return refuse(notText);
     if (emptyFile(bytes)) return refuse(isEmpty);
     DataItemReader reader(bytes);
@@ -144,11 +144,11 @@ LoadResult parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& pr
             return refuse(reader, "ends inside a curve point");
         ++k;
     }
-    if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
-    if (const LoadResult carried = readCarriedItems(fresh, k); !carried.ok) return carried;
+    if (const Outcome checked = checkRead(reader); !checked.ok()) return checked;
+    if (const Outcome carried = readCarriedItems(fresh, k); !carried.ok()) return carried;
     curve = std::move(fresh);
     price = freshPrice;
-    return {true, {}};
+    return {};
 }
 
 std::string moduleFileBytes(const ModuleCurve& curve, float price, bool withModel) {
@@ -178,7 +178,7 @@ std::string moduleFileBytes(const ModuleCurve& curve, float price, bool withMode
     return writer.bytes();
 }
 
-LoadResult parseWireFile(std::string_view bytes, WireTable& table) {
+Outcome parseWireFile(std::string_view bytes, WireTable& table) {
     if (!isTextFile(bytes)) return refuse(notText);
     if (emptyFile(bytes)) return refuse(isEmpty);
     DataItemReader reader(bytes);
@@ -202,7 +202,7 @@ LoadResult parseWireFile(std::string_view bytes, WireTable& table) {
         if (inTable && row.circularMils == 0) return refuse(reader, "has a gauge with 0 circular mils");
         ++k;
     }
-    if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
+    if (const Outcome checked = checkRead(reader); !checked.ok()) return checked;
     fresh.rowCount = k;
     fresh.squareMillimetreSizes = marksSquareMillimetres(fresh.construction);
     for (WireRow& row : fresh.rows) {
@@ -210,7 +210,7 @@ LoadResult parseWireFile(std::string_view bytes, WireTable& table) {
         row.gauge = padLeft(row.gauge, labelWidth);
     }
     table = std::move(fresh);
-    return {true, {}};
+    return {};
 }
 
 std::string wireFileBytes(const WireTable& table) {
@@ -228,7 +228,7 @@ std::string wireFileBytes(const WireTable& table) {
 
 namespace {
 
-LoadResult readUserItems(std::string_view bytes, DataItemReader& reader, SystemDescription& fresh) {
+Outcome readUserItems(std::string_view bytes, DataItemReader& reader, SystemDescription& fresh) {
     if (!isTextFile(bytes)) return refuse(notText);
     if (emptyFile(bytes)) return refuse(isEmpty);
     if (!reader.readInteger(fresh.mptInSystem) || !reader.readNumber(fresh.mptEfficiency) ||
@@ -238,7 +238,7 @@ LoadResult readUserItems(std::string_view bytes, DataItemReader& reader, SystemD
         !reader.readNumber(fresh.staticDrop) || !reader.readNumber(fresh.resistiveDrop) ||
         !reader.readText(fresh.moduleFileName) || !reader.readText(fresh.wireFileName))
         return refuse(reader, "holds fewer than twelve items");
-    return {true, {}};
+    return {};
 }
 
 const char* const conditionsTag = "CONDITIONS";
@@ -246,7 +246,7 @@ const char* const conditionsTag = "CONDITIONS";
 const char* const energyTag = "ENERGY";
 
 // The CONDITIONS line behind its tag.
-LoadResult readConditions(DataItemReader& reader, CurveConditions& fresh) {
+Outcome readConditions(DataItemReader& reader, CurveConditions& fresh) {
     int procedure = 0;
     int source = 0;
     TranslationParameters& p = fresh.parameters;
@@ -256,7 +256,7 @@ LoadResult readConditions(DataItemReader& reader, CurveConditions& fresh) {
         !reader.readNumber(p.irradianceCorrection) || !reader.readNumber(p.seriesResistance) ||
         !reader.readNumber(p.curveCorrection))
         return refuse(reader, "has a CONDITIONS line with fewer than twelve items");
-    if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
+    if (const Outcome checked = checkRead(reader); !checked.ok()) return checked;
     if (procedure < 1 || procedure > 3)
         return refuse("has a CONDITIONS line with a procedure other than 1, 2 or 3");
     if (source != 0 && source != 1)
@@ -264,18 +264,18 @@ LoadResult readConditions(DataItemReader& reader, CurveConditions& fresh) {
     fresh.fileOwn = false;
     fresh.procedure = static_cast<TranslationProcedure>(procedure);
     fresh.fromAmbient = source == 1;
-    if (const char* problem = conditionsProblem(fresh))
-        return {false, std::string("has a CONDITIONS line with ") + problem};
-    return {true, {}};
+    if (const Outcome checked = checkConditions(fresh); !checked.ok())
+        return refuse("has a CONDITIONS line with " + checked.reason());
+    return {};
 }
 
 // The ENERGY line behind its tag.
-LoadResult readEnergy(DataItemReader& reader, EnergySettings& fresh) {
+Outcome readEnergy(DataItemReader& reader, EnergySettings& fresh) {
     float tilt = 0, azimuth = 0, albedo = 0;
     if (!reader.readText(fresh.weatherFile) || !reader.readNumber(tilt) || !reader.readNumber(azimuth) ||
         !reader.readNumber(albedo))
         return refuse(reader, "has an ENERGY line with fewer than five items");
-    if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
+    if (const Outcome checked = checkRead(reader); !checked.ok()) return checked;
     if (fresh.weatherFile.empty()) return refuse("has an ENERGY line without a weather file");
     const struct {
         float value;
@@ -286,25 +286,25 @@ LoadResult readEnergy(DataItemReader& reader, EnergySettings& fresh) {
         if (!setting.range.holds(setting.value))
             return refuse(std::string("has an ENERGY line with ") + setting.what + " outside " + rangeWords(setting.range));
     fresh.array = {tilt, azimuth, albedo};
-    return {true, {}};
+    return {};
 }
 
 const char* const unitsTag = "UNITS";
 
 // The UNITS line behind its tag: "FT" or "M", the currency's word, and the
 // decimals of money (2 or 0).
-LoadResult readUnits(DataItemReader& reader, Units& fresh) {
+Outcome readUnits(DataItemReader& reader, Units& fresh) {
     std::string distance, currency;
     int decimals = 0;
     if (!reader.readText(distance) || !reader.readText(currency) || !reader.readInteger(decimals))
         return refuse(reader, "has a UNITS line with fewer than four items");
-    if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
+    if (const Outcome checked = checkRead(reader); !checked.ok()) return checked;
     if (distance != "FT" && distance != "M") return refuse("has a UNITS line with a distance other than FT or M");
     const std::optional<Currency> sign = currencyOfWord(currency);
     if (!sign) return refuse("has a UNITS line with an unknown currency");
     if (decimals != 0 && decimals != 2) return refuse("has a UNITS line with decimals other than 0 or 2");
     fresh = {distance == "M", *sign, decimals};
-    return {true, {}};
+    return {};
 }
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -329,7 +329,7 @@ std::vector<std::string_view> linesBehindTwelveItems(std::string_view bytes, std
 // The lines the program writes behind the twelve items, known by their
 // first item: CONDITIONS, ENERGY and UNITS, each at most once and each on a
 // line of its own. Any other line is a note of the user's and is not read.
-LoadResult readExtensions(std::string_view bytes, std::size_t position, CurveConditions& conditions,
+Outcome readExtensions(std::string_view bytes, std::size_t position, CurveConditions& conditions,
                           EnergySettings& energy, Units& units) {
     bool seenConditions = false, seenEnergy = false, seenUnits = false;
     for (const std::string_view line : linesBehindTwelveItems(bytes, position)) {
@@ -343,55 +343,49 @@ LoadResult readExtensions(std::string_view bytes, std::size_t position, CurveCon
         if (tag == conditionsTag) {
             if (seenConditions) return refuse("has two CONDITIONS lines");
             seenConditions = true;
-            if (const LoadResult read = readConditions(reader, conditions); !read.ok) return read;
+            if (const Outcome read = readConditions(reader, conditions); !read.ok()) return read;
             if (!reader.atEnd()) return refuse("has a CONDITIONS line with more than twelve items");
         } else if (tag == energyTag) {
             if (seenEnergy) return refuse("has two ENERGY lines");
             seenEnergy = true;
-            if (const LoadResult read = readEnergy(reader, energy); !read.ok) return read;
+            if (const Outcome read = readEnergy(reader, energy); !read.ok()) return read;
             if (!reader.atEnd()) return refuse("has an ENERGY line with more than five items");
         } else if (tag == unitsTag) {
             if (seenUnits) return refuse("has two UNITS lines");
             seenUnits = true;
-            if (const LoadResult read = readUnits(reader, units); !read.ok) return read;
+            if (const Outcome read = readUnits(reader, units); !read.ok()) return read;
             if (!reader.atEnd()) return refuse("has a UNITS line with more than four items");
         }
     }
-    return {true, {}};
+    return {};
 }
 
 }  // namespace
 
-// Reads the twelve items and stops: whatever follows them is not read.
-LoadResult parseUserFile(std::string_view bytes, SystemDescription& system) {
+Outcome parseTwelveItemsOnly(std::string_view bytes, SystemDescription& system) {
     DataItemReader reader(bytes);
     SystemDescription fresh;
-    if (const LoadResult read = readUserItems(bytes, reader, fresh); !read.ok) return read;
-    if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
+    if (const Outcome read = readUserItems(bytes, reader, fresh); !read.ok()) return read;
+    if (const Outcome checked = checkRead(reader); !checked.ok()) return checked;
     system = std::move(fresh);
-    return {true, {}};
+    return {};
 }
 
-LoadResult parseUserFile(std::string_view bytes, SystemDescription& system, CurveConditions& conditions) {
-    EnergySettings energy;
-    return parseUserFile(bytes, system, conditions, energy);
-}
-
-LoadResult parseUserFile(std::string_view bytes, SystemDescription& system, CurveConditions& conditions,
-                         EnergySettings& energy) {
+Outcome parseUserFile(std::string_view bytes, SystemDescription& system, CurveConditions& conditions,
+                      EnergySettings& energy) {
     DataItemReader reader(bytes);
     SystemDescription fresh;
-    if (const LoadResult read = readUserItems(bytes, reader, fresh); !read.ok) return read;
-    if (const LoadResult checked = checkRead(reader); !checked.ok) return checked;
+    if (const Outcome read = readUserItems(bytes, reader, fresh); !read.ok()) return read;
+    if (const Outcome checked = checkRead(reader); !checked.ok()) return checked;
     CurveConditions freshConditions;
     EnergySettings freshEnergy;
-    if (const LoadResult read = readExtensions(bytes, reader.position(), freshConditions, freshEnergy, fresh.units);
-        !read.ok)
+    if (const Outcome read = readExtensions(bytes, reader.position(), freshConditions, freshEnergy, fresh.units);
+        !read.ok())
         return read;
     system = std::move(fresh);
     conditions = freshConditions;
     energy = std::move(freshEnergy);
-    return {true, {}};
+    return {};
 }
 
 std::string userFileLine(const SystemDescription& system) {

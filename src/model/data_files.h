@@ -1,20 +1,16 @@
 #pragma once
 // Reading and writing the module, wire and user files from and to bytes.
 // A loader reads into a fresh record; the caller takes it over only when the
-// whole file was read. A refused file gives a reason to show the user.
+// whole file was read. A refused file fails with a reason to show the user.
 #include <string>
 #include <string_view>
 
 #include "model/curve_translation.h"
 #include "model/records.h"
+#include "rules/result.h"
 #include "solar/array_orientation.h"
 
 namespace suntally {
-
-struct LoadResult {
-    bool ok = false;
-    std::string reason;  // what is wrong, for the message box (empty when ok)
-};
 
 // Module file: title, price, temperature, irradiance, short-circuit current,
 // then voltage and current of each point (at most 201 pairs). Behind the
@@ -28,7 +24,7 @@ struct LoadResult {
 // the file carries none. Only a sound file changes curve and price: curve
 // becomes the file's curve (slots behind its last point zero), price the
 // module price.
-LoadResult parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& price);
+Outcome parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& price);
 
 // The bytes of a module file that parseModuleFile reads back as curve and
 // price: the header items a line each, then a point a line up to the
@@ -40,7 +36,7 @@ std::string moduleFileBytes(const ModuleCurve& curve, float price, bool withMode
 // Wire file: title, construction, lbs/cmf, ohms/cmf at 0 C, temperature
 // coefficient, temperature, then rows of label, circular mils, ampacity,
 // price per foot (at most 30); labels right-justified to 4 characters.
-LoadResult parseWireFile(std::string_view bytes, WireTable& table);
+Outcome parseWireFile(std::string_view bytes, WireTable& table);
 
 // The bytes of a wire file that parseWireFile reads back as table: the
 // header items a line each, then a row a line (labels without their
@@ -49,8 +45,10 @@ std::string wireFileBytes(const WireTable& table);
 
 // User file: one line of twelve items (MPT flag, efficiency, battery voltage,
 // series, parallel, distance, module price, misc cost, static drop,
-// resistance, module file name, wire file name).
-LoadResult parseUserFile(std::string_view bytes, SystemDescription& system);
+// resistance, module file name, wire file name). parseTwelveItemsOnly reads
+// them as a reader that knows nothing behind item 12 does, and stops; the
+// program reads user files with parseUserFile.
+Outcome parseTwelveItemsOnly(std::string_view bytes, SystemDescription& system);
 std::string userFileLine(const SystemDescription& system);
 
 // The user file with the conditions the results are for. Conditions other
@@ -62,7 +60,7 @@ std::string userFileLine(const SystemDescription& system);
 // line the conditions are the file's own; a CONDITIONS line that does not
 // read as such refuses the file, and neither record changes. Whatever else
 // follows item 12 (more items on its line, lines of notes) is not read.
-LoadResult parseUserFile(std::string_view bytes, SystemDescription& system, CurveConditions& conditions);
+//
 // One line when the conditions are the module file's own, byte for byte
 // what userFileLine writes; else that line and the CONDITIONS line.
 std::string userFileBytes(const SystemDescription& system, const CurveConditions& conditions);
@@ -80,8 +78,8 @@ struct EnergySettings {
 // most once, on a line of its own; one that does not read as such refuses
 // the file and no record changes. Other lines are not read. Without the
 // line the settings come back with an empty name.
-LoadResult parseUserFile(std::string_view bytes, SystemDescription& system, CurveConditions& conditions,
-                         EnergySettings& energy);
+Outcome parseUserFile(std::string_view bytes, SystemDescription& system, CurveConditions& conditions,
+                      EnergySettings& energy);
 // The ENERGY line follows only when the settings name a weather file.
 std::string userFileBytes(const SystemDescription& system, const CurveConditions& conditions,
                           const EnergySettings& energy);

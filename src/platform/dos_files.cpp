@@ -507,57 +507,35 @@ std::string DosFiles::getCurrentDirectory(int drive) const {
     return out;
 }
 
-bool DosFiles::readFile(const std::string& dosName, std::string& bytes, std::string& reason) const {
-    bytes.clear();
+Result<std::string> DosFiles::readFile(const std::string& dosName) const {
     std::string host = hostPath(dosName);
-    if (host.empty()) {
-        reason = "drive not present";
-        return false;
-    }
+    if (host.empty()) return failed("drive not present");
     // Without blocking, so that a FIFO or a device named by mistake cannot
     // hang the program; only regular files are read, and only so much.
     int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        reason = reasonOf(errno);
-        return false;
-    }
+    if (fd < 0) return failed(reasonOf(errno));
+    auto refuse = [fd](std::string reason) {
+        close(fd);
+        return failed(std::move(reason));
+    };
     struct stat info;
-    if (fstat(fd, &info) != 0) {
-        reason = reasonOf(errno);
-        close(fd);
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        reason = S_ISDIR(info.st_mode) ? "is a directory" : "not a regular file";
-        close(fd);
-        return false;
-    }
-    if (info.st_size > maxReadBytes) {
-        reason = "file too large";
-        close(fd);
-        return false;
-    }
+    if (fstat(fd, &info) != 0) return refuse(reasonOf(errno));
+    if (!S_ISREG(info.st_mode)) return refuse(S_ISDIR(info.st_mode) ? "is a directory" : "not a regular file");
+    if (info.st_size > maxReadBytes) return refuse("file too large");
+    std::string bytes;
     char buffer[65536];
     for (;;) {
-        if (bytes.size() > static_cast<std::size_t>(maxReadBytes)) {
-            reason = "file too large";
-            close(fd);
-            bytes.clear();
-            return false;
-        }
+        if (bytes.size() > static_cast<std::size_t>(maxReadBytes)) return refuse("file too large");
         ssize_t n = read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            reason = reasonOf(errno);
-            close(fd);
-            bytes.clear();
-            return false;
+            return refuse(reasonOf(errno));
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     close(fd);
-    return true;
+    return bytes;
 }
 
 bool DosFiles::writeFile(const std::string& dosName, const std::string& bytes, std::string& reason) const {

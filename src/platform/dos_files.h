@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/result.h"
+
 namespace suntally {
 
 class DosFiles {
@@ -43,10 +45,10 @@ public:
     // are spelled on disk ("\" alone at the root).
     std::string getCurrentDirectory(int drive) const;
 
-    // Reads a whole regular file of at most maxReadBytes as bytes. false with a
-    // reason on failure (also for a FIFO, a device or a larger file).
+    // Reads a whole regular file of at most maxReadBytes as bytes; fails with
+    // a reason (also for a FIFO, a device or a larger file).
     static constexpr long long maxReadBytes = 16 * 1024 * 1024;
-    bool readFile(const std::string& dosName, std::string& bytes, std::string& reason) const;
+    Result<std::string> readFile(const std::string& dosName) const;
     // Writes a whole file. A name whose last part matches an existing entry
     // without regard to case replaces that entry; otherwise it is created as
     // spelled. A symbolic link is followed and the file it names is replaced

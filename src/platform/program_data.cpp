@@ -1,5 +1,6 @@
 #include "platform/program_data.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -10,10 +11,10 @@ namespace suntally {
 
 std::string findDataFile(const std::string& name, const DataFolders& folders,
                          const std::function<bool(const std::string& path)>& exists) {
-    std::string candidates[3];
-    if (!folders.environment.empty()) candidates[0] = folders.environment + "/" + name;
-    if (!folders.binary.empty()) candidates[1] = folders.binary + "/../share/suntally/" + name;
-    if (!folders.sourceTree.empty()) candidates[2] = folders.sourceTree + "/" + name;
+    std::vector<std::string> candidates;
+    if (!folders.environment.empty()) candidates.push_back(folders.environment + "/" + name);
+    if (!folders.binary.empty()) candidates.push_back(folders.binary + "/../share/suntally/" + name);
+    for (const std::string& folder : folders.sourceTree) candidates.push_back(folder + "/" + name);
     for (const std::string& path : candidates)
         if (!path.empty() && exists(path)) return path;
     return {};
@@ -25,8 +26,14 @@ std::string programDataFile(const std::string& name) {
     std::error_code error;
     const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) folders.binary = binary.parent_path().string();
-#ifdef SUNTALLY_SOURCE_DATA_DIR
-    folders.sourceTree = SUNTALLY_SOURCE_DATA_DIR;
+#ifdef SUNTALLY_SOURCE_DATA_DIRS
+    // The source tree's folders, separated by ":".
+    const std::string dirs = SUNTALLY_SOURCE_DATA_DIRS;
+    for (std::size_t at = 0; at <= dirs.size();) {
+        const std::size_t end = std::min(dirs.find(':', at), dirs.size());
+        if (end > at) folders.sourceTree.push_back(dirs.substr(at, end - at));
+        at = end + 1;
+    }
 #endif
     return findDataFile(name, folders, [](const std::string& path) {
         std::error_code missing;
@@ -34,15 +41,12 @@ std::string programDataFile(const std::string& name) {
     });
 }
 
-bool readProgramDataFile(const std::string& name, std::string& bytes, std::string& reason) {
+Result<std::string> readProgramDataFile(const std::string& name) {
     const std::string path = programDataFile(name);
-    if (path.empty()) {
-        reason = name + " is not installed";
-        return false;
-    }
-    if (DosFiles("/", "/").readFile(path, bytes, reason)) return true;
-    reason = path + ": " + reason;
-    return false;
+    if (path.empty()) return failed(name + " is not installed");
+    Result<std::string> bytes = DosFiles("/", "/").readFile(path);
+    if (!bytes.ok()) return failed(path + ": " + bytes.reason());
+    return bytes;
 }
 
 }  // namespace suntally

@@ -10,7 +10,7 @@ namespace suntally {
 
 std::string terminalRefusal(const char* term, bool inputIsTerminal, bool outputIsTerminal) {
     const char* const needed =
-        ": run suntally in a terminal of at least 80 x 25 (--export, --report, --curve and --energy need none)";
+        ": run suntally in a terminal of at least 80 x 25 (--export, --report, --curve, --picture and --energy need none)";
     if (!inputIsTerminal) return std::string("suntally: standard input is not a terminal") + needed;
     if (!outputIsTerminal) return std::string("suntally: standard output is not a terminal") + needed;
     const char* const type = " to the terminal's type (for example TERM=xterm-256color)";

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "plot/svg_text.h"
 #include "rules/number_fields.h"
 #include "rules/number_text.h"
 #include "rules/text_ops.h"
@@ -16,15 +17,7 @@ namespace {
 
 using namespace svgLayout;
 
-// A number with the given decimals, "." as the point whatever the locale.
-std::string number(double value, int decimals) {
-    if (!std::isfinite(value)) value = 0;
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string text(buffer, written.ptr);
-    if (text.rfind("-0", 0) == 0 && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-    return text;
-}
+std::string number(double value, int decimals) { return svgNumber(value, decimals); }
 
 std::string px(double value) { return number(value, 2); }
 
@@ -52,34 +45,7 @@ int stepDecimals(double step) {
 class Writer {
 public:
     explicit Writer(CodePointOf codePoint) : codePoint_(codePoint) {}
-
-    // A record's text, escaped for XML.
-    std::string text(const std::string& bytes) const {
-        std::string out;
-        for (char ch : bytes) {
-            const auto code = static_cast<std::uint8_t>(ch);
-            if (ch == '&') {
-                out += "&amp;";
-            } else if (ch == '<') {
-                out += "&lt;";
-            } else if (ch == '>') {
-                out += "&gt;";
-            } else if (ch == '"') {
-                out += "&quot;";
-            } else if (code >= 32 && code < 127) {
-                out += ch;
-            } else {
-                const char32_t unicode = codePoint_ ? codePoint_(code) : U'?';
-                // Characters XML 1.0 does not allow become blanks.
-                const bool allowed = unicode == 0x9 || unicode == 0xA || unicode == 0xD ||
-                                     (unicode >= 0x20 && unicode <= 0xD7FF) ||
-                                     (unicode >= 0xE000 && unicode <= 0xFFFD) ||
-                                     (unicode >= 0x10000 && unicode <= 0x10FFFF);
-                out += allowed ? "&#" + std::to_string(static_cast<unsigned long>(unicode)) + ";" : " ";
-            }
-        }
-        return out;
-    }
+    std::string text(const std::string& bytes) const { return svgText(bytes, codePoint_); }
 
 private:
     CodePointOf codePoint_;
@@ -132,11 +98,7 @@ double highestOver(const std::vector<Pixel>& line, double from, double to) {
     return best;
 }
 
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string trimmed(const std::string& text) { return svgTrimmed(text); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "plot/curve_plot.h"
+#include "plot/svg_text.h"
 
 namespace suntally {
 
@@ -21,9 +22,6 @@ constexpr int plotRight = 590;
 constexpr int plotBottom = 440;
 }  // namespace svgLayout
 
-// Texts of the records are code page 437 bytes: codes below 32 and from 127
-// on are written as the character codePoint gives for them.
-using CodePointOf = char32_t (*)(std::uint8_t code);
 
 std::string curvePlotSvg(const CurvePlot& plot, CodePointOf codePoint);
 

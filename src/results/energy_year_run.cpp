@@ -8,26 +8,17 @@ namespace suntally {
 
 CurveConditions yearConditions(const Program& program) { return program.conditions; }
 
-EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFile,
-                            const ArrayOrientation& array, const std::function<void(int done)>& progress) {
+Result<EnergyYear> runEnergyYear(const Program& program, const std::string& weatherFile,
+                                 const ArrayOrientation& array, const std::function<void(int done)>& progress) {
     auto stage = [&progress](int done) {
         if (progress) progress(done);
     };
-    EnergyYearRun run;
-    std::string bytes, reason;
-    if (!program.platform.files().readFile(weatherFile, bytes, reason)) {
-        run.reason = reason;
-        run.problem = weatherFile + ": " + reason;
-        return run;
-    }
+    const Result<std::string> bytes = program.platform.files().readFile(weatherFile);
+    if (!bytes.ok()) return Failure{bytes.reason(), weatherFile, 0};
     stage(1);
     WeatherYear weather;
-    const WeatherReadResult read = parseWeatherFile(bytes, weather);
-    if (!read.ok) {
-        run.reason = read.reason;
-        run.problem = weatherFile + ": " + read.reason;
-        return run;
-    }
+    if (const Outcome read = parseWeatherFile(bytes.value(), weather); !read.ok())
+        return Failure{read.reason(), weatherFile, read.line()};
     const CurveConditions conditions = yearConditions(program);
     stage(2);
     const std::vector<ArrayHour> arrayHours = arrayYear(weather, array, SkyDiffuseModel::perez);
@@ -36,10 +27,8 @@ EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFi
     // Every hour is translated from the curve as the module file gives it,
     // not from one already translated to the conditions of F9, by the
     // procedure and with the parameters F9 holds.
-    run.year = energyYear(program.system, program.moduleFile, program.wire, hours,
-                          YearTranslation{conditions.procedure, conditions.parameters});
-    run.ok = true;
-    return run;
+    return energyYear(program.system, program.moduleFile, program.wire, hours,
+                      YearTranslation{conditions.procedure, conditions.parameters});
 }
 
 std::string yearTranslationText(const Program& program) {
@@ -51,8 +40,8 @@ std::string yearTranslationText(const Program& program) {
     return "the module's model";
 }
 
-std::string weatherRefusalText(const std::string& weatherFile, const std::string& reason) {
-    return "~ The weather file~ " + literalText(weatherFile) + "~ cannot be used:~" + boxLines(reason);
+std::string weatherRefusalText(const Failure& failure) {
+    return "~ The weather file~ " + literalText(failure.file) + "~ cannot be used:~" + boxLines(reasonAtLine(failure));
 }
 
 std::string energyTableItems(const WireTable& wire, const EnergyYear& year) {

@@ -18,13 +18,6 @@ namespace suntally {
 // coefficients, the parameters): those the conditions dialog set.
 CurveConditions yearConditions(const Program& program);
 
-struct EnergyYearRun {
-    bool ok = false;
-    std::string problem;  // not ok: "FILE: line N: what is wrong" (or the reading's reason)
-    std::string reason;   // not ok: the problem without the file's name
-    EnergyYear year;
-};
-
 // How the year's hourly curves come from the module file's: "the module's
 // model", or "procedure 1" or "procedure 2" (also for a module the model
 // cannot follow).
@@ -33,14 +26,15 @@ std::string yearTranslationText(const Program& program);
 // The year for the weather file (a DOS name) on an array of the given
 // orientation, for the system, module and wire table the results belong to.
 // progress, when given, is told before each of the run's stages how many of
-// them are done.
+// them are done. A weather file that cannot be read or is refused fails
+// with the file's name and, for a refused one, the line.
 constexpr int energyYearStages = 4;
-EnergyYearRun runEnergyYear(const Program& program, const std::string& weatherFile,
+Result<EnergyYear> runEnergyYear(const Program& program, const std::string& weatherFile,
                             const ArrayOrientation& array, const std::function<void(int done)>& progress = {});
 
 // The message box text for a weather file that could not be used: the
-// file's name, then the reason broken into lines at blanks.
-std::string weatherRefusalText(const std::string& weatherFile, const std::string& reason);
+// file's name, then the line and the reason broken into lines at blanks.
+std::string weatherRefusalText(const Failure& failure);
 
 // The table as data items (the exported text file's writing rule, CR LF):
 // a header line, then per evaluated gauge its label, the useable kWh of the

@@ -66,6 +66,7 @@ const KeyLine keyLines[] = {
     {keys::f9, "F9  sets the temperature & irradiance the results are for"},
     {keys::f10, "F10 quit the program"},
     {keys::f11, "F11 shows each gauge's useable kWh over a year of a weather file"},
+    {keys::f12, "F12 shows a picture of the system with its meters, for each gauge"},
     {keys::altLetter('U'), "Alt+U feet or metres, the money's sign and decimals (or click FT or $)"},
     {0, "UP & DN arrows or TAB & SHIFT-TAB to move around the screen"},
     {0, "ESC updates results after making changes in the system description"},

@@ -13,6 +13,7 @@
 #include "state/form.h"
 #include "shell/start_up.h"
 #include "results/energy_year_run.h"
+#include "views/picture_view.h"
 
 namespace suntally {
 
@@ -95,8 +96,8 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
         return result;
     }
     const CurveConditions conditions = requestedConditions(program, request);
-    if (const char* problem = translationProblem(program.moduleFile, conditions)) {
-        result.messages.push_back(std::string("suntally: the conditions cannot be used: ") + problem);
+    if (const Outcome checked = checkTranslation(program.moduleFile, conditions); !checked.ok()) {
+        result.messages.push_back("suntally: the conditions cannot be used: " + checked.reason());
         return result;
     }
     applyConditions(program, conditions);
@@ -128,13 +129,15 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
     }
     result.status = exitStatus::results;
     if (request.energy) {
-        const EnergyYearRun run = runEnergyYear(program, request.weatherFile, request.array);
-        if (!run.ok) {
-            result.messages.push_back("suntally: " + run.problem);
+        const Result<EnergyYear> run = runEnergyYear(program, request.weatherFile, request.array);
+        if (!run.ok()) {
+            result.messages.push_back("suntally: " + run.text());
             result.status = exitStatus::refused;
             return result;
         }
-        result.output = energyTableItems(program.wire, run.year);
+        result.output = energyTableItems(program.wire, run.value());
+    } else if (request.picture) {
+        result.output = programPictureSvg(program);
     } else if (request.curve) {
         result.output = curvePlotSvg(describeCurvePlot(program.module, program.wire, program.system,
                                                        program.results, program.results.displayedGauge,

@@ -15,6 +15,7 @@ namespace suntally {
 struct BatchRequest {
     bool report = false;     // the printed report instead of the text file
     bool curve = false;      // the curve picture (SVG) instead of either
+    bool picture = false;    // the picture of the system (SVG) instead of any
     bool energy = false;     // the energy year's table instead of the results
     std::string weatherFile{};  // energy: the weather year, a DOS name
     ArrayOrientation array{};   // energy: tilt, azimuth and albedo

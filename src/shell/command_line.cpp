@@ -83,7 +83,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             continue;
         }
         const bool fileOption =
-            name == "--export" || name == "--report" || name == "--curve" || name == "--energy";
+            name == "--export" || name == "--report" || name == "--curve" || name == "--picture" ||
+            name == "--energy";
         std::optional<float>* condition = name == "--temperature" ? &line.temperature
                                           : name == "--ambient"   ? &line.ambient
                                           : name == "--irradiance" ? &line.irradiance
@@ -126,13 +127,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             *condition = numberArgument(value);
             if (!condition->has_value()) return usageError(name + " needs a number, not '" + value + "'");
         } else if (fileOption) {
-            if (haveFile) return usageError("give one of --export, --report, --curve and --energy, once");
+            if (haveFile) return usageError("give one of --export, --report, --curve, --picture and --energy, once");
             if (value.empty()) return usageError(name + " needs a user file");
             haveFile = true;
             line.userFile = value;
             line.action = name == "--export"   ? CommandLine::Action::exportText
                           : name == "--report" ? CommandLine::Action::report
                           : name == "--curve"  ? CommandLine::Action::curve
+                          : name == "--picture" ? CommandLine::Action::picture
                                                : CommandLine::Action::energy;
         } else {
             if (line.gaugeGiven) return usageError("--gauge is given twice");
@@ -142,21 +144,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
     const bool energy = line.action == CommandLine::Action::energy;
     if (line.gaugeGiven && energy) return usageError("--gauge does not go with --energy");
-    if (line.gaugeGiven && !haveFile) return usageError("--gauge needs --export, --report or --curve");
+    if (line.gaugeGiven && !haveFile) return usageError("--gauge needs --export, --report, --curve or --picture");
     if (line.temperature && line.ambient) return usageError("give --temperature or --ambient, not both");
     if ((line.temperature || line.ambient || line.irradiance) && !haveFile)
-        return usageError("--temperature, --ambient and --irradiance need --export, --report or --curve");
+        return usageError("--temperature, --ambient and --irradiance need --export, --report, --curve or --picture");
     if (!energy && (haveTilt || haveAzimuth || haveAlbedo || !line.weatherFile.empty()))
         return usageError("--weather, --tilt, --azimuth and --albedo need --energy");
     if (energy && (line.weatherFile.empty() || !haveTilt || !haveAzimuth))
         return usageError("--energy needs --weather, --tilt and --azimuth");
     if ((line.metres || line.currency) && !haveFile)
-        return usageError("--units and --currency need --export, --report, --curve or --energy");
+        return usageError("--units and --currency need --export, --report, --curve, --picture or --energy");
     return line;
 }
 
 std::string usageLine() {
-    return "usage: suntally [--help | --version | {--export | --report | --curve} FILE.USR [--gauge LABEL]"
+    return "usage: suntally [--help | --version | {--export | --report | --curve | --picture} FILE.USR [--gauge LABEL]"
            " [--temperature C | --ambient C] [--irradiance W] [--units metric|us] [--currency SYMBOL] | "
            "--energy FILE.USR --weather PATH --tilt DEG --azimuth DEG [--albedo X] | "
            "--list-modules TEXT | --make-module OUT.MOD {--library NAME | --voc V --isc A --vmp V --imp A "
@@ -165,7 +167,7 @@ std::string usageLine() {
 
 std::string helpText() {
     return "Usage: suntally\n"
-           "       suntally {--export | --report | --curve} FILE.USR [--gauge LABEL]\n"
+           "       suntally {--export | --report | --curve | --picture} FILE.USR [--gauge LABEL]\n"
            "       [--temperature C | --ambient C] [--irradiance W]\n"
            "       [--units metric|us] [--currency SYMBOL]\n"
            "       suntally --energy FILE.USR --weather PATH --tilt DEG --azimuth DEG [--albedo X]\n"
@@ -178,6 +180,8 @@ std::string helpText() {
            "  --report FILE.USR  the same with the printed report (F7, paper)\n"
            "  --curve FILE.USR   the same as an SVG picture: the array's I-V curve with\n"
            "                     every gauge's operating point\n"
+           "  --picture FILE.USR the same as an SVG picture of the system (as F12): the\n"
+           "                     array, the wires, the drops and the meters of the gauge\n"
            "  --gauge LABEL      the gauge to display instead of the optimum gauge\n"
            "  --temperature C    the results for this cell temperature (degrees C): the\n"
            "                     module's curve translated from the file's own (as F9)\n"

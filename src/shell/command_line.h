@@ -20,9 +20,9 @@ constexpr int outputFailed = 4; // standard output could not be written (disk fu
 }  // namespace exitStatus
 
 struct CommandLine {
-    enum class Action { fullScreen, help, version, exportText, report, curve, energy, usageError };
+    enum class Action { fullScreen, help, version, exportText, report, curve, picture, energy, usageError };
     Action action = Action::fullScreen;
-    std::string userFile;    // --export, --report and --curve
+    std::string userFile;    // --export, --report, --curve, --picture and --energy
     bool gaugeGiven = false;
     std::string gauge;       // --gauge
     // --temperature (cell, C), --ambient (C, with the module's NOCT) and

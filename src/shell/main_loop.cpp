@@ -17,6 +17,7 @@
 #include "shell/start_up.h"
 #include "views/curve_view.h"
 #include "views/energy_view.h"
+#include "views/picture_view.h"
 
 namespace suntally {
 
@@ -147,6 +148,11 @@ Next dispatchKey(Program& program, int key) {
             if (!haveResults(program)) return Next::nextPass;
             // ENTER in the view took a gauge: the results window shows it.
             if (showCurveView(program)) return Next::showResults;
+            clearMousePresses(program);
+            return Next::nextPass;
+        case keys::f12:
+            if (!haveResults(program)) return Next::nextPass;
+            if (showPictureView(program)) return Next::showResults;
             clearMousePresses(program);
             return Next::nextPass;
         case keys::f11:

@@ -115,7 +115,7 @@ std::string stampText(int month, int day, int hour) {
 
 class Reader {
 public:
-    explicit Reader(WeatherReadResult& result) : result_(result) {}
+    Reader() = default;
 
     // The next line of the file; false at its end, and when the line is
     // too long to be one of a weather file, which refuses it.
@@ -125,12 +125,11 @@ public:
         return refuse(lines.count() - 1, "has more than " + std::to_string(longestLine) +
                                               " characters, more than any line of a weather file");
     }
-    bool refused() const { return !result_.reason.empty(); }
+    bool refused() const { return failure_.has_value(); }
+    Outcome outcome() const { return failure_ ? Outcome(*failure_) : Outcome(); }
 
     bool refuse(std::size_t lineIndex, const std::string& what) {
-        result_.ok = false;
-        result_.line = static_cast<int>(lineIndex + 1);
-        result_.reason = "line " + std::to_string(result_.line) + ": " + what;
+        failure_ = Failure{what, {}, static_cast<int>(lineIndex + 1)};
         return false;
     }
 
@@ -194,7 +193,7 @@ private:
         return ec == std::errc() ? std::string(buffer.data(), ptr) : std::string();
     }
 
-    WeatherReadResult& result_;
+    std::optional<Failure> failure_;
     int dueMonth_ = 1;
     int dueDay_ = 1;
     int dueHour_ = 1;
@@ -391,23 +390,22 @@ int dayOfYear(int month, int day) {
     return days;
 }
 
-WeatherReadResult parseWeatherFile(std::string_view bytes, WeatherYear& year) {
-    WeatherReadResult result;
-    Reader reader(result);
+Outcome parseWeatherFile(std::string_view bytes, WeatherYear& year) {
+    Reader reader;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);  // a UTF-8 byte order mark
     Lines lines(bytes);
     std::string_view first;
     if (!reader.nextLine(lines, first)) {
         if (!reader.refused()) reader.refuse(0, "the file is empty");
-        return result;
+        return reader.outcome();
     }
     WeatherYear read;
     read.hours.reserve(hoursPerYear);
     const bool epw = first.substr(0, 9) == "LOCATION,";
     read.format = epw ? WeatherFormat::epw : WeatherFormat::tmy3;
-    if (!(epw ? readEpw(first, lines, read, reader) : readTmy3(first, lines, read, reader))) return result;
+    if (!(epw ? readEpw(first, lines, read, reader) : readTmy3(first, lines, read, reader))) return reader.outcome();
     year = std::move(read);
-    return {true, 0, {}};
+    return {};
 }
 
 }  // namespace suntally

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/result.h"
+
 namespace suntally {
 
 enum class WeatherFormat { tmy3, epw };
@@ -45,15 +47,10 @@ struct WeatherYear {
     std::vector<WeatherHour> hours;  // hoursPerYear when read
 };
 
-struct WeatherReadResult {
-    bool ok = false;
-    int line = 0;        // the line (from 1) the reason is about; 0 when ok
-    std::string reason;  // "line N: what is wrong" (empty when ok)
-};
-
 // Reads either format, told apart by the first line (EPW begins with
-// LOCATION). year receives the file only when it reads whole.
-WeatherReadResult parseWeatherFile(std::string_view bytes, WeatherYear& year);
+// LOCATION). year receives the file only when it reads whole; a refused
+// file fails with the line (from 1) the reason is about.
+Outcome parseWeatherFile(std::string_view bytes, WeatherYear& year);
 
 // Day of the year (1 to 365) of a month and day of a year without 29 February.
 int dayOfYear(int month, int day);

@@ -52,7 +52,7 @@ void applyConditions(Program& program, const CurveConditions& given) {
         given.fileOwn ? withModuleCoefficients(given, program.moduleFile.coefficients) : given;
     program.conditions = conditions;
     // Before a module file is loaded there is no curve to translate.
-    program.module = translationProblem(program.moduleFile, conditions) == nullptr
+    program.module = checkTranslation(program.moduleFile, conditions).ok()
                          ? curveForConditions(program.moduleFile, conditions)
                          : program.moduleFile;
 }

@@ -4,6 +4,12 @@
 
 namespace suntally {
 
+void throwOnKitFailure(Kit& kit) {
+    kit.watchFailures([](KitError error, const char* call) {
+        throw KitFailure(std::string("the window kit refused ") + call + ": " + kitErrorText(error));
+    });
+}
+
 void showMessage(Program& program, const std::string& text) {
     if (program.messageSink) {
         program.messageSink(text);

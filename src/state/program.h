@@ -4,6 +4,7 @@
 // names in use. There are no globals.
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "kit/kit.h"
@@ -48,6 +49,7 @@ constexpr int help = 10;
 constexpr int curveView = 12;
 constexpr int energyView = 13;
 constexpr int energyProgress = 14;
+constexpr int pictureView = 15;
 // The module chooser's dialogs, over the chooser.
 constexpr int moduleLibrary = 20;
 constexpr int moduleValues = 21;
@@ -59,8 +61,8 @@ constexpr int printerNote = 30;
 constexpr int closing = results;
 
 constexpr int all[] = {screen, results, form, tips, chooser, help, curveView,
-                       energyView, energyProgress, moduleLibrary, moduleValues, moduleFileName,
-                       printerPort, printerNote};
+                       energyView, energyProgress, pictureView, moduleLibrary, moduleValues,
+                       moduleFileName, printerPort, printerNote};
 constexpr bool allDistinct() {
     for (std::size_t i = 0; i < std::size(all); ++i)
         for (std::size_t j = i + 1; j < std::size(all); ++j)
@@ -75,8 +77,18 @@ namespace mainWindow = windowId;
 constexpr int formTextSlots = 12;
 constexpr int helpTextSlots = 21;
 
+// A window or item call of the kit failed: what the program would draw next
+// is not on the screen it believes, so it does not go on. The text names the
+// call and the error ("the window kit refused openWindow: no such window").
+struct KitFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The program's watch on its kit: every failing call throws KitFailure.
+void throwOnKitFailure(Kit& kit);
+
 struct Program {
-    Program(Platform& services, Kit& windowKit) : platform(services), kit(windowKit) {}
+    Program(Platform& services, Kit& windowKit) : platform(services), kit(windowKit) { throwOnKitFailure(kit); }
 
     Platform& platform;
     Kit& kit;

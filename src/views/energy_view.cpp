@@ -199,17 +199,17 @@ bool runEnergyYearView(Program& program) {
         program.weatherFile = chosen;
         program.energyArray = *array;
     }
-    EnergyYearRun run;
+    Result<EnergyYear> run;
     {
         YearProgress progress(program, energyYearStages);
         run = runEnergyYear(program, program.weatherFile, program.energyArray, std::ref(progress));
     }
-    if (!run.ok) {
-        showMessage(program, weatherRefusalText(program.weatherFile, run.reason));
+    if (!run.ok()) {
+        showMessage(program, weatherRefusalText(run.failure()));
         program.weatherFile.clear();
         return false;
     }
-    return showEnergyView(program, run.year);
+    return showEnergyView(program, run.value());
 }
 
 }  // namespace suntally

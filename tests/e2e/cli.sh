@@ -38,7 +38,7 @@ done <<'CASES'
 file.usr|unexpected argument 'file.usr'
 --help --version|--help stands alone
 --export|--export needs a user file
---gauge 10|--gauge needs --export, --report or --curve
+--gauge 10|--gauge needs --export, --report, --curve or --picture
 CASES
 
 # No terminal on standard input: one line, nothing on standard output (no
@@ -50,7 +50,7 @@ refused_without_terminal() {
     [[ $(wc -l <"$err") == 1 ]] || fail "$what: not one line: $(cat "$err")"
     grep -q "^suntally: standard input is not a terminal: .*80 x 25" "$err" ||
         fail "$what: $(cat "$err")"
-    grep -qF -- "--export, --report, --curve and --energy need none" "$err" ||
+    grep -qF -- "--export, --report, --curve, --picture and --energy need none" "$err" ||
         fail "$what: not every option that runs without a terminal is named: $(cat "$err")"
 }
 TERM=xterm-256color timeout 10 "$bin" </dev/null >"$out" 2>"$err"

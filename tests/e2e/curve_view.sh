@@ -48,11 +48,7 @@ keys F7
 wait_for "CHOOSE A FILE NAME:" || fail "F7 in the view did not ask for a name"
 keys -l "e2ecurve"
 keys Enter Enter
-for ((i = 0; i < 100; i++)); do
-    [[ -f E2ECURVE.SVG ]] && break
-    sleep 0.1
-done
-[[ -f E2ECURVE.SVG ]] || fail "E2ECURVE.SVG was not written ($(ls))"
+wait_file E2ECURVE.SVG || fail "E2ECURVE.SVG was not written ($(ls))"
 sleep 0.3
 python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' E2ECURVE.SVG ||
     fail "the SVG is not well-formed"

@@ -55,6 +55,16 @@ wait_for() {
     return 1
 }
 
+# wait_file NAME: until the program has written the file (up to 10 s).
+wait_file() {
+    local i
+    for ((i = 0; i < 100; i++)); do
+        [[ -f $1 ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # wait_gone TEXT [SECONDS]: until TEXT is no longer on the screen.
 wait_gone() {
     local text=$1 limit=${2:-10} i

@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ModuleCurve curve;
     curve.title = "previous";
     float price = -1;
-    const LoadResult result = parseModuleFile(bytes, curve, price);
-    if (!result.ok) {
-        if (result.reason.empty() || curve.title != "previous" || price != -1) std::abort();
+    const Outcome result = parseModuleFile(bytes, curve, price);
+    if (!result.ok()) {
+        if (result.reason().empty() || curve.title != "previous" || price != -1) std::abort();
         return 0;
     }
 
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         conditionsAt(-40, 0.001f, three, {.alphaPercent = -1}),
     };
     for (const CurveConditions& c : conditions) {
-        if (translationProblem(curve, c) != nullptr) continue;
+        if (!checkTranslation(curve, c).ok()) continue;
         const ModuleCurve translated = curveForConditions(curve, c);
         // At the file's own conditions the curve is the file's, slots
         // behind its end as they are.

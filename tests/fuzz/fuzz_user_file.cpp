@@ -20,9 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     SystemDescription system;
     system.moduleFileName = "previous";
-    const LoadResult result = parseUserFile(bytes, system);
-    if (!result.ok) {
-        if (result.reason.empty() || system.moduleFileName != "previous") std::abort();
+    CurveConditions conditions;
+    EnergySettings energy;
+    const Outcome result = parseUserFile(bytes, system, conditions, energy);
+    if (!result.ok()) {
+        if (result.reason().empty() || system.moduleFileName != "previous") std::abort();
         return 0;
     }
     if (system.mptInSystem < -32768 || system.mptInSystem > 32767) std::abort();
@@ -30,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string line = userFileLine(system);
     if (line.size() < 2 || line.compare(line.size() - 2, 2, "\r\n") != 0) std::abort();
     SystemDescription again;
-    if (!parseUserFile(line, again).ok) std::abort();
+    if (!parseTwelveItemsOnly(line, again).ok()) std::abort();
     if (again.mptInSystem != system.mptInSystem) std::abort();
     if (quotable(system.moduleFileName) && quotable(system.wireFileName) &&
         (again.moduleFileName != system.moduleFileName || again.wireFileName != system.wireFileName))

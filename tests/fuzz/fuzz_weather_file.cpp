@@ -13,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     WeatherYear year;
     year.site.name = "previous";
-    const WeatherReadResult result = parseWeatherFile(bytes, year);
-    if (!result.ok) {
-        if (result.reason.empty() || result.line < 1 || year.site.name != "previous" ||
+    const Outcome result = parseWeatherFile(bytes, year);
+    if (!result.ok()) {
+        if (result.reason().empty() || result.line() < 1 || year.site.name != "previous" ||
             !year.hours.empty())
             std::abort();
         return 0;

@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     WireTable wire;
     wire.title = "previous";
-    const LoadResult result = parseWireFile(bytes, wire);
-    if (!result.ok) {
-        if (result.reason.empty() || wire.title != "previous") std::abort();
+    const Outcome result = parseWireFile(bytes, wire);
+    if (!result.ok()) {
+        if (result.reason().empty() || wire.title != "previous") std::abort();
         return 0;
     }
     if (wire.rowCount < 0 || wire.rowCount > 30) std::abort();

@@ -141,5 +141,21 @@ TEST(KitWindows, FailuresAreNegativeNumbers) {
     EXPECT_EQ(run.kit.insideWidth(0), 80);
 }
 
+// The watch hears of each failing call, by name, before the call returns
+// its error; calls that succeed say nothing.
+TEST(KitWindows, FailuresAreToldToTheWatch) {
+    KitRun run;
+    std::vector<std::string> told;
+    run.kit.watchFailures([&told](KitError error, const char* call) {
+        told.push_back(std::string(call) + ": " + kitErrorText(error));
+    });
+    EXPECT_EQ(run.kit.openWindow(5, 5, 20, 10, frame::single, 7, "", 1), 0);
+    EXPECT_EQ(run.kit.openWindow(0, 1, 10, 10, frame::single, 7, "", 2), -kitBadRectangle);
+    EXPECT_EQ(run.kit.closeWindow(4), -kitNoSuchWindow);
+    EXPECT_EQ(run.kit.setCurrentItem(1), -kitNoItemSet);
+    EXPECT_EQ(told, (std::vector<std::string>{"openWindow: a window rectangle off the screen",
+                                              "closeWindow: no such window", "setCurrentItem: no item set"}));
+}
+
 }  // namespace
 }  // namespace suntally::testing

@@ -24,7 +24,7 @@ ModuleCurve testCurve(const std::string& folder, const std::string& name) {
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     ModuleCurve curve;
     float price = 0;
-    EXPECT_TRUE(parseModuleFile(bytes, curve, price).ok) << name;
+    EXPECT_TRUE(parseModuleFile(bytes, curve, price).ok()) << name;
     return curve;
 }
 

@@ -279,28 +279,27 @@ TEST(CurveConditions, Bounds) {
         CurveConditions conditions;
         conditions.fileOwn = false;
         c.change(conditions);
-        const char* problem = conditionsProblem(conditions);
-        EXPECT_STREQ(problem, c.problem) << c.what;
+        EXPECT_EQ(checkConditions(conditions).reason(), c.problem ? c.problem : "") << c.what;
         // The file's own conditions need none of the values.
         conditions.fileOwn = true;
-        EXPECT_EQ(conditionsProblem(conditions), nullptr) << c.what;
+        EXPECT_TRUE(checkConditions(conditions).ok()) << c.what;
     }
     CurveConditions conditions;
     conditions.fileOwn = false;
     conditions.parameters.betaPercent = nan;
-    EXPECT_NE(conditionsProblem(conditions), nullptr);
+    EXPECT_FALSE(checkConditions(conditions).ok());
 
     // A file measured at no light cannot be translated, only used as it is.
     conditions = CurveConditions{};
     ModuleCurve dark = smallCurve();
     dark.irradiance = 0;
-    EXPECT_EQ(translationProblem(dark, conditions), nullptr);
+    EXPECT_TRUE(checkTranslation(dark, conditions).ok());
     conditions.fileOwn = false;
     conditions.irradiance = 0;
-    EXPECT_STREQ(translationProblem(dark, conditions), "an irradiance not above 0 W/m2");
+    EXPECT_EQ(checkTranslation(dark, conditions).reason(), "an irradiance not above 0 W/m2");
     conditions.irradiance = 800;
-    EXPECT_STREQ(translationProblem(dark, conditions), "a module file measured at no irradiance");
-    EXPECT_EQ(translationProblem(smallCurve(), conditions), nullptr);
+    EXPECT_EQ(checkTranslation(dark, conditions).reason(), "a module file measured at no irradiance");
+    EXPECT_TRUE(checkTranslation(smallCurve(), conditions).ok());
 }
 
 }  // namespace

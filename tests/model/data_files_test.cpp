@@ -32,10 +32,10 @@ void expectSameCurve(const ModuleCurve& a, const ModuleCurve& b) {
 TEST(ModuleFile, LoadsHeaderAndPointsAndClearsTheRest) {
     ModuleCurve curve = usedCurve();
     float price = 0;
-    const LoadResult result =
+    const Outcome result =
         parseModuleFile(moduleHeader + "0,3.2\r\n10,3.1\r\n17\r\n1\r\n18,0\r\n", curve, price);
-    ASSERT_TRUE(result.ok) << result.reason;
-    EXPECT_EQ(result.reason, "");
+    ASSERT_TRUE(result.ok()) << result.reason();
+    EXPECT_EQ(result.reason(), "");
     EXPECT_EQ(curve.title, "Solar, 50 W");
     EXPECT_EQ(price, 300.0f);
     EXPECT_EQ(curve.temperature, 25.0f);
@@ -55,24 +55,24 @@ TEST(ModuleFile, TitleForms) {
     float price = 0;
     // Unquoted, the comma splits the title and every item shifts.
     // "50 W" is two items: the number ends at the blank.
-    ASSERT_TRUE(parseModuleFile("Solar, 50 W,300,25,1000,3.2\r\n", curve, price).ok);
+    ASSERT_TRUE(parseModuleFile("Solar, 50 W,300,25,1000,3.2\r\n", curve, price).ok());
     EXPECT_EQ(curve.title, "Solar");
     EXPECT_EQ(price, 50.0f);
     EXPECT_EQ(curve.temperature, 0.0f);
     EXPECT_EQ(curve.irradiance, 300.0f);
     EXPECT_EQ(curve.volts[0], 1000.0f);
-    ASSERT_TRUE(parseModuleFile("  Plain title  ,1,2,3,4", curve, price).ok);
+    ASSERT_TRUE(parseModuleFile("  Plain title  ,1,2,3,4", curve, price).ok());
     EXPECT_EQ(curve.title, "Plain title");
-    ASSERT_TRUE(parseModuleFile("\"  Kept  \",1,2,3,4", curve, price).ok);
+    ASSERT_TRUE(parseModuleFile("\"  Kept  \",1,2,3,4", curve, price).ok());
     EXPECT_EQ(curve.title, "  Kept  ");
 }
 
 TEST(ModuleFile, HeaderOnlyGivesAnEmptyCurve) {
     ModuleCurve curve = usedCurve();
     float price = 0;
-    ASSERT_TRUE(parseModuleFile(moduleHeader, curve, price).ok);
+    ASSERT_TRUE(parseModuleFile(moduleHeader, curve, price).ok());
     EXPECT_EQ(curve.amps[0], 0.0f);
-    ASSERT_TRUE(parseModuleFile("\"T\",1,2,3,4", curve, price).ok);  // no line end at all
+    ASSERT_TRUE(parseModuleFile("\"T\",1,2,3,4", curve, price).ok());  // no line end at all
 }
 
 TEST(ModuleFile, FillerAtTheEndIsNoPoint) {
@@ -81,7 +81,7 @@ TEST(ModuleFile, FillerAtTheEndIsNoPoint) {
     // The NUL padding that the text check lets through ends the file too.
     for (const std::string& tail :
          {"\r\n\r\n"s, "\x1a"s, "\r\n  \t\r\n\x1a"s, "\n"s, "\r"s, "\r\n\0\0\0\0"s, "\x1a\0\0"s}) {
-        ASSERT_TRUE(parseModuleFile(moduleHeader + "0,3.2\r\n18,0" + tail, curve, price).ok) << tail;
+        ASSERT_TRUE(parseModuleFile(moduleHeader + "0,3.2\r\n18,0" + tail, curve, price).ok()) << tail;
         EXPECT_EQ(curve.volts[1], 18.0f);
         EXPECT_EQ(curve.volts[2], 0.0f);
     }
@@ -92,14 +92,14 @@ TEST(ModuleFile, HoldsAtMost201Points) {
     for (int k = 0; k < 201; ++k) points += std::to_string(k) + ",1\r\n";
     ModuleCurve curve;
     float price = 0;
-    ASSERT_TRUE(parseModuleFile(moduleHeader + points, curve, price).ok);
+    ASSERT_TRUE(parseModuleFile(moduleHeader + points, curve, price).ok());
     EXPECT_EQ(curve.volts[200], 200.0f);
 
     ModuleCurve kept = usedCurve();
     float keptPrice = 5;
-    const LoadResult result = parseModuleFile(moduleHeader + points + "201,0\r\n", kept, keptPrice);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, "holds more than 201 curve points");
+    const Outcome result = parseModuleFile(moduleHeader + points + "201,0\r\n", kept, keptPrice);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.reason(), "holds more than 201 curve points");
     expectSameCurve(kept, usedCurve());
     EXPECT_EQ(keptPrice, 5.0f);
 }
@@ -123,9 +123,9 @@ TEST(ModuleFile, RefusedFilesLeaveTheCurveAlone) {
     for (const auto& c : cases) {
         ModuleCurve curve = usedCurve();
         float price = 5;
-        const LoadResult result = parseModuleFile(c.bytes, curve, price);
-        EXPECT_FALSE(result.ok) << c.bytes;
-        EXPECT_EQ(result.reason, c.reason) << c.bytes;
+        const Outcome result = parseModuleFile(c.bytes, curve, price);
+        EXPECT_FALSE(result.ok()) << c.bytes;
+        EXPECT_EQ(result.reason(), c.reason) << c.bytes;
         expectSameCurve(curve, usedCurve());
         EXPECT_EQ(price, 5.0f);
     }
@@ -134,7 +134,7 @@ TEST(ModuleFile, RefusedFilesLeaveTheCurveAlone) {
 TEST(ModuleFile, LargestNumbersLoad) {
     ModuleCurve curve;
     float price = 0;
-    ASSERT_TRUE(parseModuleFile("\"T\",3.4E+38,-3.4E+38,1E-45,1E-50\r\n0,1\r\n", curve, price).ok);
+    ASSERT_TRUE(parseModuleFile("\"T\",3.4E+38,-3.4E+38,1E-45,1E-50\r\n0,1\r\n", curve, price).ok());
     EXPECT_EQ(price, 3.4e38f);
     EXPECT_EQ(curve.shortCircuitCurrent, 0.0f);  // too small a number is 0
 }
@@ -142,7 +142,7 @@ TEST(ModuleFile, LargestNumbersLoad) {
 TEST(ModuleFile, TabsFormFeedsAndNulAreText) {
     ModuleCurve curve;
     float price = 0;
-    EXPECT_TRUE(parseModuleFile("\"T\",1,2,3,4\r\n\f\t0,1\0"s, curve, price).ok);
+    EXPECT_TRUE(parseModuleFile("\"T\",1,2,3,4\r\n\f\t0,1\0"s, curve, price).ok());
 }
 
 const std::string wireHeader = "\"Copper, THHN\",Stranded,3.03E-06,10.371,.00393,25\r\n";
@@ -173,9 +173,9 @@ void expectSameTable(const WireTable& a, const WireTable& b) {
 
 TEST(WireFile, LoadsAndRightJustifiesLabels) {
     WireTable table = usedTable();
-    const LoadResult result = parseWireFile(
+    const Outcome result = parseWireFile(
         wireHeader + "\"1/0\",105600,150,1.2\r\n14,4110,20,.1\r\n1000,1000,500,9\r\n\"  6 \",26240,65,.5\r\n", table);
-    ASSERT_TRUE(result.ok) << result.reason;
+    ASSERT_TRUE(result.ok()) << result.reason();
     EXPECT_EQ(table.title, "Copper, THHN");
     EXPECT_EQ(table.construction, "Stranded");
     EXPECT_EQ(table.lbsPerCmf, 3.03e-6f);
@@ -195,7 +195,7 @@ TEST(WireFile, LoadsAndRightJustifiesLabels) {
 
 TEST(WireFile, EmptyLabelEndsTheTable) {
     WireTable table;
-    ASSERT_TRUE(parseWireFile(wireHeader + "\"1/0\",105600,150,1.2\r\n\"\",0,0,0\r\n14,4110,20,.1\r\n", table).ok);
+    ASSERT_TRUE(parseWireFile(wireHeader + "\"1/0\",105600,150,1.2\r\n\"\",0,0,0\r\n14,4110,20,.1\r\n", table).ok());
     EXPECT_EQ(table.rowCount, 3);  // still counted
     EXPECT_EQ(table.rows[0].gauge, " 1/0");
     EXPECT_EQ(table.rows[1].gauge, "");
@@ -204,9 +204,9 @@ TEST(WireFile, EmptyLabelEndsTheTable) {
 
 TEST(WireFile, ShorterFileLeavesOnlyItsRows) {
     WireTable table;
-    ASSERT_TRUE(parseWireFile(wireHeader + wireRows(20), table).ok);
+    ASSERT_TRUE(parseWireFile(wireHeader + wireRows(20), table).ok());
     EXPECT_EQ(table.rows[19].gauge, "  19");
-    ASSERT_TRUE(parseWireFile(wireHeader + wireRows(10) + "\x1a", table).ok);
+    ASSERT_TRUE(parseWireFile(wireHeader + wireRows(10) + "\x1a", table).ok());
     EXPECT_EQ(table.rowCount, 10);
     EXPECT_EQ(table.rows[9].gauge, "   9");
     EXPECT_EQ(table.rows[10].gauge, "");
@@ -216,7 +216,7 @@ TEST(WireFile, ShorterFileLeavesOnlyItsRows) {
 
 TEST(WireFile, HoldsAtMost30Rows) {
     WireTable table;
-    ASSERT_TRUE(parseWireFile(wireHeader + wireRows(30), table).ok);
+    ASSERT_TRUE(parseWireFile(wireHeader + wireRows(30), table).ok());
     EXPECT_EQ(table.rowCount, 30);
     EXPECT_EQ(table.rows[30].gauge, "");
 }
@@ -242,16 +242,16 @@ TEST(WireFile, RefusedFilesLeaveTheTableAlone) {
     };
     for (const auto& c : cases) {
         WireTable table = usedTable();
-        const LoadResult result = parseWireFile(c.bytes, table);
-        EXPECT_FALSE(result.ok) << c.bytes;
-        EXPECT_EQ(result.reason, c.reason) << c.bytes;
+        const Outcome result = parseWireFile(c.bytes, table);
+        EXPECT_FALSE(result.ok()) << c.bytes;
+        EXPECT_EQ(result.reason(), c.reason) << c.bytes;
         expectSameTable(table, usedTable());
     }
 }
 
 TEST(WireFile, ZeroAreaBehindTheEndIsHarmless) {
     WireTable table;
-    EXPECT_TRUE(parseWireFile(wireHeader + "14,4110,20,.1\r\n\"\",0,0,0\r\n", table).ok);
+    EXPECT_TRUE(parseWireFile(wireHeader + "14,4110,20,.1\r\n\"\",0,0,0\r\n", table).ok());
 }
 
 SystemDescription sampleSystem() {
@@ -294,7 +294,7 @@ TEST(UserFile, LineByTheWritingRule) {
 
 TEST(UserFile, ReadsBackWhatWasWritten) {
     SystemDescription loaded;
-    ASSERT_TRUE(parseUserFile(userFileLine(sampleSystem()), loaded).ok);
+    ASSERT_TRUE(parseTwelveItemsOnly(userFileLine(sampleSystem()), loaded).ok());
     expectSameSystem(loaded, sampleSystem());
 }
 
@@ -307,7 +307,7 @@ TEST(UserFile, FlagIsRoundedHalvesToEvenToASixteenBitInteger) {
                  {"70000", 32767}, {"-70000", -32768}, {"32767.5", 32767}, {"x", 0}};
     for (const auto& c : cases) {
         SystemDescription system;
-        ASSERT_TRUE(parseUserFile(std::string(c.item) + ",0,12,1,1,0,0,0,0,0,\"a\",\"b\"", system).ok);
+        ASSERT_TRUE(parseTwelveItemsOnly(std::string(c.item) + ",0,12,1,1,0,0,0,0,0,\"a\",\"b\"", system).ok());
         EXPECT_EQ(system.mptInSystem, c.flag) << c.item;
     }
 }
@@ -334,29 +334,29 @@ TEST(DataFiles, NulDropsOutOfTextAndRefusesANumberItSplits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
         SystemDescription system;
-        const LoadResult result = parseUserFile(c.bytes, system);
-        EXPECT_EQ(result.ok, c.moduleName != nullptr);
+        const Outcome result = parseTwelveItemsOnly(c.bytes, system);
+        EXPECT_EQ(result.ok(), c.moduleName != nullptr);
         if (c.moduleName) {
             EXPECT_EQ(system.moduleFileName, c.moduleName);
             EXPECT_EQ(system.batteryVoltage, 12.0f);
         } else {
-            EXPECT_EQ(result.reason, "has a NUL character inside a number");
+            EXPECT_EQ(result.reason(), "has a NUL character inside a number");
         }
     }
     ModuleCurve curve;
     float price = 0;
-    EXPECT_TRUE(parseModuleFile(module + "\0\0"s, curve, price).ok);
-    ASSERT_TRUE(parseModuleFile("Ti\0tle"s + module.substr(module.find("\",") + 1), curve, price).ok);
+    EXPECT_TRUE(parseModuleFile(module + "\0\0"s, curve, price).ok());
+    ASSERT_TRUE(parseModuleFile("Ti\0tle"s + module.substr(module.find("\",") + 1), curve, price).ok());
     EXPECT_EQ(curve.title, "Title");
-    const LoadResult moduleResult =
+    const Outcome moduleResult =
         parseModuleFile(moduleHeader + "0,3\0"s ".2\r\n18,0\r\n", curve, price);
-    EXPECT_FALSE(moduleResult.ok);
-    EXPECT_EQ(moduleResult.reason, "has a NUL character inside a number");
+    EXPECT_FALSE(moduleResult.ok());
+    EXPECT_EQ(moduleResult.reason(), "has a NUL character inside a number");
     WireTable table;
-    EXPECT_TRUE(parseWireFile(wire + "\0"s, table).ok);
-    const LoadResult wireResult = parseWireFile(wireHeader + "14,41\0"s "10,20,.1\r\n", table);
-    EXPECT_FALSE(wireResult.ok);
-    EXPECT_EQ(wireResult.reason, "has a NUL character inside a number");
+    EXPECT_TRUE(parseWireFile(wire + "\0"s, table).ok());
+    const Outcome wireResult = parseWireFile(wireHeader + "14,41\0"s "10,20,.1\r\n", table);
+    EXPECT_FALSE(wireResult.ok());
+    EXPECT_EQ(wireResult.reason(), "has a NUL character inside a number");
 }
 
 TEST(UserFile, ShortEmptyAndOpenFilesAreRefused) {
@@ -375,13 +375,13 @@ TEST(UserFile, ShortEmptyAndOpenFilesAreRefused) {
     };
     for (const auto& c : cases) {
         SystemDescription system = sampleSystem();
-        const LoadResult result = parseUserFile(c.bytes, system);
-        EXPECT_FALSE(result.ok) << c.bytes;
-        EXPECT_EQ(result.reason, c.reason) << c.bytes;
+        const Outcome result = parseTwelveItemsOnly(c.bytes, system);
+        EXPECT_FALSE(result.ok()) << c.bytes;
+        EXPECT_EQ(result.reason(), c.reason) << c.bytes;
         expectSameSystem(system, sampleSystem());
     }
     SystemDescription system = sampleSystem();
-    EXPECT_EQ(parseUserFile("1,2\x03", system).reason, "is not a text file");
+    EXPECT_EQ(parseTwelveItemsOnly("1,2\x03", system).reason(), "is not a text file");
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ void checkYears(const std::string& tablePrefix, const std::vector<YearCase>& cas
     const std::string weather = bytesOf(std::filesystem::path(SUNTALLY_EXAMPLES_DIR) / "703165TY.CSV");
     if (weather.empty() || bytesOf(yearData(tablePrefix + "PV36.DAT")).empty()) GTEST_SKIP() << "data not found";
     WeatherYear year;
-    ASSERT_TRUE(parseWeatherFile(weather, year).ok);
+    ASSERT_TRUE(parseWeatherFile(weather, year).ok());
     const std::vector<EnergyHour> hours =
         energyHours(year, arrayYear(year, {40, 180, 0.2}, SkyDiffuseModel::perez), 45);
     std::vector<double> errors[2];
@@ -139,7 +139,7 @@ void checkYears(const std::string& tablePrefix, const std::vector<YearCase>& cas
         const ModelTable table = readTable(bytesOf(yearData(tablePrefix + c.module + ".DAT")));
         ModuleCurve curve;
         float price = 0;
-        ASSERT_TRUE(parseModuleFile(bytesOf(yearData(std::string(c.module) + ".MOD")), curve, price).ok);
+        ASSERT_TRUE(parseModuleFile(bytesOf(yearData(std::string(c.module) + ".MOD")), curve, price).ok());
         const SystemDescription system = systemFor(table, c.mpt);
 
         double model = 0;

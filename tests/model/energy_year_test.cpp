@@ -197,7 +197,7 @@ TEST(EnergyYear, FastIsThePlainLoopOnTheExamples) {
     const std::string weather = exampleBytes("703165TY.CSV");
     if (weather.empty()) GTEST_SKIP() << "examples not found";
     WeatherYear year;
-    ASSERT_TRUE(parseWeatherFile(weather, year).ok);
+    ASSERT_TRUE(parseWeatherFile(weather, year).ok());
     const std::vector<EnergyHour> hours =
         energyHours(year, arrayYear(year, {40, 180, 0.2}, SkyDiffuseModel::perez), 45);
     for (const char* user : {"DEFAULT.USR", "MPT.USR"}) {
@@ -205,9 +205,9 @@ TEST(EnergyYear, FastIsThePlainLoopOnTheExamples) {
         SystemDescription system;
         ModuleCurve curve;
         WireTable wire;
-        ASSERT_TRUE(parseUserFile(exampleBytes(user), system).ok);
-        ASSERT_TRUE(parseModuleFile(exampleBytes(system.moduleFileName), curve, system.modulePrice).ok);
-        ASSERT_TRUE(parseWireFile(exampleBytes(system.wireFileName), wire).ok);
+        ASSERT_TRUE(parseTwelveItemsOnly(exampleBytes(user), system).ok());
+        ASSERT_TRUE(parseModuleFile(exampleBytes(system.moduleFileName), curve, system.modulePrice).ok());
+        ASSERT_TRUE(parseWireFile(exampleBytes(system.wireFileName), wire).ok());
         const EnergyYear fast = energyYear(system, curve, wire, hours, YearTranslation{});
         expectSameYear(fast, energyYearPlain(system, curve, wire, hours, YearTranslation{}));
         EXPECT_GT(fast.evaluatedGauges, 5);

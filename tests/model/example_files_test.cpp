@@ -55,11 +55,11 @@ TEST(ExampleFiles, LoadAndCalculate) {
         SystemDescription system;
         ModuleCurve curve;
         WireTable wire;
-        ASSERT_TRUE(parseUserFile(exampleBytes(c.userFile), system).ok);
+        ASSERT_TRUE(parseTwelveItemsOnly(exampleBytes(c.userFile), system).ok());
         EXPECT_EQ(system.wireFileName, c.wireFile);
-        ASSERT_TRUE(parseModuleFile(exampleBytes(system.moduleFileName), curve, system.modulePrice).ok);
-        const LoadResult wireLoad = parseWireFile(exampleBytes(system.wireFileName), wire);
-        ASSERT_TRUE(wireLoad.ok) << wireLoad.reason;
+        ASSERT_TRUE(parseModuleFile(exampleBytes(system.moduleFileName), curve, system.modulePrice).ok());
+        const Outcome wireLoad = parseWireFile(exampleBytes(system.wireFileName), wire);
+        ASSERT_TRUE(wireLoad.ok()) << wireLoad.reason();
         ASSERT_EQ(wire.rowCount, c.rows);
         EXPECT_EQ(wire.rows[0].gauge, c.first);
         EXPECT_EQ(wire.rows[static_cast<std::size_t>(c.rows - 1)].gauge, c.last);
@@ -98,9 +98,9 @@ TEST(ExampleFiles, FileConditionsCalculateBitForBit) {
         SystemDescription system;
         ModuleCurve file;
         WireTable wire;
-        ASSERT_TRUE(parseUserFile(exampleBytes(userFile), system).ok);
-        ASSERT_TRUE(parseModuleFile(exampleBytes(system.moduleFileName), file, system.modulePrice).ok);
-        ASSERT_TRUE(parseWireFile(exampleBytes(system.wireFileName), wire).ok);
+        ASSERT_TRUE(parseTwelveItemsOnly(exampleBytes(userFile), system).ok());
+        ASSERT_TRUE(parseModuleFile(exampleBytes(system.moduleFileName), file, system.modulePrice).ok());
+        ASSERT_TRUE(parseWireFile(exampleBytes(system.wireFileName), wire).ok());
         CurveConditions conditions;
         conditions.fileOwn = false;
         conditions.cellTemperature = file.temperature;

@@ -24,9 +24,7 @@ namespace {
 
 const ModuleLibrary& shippedLibrary() {
     static const ModuleLibrary library = [] {
-        std::string folder = SUNTALLY_EXAMPLES_DIR;
-        if (const char* examples = std::getenv("SUNTALLY_EXAMPLES")) folder = examples;
-        std::ifstream in(folder + "/modules.csv", std::ios::binary);
+        std::ifstream in(std::string(SUNTALLY_DATA_DIR) + "/modules.csv", std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         std::string error;
         ModuleLibrary read = readModuleLibrary(bytes, error);
@@ -57,8 +55,8 @@ reference::Parameters tableModel(const LibraryModule& m) {
 ModuleCurve readBack(const ModuleCurve& made, float price = 0) {
     ModuleCurve curve;
     float readPrice = -1;
-    const LoadResult read = parseModuleFile(moduleFileBytes(made, price, true), curve, readPrice);
-    EXPECT_TRUE(read.ok) << read.reason;
+    const Outcome read = parseModuleFile(moduleFileBytes(made, price, true), curve, readPrice);
+    EXPECT_TRUE(read.ok()) << read.reason();
     EXPECT_EQ(readPrice, price);
     return curve;
 }

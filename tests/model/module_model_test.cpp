@@ -28,8 +28,8 @@ namespace ref = reference;
 ModuleCurve readModule(const std::string& bytes) {
     ModuleCurve curve;
     float price = 0;
-    const LoadResult result = parseModuleFile(bytes, curve, price);
-    EXPECT_TRUE(result.ok) << result.reason;
+    const Outcome result = parseModuleFile(bytes, curve, price);
+    EXPECT_TRUE(result.ok()) << result.reason();
     return curve;
 }
 
@@ -205,24 +205,24 @@ TEST(ModuleModel, FileCarriesCoefficientsAndAModelBehindItsCurve) {
         SCOPED_TRACE(c.tail);
         ModuleCurve curve = fitted;
         float price = 7;
-        const LoadResult result = parseModuleFile(plain + c.tail, curve, price);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.reason, c.reason);
+        const Outcome result = parseModuleFile(plain + c.tail, curve, price);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.reason(), c.reason);
         EXPECT_EQ(price, 7.0f);
     }
     // The curve and the items share the 201 pairs.
     ModuleCurve curve;
     float price = 0;
-    EXPECT_EQ(parseModuleFile(ref::moduleFile(m, 198, 0, 1, false) + items, curve, price).reason,
+    EXPECT_EQ(parseModuleFile(ref::moduleFile(m, 198, 0, 1, false) + items, curve, price).reason(),
               "holds more than 201 curve points");
-    EXPECT_TRUE(parseModuleFile(ref::moduleFile(m, 197, 0, 1, false) + items, curve, price).ok);
+    EXPECT_TRUE(parseModuleFile(ref::moduleFile(m, 197, 0, 1, false) + items, curve, price).ok());
 }
 
 std::vector<EnergyHour> shippedYear() {
     std::ifstream in(std::filesystem::path(SUNTALLY_EXAMPLES_DIR) / "703165TY.CSV", std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     WeatherYear year;
-    if (!parseWeatherFile(bytes, year).ok) return {};
+    if (!parseWeatherFile(bytes, year).ok()) return {};
     return energyHours(year, arrayYear(year, {40, 180, 0.2}, SkyDiffuseModel::perez), 45);
 }
 

@@ -33,8 +33,8 @@ std::string fixtureBytes(const std::string& name) {
 ModuleCurve fixtureCurve(const std::string& name) {
     ModuleCurve curve;
     float price = 0;
-    const LoadResult loaded = parseModuleFile(fixtureBytes(name), curve, price);
-    EXPECT_TRUE(loaded.ok) << name << " " << loaded.reason;
+    const Outcome loaded = parseModuleFile(fixtureBytes(name), curve, price);
+    EXPECT_TRUE(loaded.ok()) << name << " " << loaded.reason();
     return curve;
 }
 

@@ -59,7 +59,7 @@ std::string exampleBytes(const std::string& name) {
 
 TEST(UserConditions, FileOwnConditionsKeepTheOneLine) {
     SystemDescription system;
-    ASSERT_TRUE(parseUserFile(twelveItems, system).ok);
+    ASSERT_TRUE(parseTwelveItemsOnly(twelveItems, system).ok());
     EXPECT_EQ(userFileBytes(system, CurveConditions{}), twelveItems);
     // A file's own conditions say nothing else, whatever the record holds.
     CurveConditions own = fromAmbient();
@@ -70,7 +70,8 @@ TEST(UserConditions, FileOwnConditionsKeepTheOneLine) {
         const std::string bytes = exampleBytes(name);
         if (bytes.empty()) GTEST_SKIP() << "examples not found";
         CurveConditions conditions = sixtyDegrees();
-        ASSERT_TRUE(parseUserFile(bytes, system, conditions).ok) << name;
+        EnergySettings energy;
+        ASSERT_TRUE(parseUserFile(bytes, system, conditions, energy).ok()) << name;
         EXPECT_TRUE(conditions.fileOwn) << name;
         EXPECT_EQ(userFileBytes(system, conditions), bytes) << name;
     }
@@ -78,7 +79,7 @@ TEST(UserConditions, FileOwnConditionsKeepTheOneLine) {
 
 TEST(UserConditions, SecondLineWrittenAndReadBack) {
     SystemDescription system;
-    ASSERT_TRUE(parseUserFile(twelveItems, system).ok);
+    ASSERT_TRUE(parseTwelveItemsOnly(twelveItems, system).ok());
     const struct {
         CurveConditions conditions;
         const char* line;
@@ -91,18 +92,20 @@ TEST(UserConditions, SecondLineWrittenAndReadBack) {
         EXPECT_EQ(bytes, twelveItems + c.line);
         SystemDescription loaded;
         CurveConditions conditions;
-        const LoadResult result = parseUserFile(bytes, loaded, conditions);
-        ASSERT_TRUE(result.ok) << result.reason;
+        EnergySettings energy;
+        const Outcome result = parseUserFile(bytes, loaded, conditions, energy);
+        ASSERT_TRUE(result.ok()) << result.reason();
         EXPECT_EQ(userFileLine(loaded), twelveItems);
         expectSameConditions(conditions, c.conditions);
         // The reader of the twelve items stops after item 12.
         SystemDescription old;
-        ASSERT_TRUE(parseUserFile(bytes, old).ok);
+        ASSERT_TRUE(parseTwelveItemsOnly(bytes, old).ok());
         EXPECT_EQ(userFileLine(old), twelveItems);
     }
     // A file without the line after one with it: the file's own conditions.
     CurveConditions conditions = sixtyDegrees();
-    ASSERT_TRUE(parseUserFile(twelveItems, system, conditions).ok);
+    EnergySettings energy;
+    ASSERT_TRUE(parseUserFile(twelveItems, system, conditions, energy).ok());
     EXPECT_TRUE(conditions.fileOwn);
 }
 
@@ -141,18 +144,20 @@ TEST(UserConditions, SecondLinesThatDoNotReadAsSuchAreRefused) {
         SystemDescription system;
         system.distance = 7;
         CurveConditions conditions = fromAmbient();
-        const LoadResult result = parseUserFile(twelveItems + c.line, system, conditions);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.reason, c.reason);
+        EnergySettings energy;
+        const Outcome result = parseUserFile(twelveItems + c.line, system, conditions, energy);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.reason(), c.reason);
         EXPECT_EQ(system.distance, 7.0f);
         expectSameConditions(conditions, fromAmbient());
         // Today's reader never looks past item 12.
-        EXPECT_TRUE(parseUserFile(twelveItems + c.line, system).ok);
+        EXPECT_TRUE(parseTwelveItemsOnly(twelveItems + c.line, system).ok());
     }
     // Filler behind the line is no item.
     SystemDescription system;
     CurveConditions conditions;
-    EXPECT_TRUE(parseUserFile(twelveItems + good + "\r\n\x1a", system, conditions).ok);
+    EnergySettings energy;
+    EXPECT_TRUE(parseUserFile(twelveItems + good + "\r\n\x1a", system, conditions, energy).ok());
     EXPECT_FALSE(conditions.fileOwn);
 }
 
@@ -181,8 +186,9 @@ TEST(UserConditions, WhatElseFollowsItemTwelveIsNotRead) {
         SCOPED_TRACE(c.bytes);
         SystemDescription system;
         CurveConditions conditions;
-        const LoadResult result = parseUserFile(c.bytes, system, conditions);
-        ASSERT_TRUE(result.ok) << result.reason;
+        EnergySettings energy;
+        const Outcome result = parseUserFile(c.bytes, system, conditions, energy);
+        ASSERT_TRUE(result.ok()) << result.reason();
         EXPECT_EQ(userFileLine(system), twelveItems);
         EXPECT_EQ(conditions.fileOwn, !c.conditions);
         if (c.conditions) expectSameConditions(conditions, sixtyDegrees());

@@ -25,7 +25,7 @@ EnergySettings kept() { return {"C:\\WEATHER\\703165TY.CSV", {30, 160, 0.25f}}; 
 
 TEST(UserEnergy, WrittenOnlyWithAWeatherFileAndReadBack) {
     SystemDescription system;
-    ASSERT_TRUE(parseUserFile(twelveItems, system).ok);
+    ASSERT_TRUE(parseTwelveItemsOnly(twelveItems, system).ok());
     const struct {
         const char* name;
         CurveConditions conditions;
@@ -44,7 +44,7 @@ TEST(UserEnergy, WrittenOnlyWithAWeatherFileAndReadBack) {
         CurveConditions conditions = sixtyDegrees();
         EnergySettings energy = kept();
         energy.weatherFile = "OLD.EPW";
-        ASSERT_TRUE(parseUserFile(c.bytes, loaded, conditions, energy).ok);
+        ASSERT_TRUE(parseUserFile(c.bytes, loaded, conditions, energy).ok());
         EXPECT_EQ(userFileLine(loaded), twelveItems);
         EXPECT_EQ(conditions.fileOwn, c.conditions.fileOwn);
         EXPECT_EQ(conditions.cellTemperature, c.conditions.cellTemperature);
@@ -55,8 +55,8 @@ TEST(UserEnergy, WrittenOnlyWithAWeatherFileAndReadBack) {
         EXPECT_FLOAT_EQ(static_cast<float>(energy.array.albedo), static_cast<float>(c.energy.array.albedo));
         // The readers of the twelve items, and of the conditions, still take it.
         CurveConditions only;
-        EXPECT_TRUE(parseUserFile(c.bytes, loaded, only).ok);
-        EXPECT_TRUE(parseUserFile(c.bytes, loaded).ok);
+        EXPECT_TRUE(parseUserFile(c.bytes, loaded, only, energy).ok());
+        EXPECT_TRUE(parseTwelveItemsOnly(c.bytes, loaded).ok());
     }
 }
 
@@ -68,8 +68,8 @@ TEST(UserEnergy, LinesInEitherOrderAmongNotes) {
         SystemDescription system;
         CurveConditions conditions;
         EnergySettings energy;
-        const LoadResult result = parseUserFile(twelveItems + lines, system, conditions, energy);
-        ASSERT_TRUE(result.ok) << result.reason;
+        const Outcome result = parseUserFile(twelveItems + lines, system, conditions, energy);
+        ASSERT_TRUE(result.ok()) << result.reason();
         EXPECT_EQ(energy.weatherFile, kept().weatherFile);
         EXPECT_EQ(energy.array.azimuth, kept().array.azimuth);
         EXPECT_EQ(conditions.fileOwn, lines.find("CONDITIONS") == std::string::npos);
@@ -100,9 +100,9 @@ TEST(UserEnergy, LinesTwiceOrMalformedAreRefused) {
         system.distance = 7;
         CurveConditions conditions;
         EnergySettings energy = kept();
-        const LoadResult result = parseUserFile(twelveItems + c.lines, system, conditions, energy);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.reason, c.reason);
+        const Outcome result = parseUserFile(twelveItems + c.lines, system, conditions, energy);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.reason(), c.reason);
         EXPECT_EQ(system.distance, 7.0f);
         EXPECT_TRUE(conditions.fileOwn);
         EXPECT_EQ(energy.weatherFile, kept().weatherFile);

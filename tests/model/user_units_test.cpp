@@ -22,7 +22,7 @@ const std::string unitsLine = "\"UNITS\",\"M\",\"EURO\",0\r\n";
 // must leave it the same description.
 SystemDescription seedReader(const std::string& bytes) {
     SystemDescription system;
-    EXPECT_TRUE(parseUserFile(bytes, system).ok);
+    EXPECT_TRUE(parseTwelveItemsOnly(bytes, system).ok());
     return system;
 }
 
@@ -46,7 +46,7 @@ TEST(UserUnits, WrittenOnlyForOtherUnitsAfterTheOtherLinesAndReadBack) {
         SystemDescription loaded;
         CurveConditions conditions;
         EnergySettings kept;
-        ASSERT_TRUE(parseUserFile(bytes, loaded, conditions, kept).ok);
+        ASSERT_TRUE(parseUserFile(bytes, loaded, conditions, kept).ok());
         EXPECT_EQ(loaded.units, system.units);
         // Items 1 to 12 still hold feet and the amounts as typed.
         EXPECT_EQ(loaded.distance, 80);
@@ -60,7 +60,7 @@ TEST(UserUnits, WrittenOnlyForOtherUnitsAfterTheOtherLinesAndReadBack) {
         SystemDescription loaded;
         CurveConditions conditions;
         EnergySettings kept;
-        ASSERT_TRUE(parseUserFile(userFileBytes(system, conditions, kept), loaded, conditions, kept).ok);
+        ASSERT_TRUE(parseUserFile(userFileBytes(system, conditions, kept), loaded, conditions, kept).ok());
         EXPECT_EQ(loaded.units, system.units);
     }
 }
@@ -84,9 +84,9 @@ TEST(UserUnits, ABadUnitsLineRefusesTheFile) {
         loaded.distance = 5;
         CurveConditions conditions;
         EnergySettings energy;
-        const LoadResult result = parseUserFile(twelveItems + c.behind, loaded, conditions, energy);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.reason, c.reason);
+        const Outcome result = parseUserFile(twelveItems + c.behind, loaded, conditions, energy);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.reason(), c.reason);
         EXPECT_EQ(loaded.distance, 5);
     }
 }
@@ -98,8 +98,8 @@ TEST(WireSizes, TheMarkerNamesTheSizesAndChangesNoNumber) {
     std::string marked = wireHeader;
     marked.replace(marked.find("\"Stranded\""), 10, "\"Stranded (mm2)\"");
     WireTable plain, metric;
-    ASSERT_TRUE(parseWireFile(wireHeader + wireRows, plain).ok);
-    ASSERT_TRUE(parseWireFile(marked + wireRows, metric).ok);
+    ASSERT_TRUE(parseWireFile(wireHeader + wireRows, plain).ok());
+    ASSERT_TRUE(parseWireFile(marked + wireRows, metric).ok());
     EXPECT_FALSE(plain.squareMillimetreSizes);
     EXPECT_TRUE(metric.squareMillimetreSizes);
     EXPECT_EQ(metric.construction, "Stranded (mm2)");

@@ -40,7 +40,7 @@ for f in ./usr/bin/suntally ./usr/share/man/man1/suntally.1 ./usr/share/doc/sunt
 done
 for f in "$source_dir"/examples/*; do
     name=$(basename "$f")
-    [[ $name == README.md || $name == modules.csv || $name == modules-licence.txt ]] && continue
+    [[ $name == README.md ]] && continue
     grep -qx -- "./usr/share/suntally/examples/$name" <<<"$contents" || fail "examples/$name is not in the package"
 done
 

@@ -20,8 +20,7 @@ done
 [[ -x $prefix/bin/suntally ]] || fail "the installed binary cannot be run"
 # Every example file, ADVANCED.DOC among them, lands in the data folder
 # as it is; the examples' README goes with the documents.
-# The module library and its licence are the program's own data, not examples.
-expected=$(cd "$source_dir/examples" && ls | grep -vx -e README.md -e modules.csv -e modules-licence.txt)
+expected=$(cd "$source_dir/examples" && ls | grep -vx -e README.md)
 [[ $(ls "$data") == "$expected" ]] || fail "installed examples: $(ls "$data" | tr '\n' ' ')"
 for f in $expected; do
     cmp -s "$source_dir/examples/$f" "$data/$f" || fail "$f differs from examples/$f"
@@ -30,7 +29,7 @@ done
 cmp -s "$source_dir/examples/ADVANCED.DOC" "$prefix/share/suntally/ADVANCED.DOC" ||
     fail "share/suntally/ADVANCED.DOC is not the one of examples/"
 for f in modules.csv modules-licence.txt; do
-    cmp -s "$source_dir/examples/$f" "$prefix/share/suntally/$f" || fail "share/suntally/$f is not the one of examples/"
+    cmp -s "$source_dir/data/$f" "$prefix/share/suntally/$f" || fail "share/suntally/$f is not the one of data/"
 done
 # The installed program finds its library beside it, the environment's first.
 [[ $(cd / && "$prefix/bin/suntally" --list-modules "ablytek 6mn6a270") == "Ablytek 6MN6A270,"* ]] ||

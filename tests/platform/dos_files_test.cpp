@@ -18,6 +18,7 @@
 
 namespace fs = std::filesystem;
 using suntally::DosFiles;
+using suntally::Result;
 
 namespace {
 
@@ -153,24 +154,21 @@ TEST_F(DosFilesTest, FindFileEndsWith18AndReportsMissingFolderAs3) {
 
 TEST_F(DosFilesTest, ReadFileGivesBytesOrReason) {
     DosFiles files = at();
-    std::string bytes, reason;
-    ASSERT_TRUE(files.readFile("\\HOME\\ANN\\PV\\MIXED.WIR", bytes, reason)) << reason;
-    EXPECT_EQ(bytes, "wire");
-    EXPECT_FALSE(files.readFile("\\HOME\\ANN\\PV\\NONE.WIR", bytes, reason));
-    EXPECT_EQ(reason, "no such file or directory");
-    EXPECT_FALSE(files.readFile("\\HOME\\ANN\\PV\\SUB", bytes, reason));
-    EXPECT_EQ(reason, "is a directory");
+    const Result<std::string> wire = files.readFile("\\HOME\\ANN\\PV\\MIXED.WIR");
+    ASSERT_TRUE(wire.ok()) << wire.reason();
+    EXPECT_EQ(wire.value(), "wire");
+    EXPECT_EQ(files.readFile("\\HOME\\ANN\\PV\\NONE.WIR").reason(), "no such file or directory");
+    EXPECT_EQ(files.readFile("\\HOME\\ANN\\PV\\SUB").reason(), "is a directory");
 
     // A FIFO without a writer would block an open or a read for good.
     ASSERT_EQ(mkfifo((root / "home/Ann/pv/pipe.mod").c_str(), 0600), 0);
-    EXPECT_FALSE(files.readFile("\\HOME\\ANN\\PV\\PIPE.MOD", bytes, reason));
-    EXPECT_EQ(reason, "not a regular file");
-    EXPECT_TRUE(bytes.empty());
+    const Result<std::string> fifo = files.readFile("\\HOME\\ANN\\PV\\PIPE.MOD");
+    EXPECT_EQ(fifo.reason(), "not a regular file");
+    EXPECT_TRUE(fifo.value().empty());
 
     // Data files are small; a huge file is refused instead of filling memory.
     fs::resize_file(root / "home/Ann/pv/readme", DosFiles::maxReadBytes + 1);
-    EXPECT_FALSE(files.readFile("\\HOME\\ANN\\PV\\README", bytes, reason));
-    EXPECT_EQ(reason, "file too large");
+    EXPECT_EQ(files.readFile("\\HOME\\ANN\\PV\\README").reason(), "file too large");
 }
 
 TEST_F(DosFilesTest, WriteFileReplacesTheMatchingEntryOrCreatesAsSpelled) {
@@ -419,9 +417,9 @@ TEST_F(DosFilesTest, ListedNamesOpenTheFileTheyNameAndShowTheNearestLetters) {
         const std::string dosName = "C:\\NAMES\\" + e.name;
         EXPECT_EQ(files.hostPath(dosName), (root / "names" / c.host).string()) << c.shown;
         EXPECT_EQ(files.fileExists(dosName), 1);
-        std::string bytes, reason;
-        ASSERT_TRUE(files.readFile(dosName, bytes, reason)) << reason;
-        EXPECT_EQ(bytes, "right");
+        const Result<std::string> right = files.readFile(dosName);
+        ASSERT_TRUE(right.ok()) << right.reason();
+        EXPECT_EQ(right.value(), "right");
         // Matched as shown: the same name spelled in capitals finds it too.
         std::string upper = e.name;
         for (char& ch : upper) if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
@@ -439,9 +437,9 @@ TEST_F(DosFilesTest, CreatedNamesAreUtf8AndOlderCp437NamesStillOpen) {
     EXPECT_EQ(files.fileExists("C:\\\x84\x94\x81.USR"), 0);  // the lower-case letters are other letters
     write("home/\x84.wir", "older");
     EXPECT_EQ(files.hostPath("\\HOME\\\x84.WIR"), (root / "home/\x84.wir").string());
-    std::string bytes;
-    ASSERT_TRUE(files.readFile("\\HOME\\\x84.WIR", bytes, reason)) << reason;
-    EXPECT_EQ(bytes, "older");
+    const Result<std::string> older = files.readFile("\\HOME\\\x84.WIR");
+    ASSERT_TRUE(older.ok()) << older.reason();
+    EXPECT_EQ(older.value(), "older");
     // The current folder is given in the letters of the program.
     fs::create_directories(root / "M\xC3\xBCller");
     EXPECT_EQ(at("M\xC3\xBCller").getCurrentDirectory(3), "\\M\x81ller");

@@ -10,7 +10,7 @@ namespace suntally {
 namespace {
 
 TEST(ProgramData, TheFirstFolderThatHoldsTheFileWins) {
-    const DataFolders all{"/env", "/usr/bin", "/src/examples"};
+    const DataFolders all{"/env", "/usr/bin", {"/src/data", "/src/examples"}};
     const struct {
         const char* name;
         std::set<std::string> present;
@@ -22,9 +22,10 @@ TEST(ProgramData, TheFirstFolderThatHoldsTheFileWins) {
          "/usr/bin/../share/suntally/A.DOC"},
         {"only in the source tree", {"/src/examples/A.DOC"}, all, "/src/examples/A.DOC"},
         {"nowhere", {}, all, ""},
-        {"no environment named", {"/env/A.DOC", "/src/examples/A.DOC"}, {"", "/usr/bin", "/src/examples"},
+        {"no environment named", {"/env/A.DOC", "/src/examples/A.DOC"}, {"", "/usr/bin", {"/src/examples"}},
          "/src/examples/A.DOC"},
-        {"no binary folder known", {"/usr/bin/../share/suntally/A.DOC"}, {"/env", "", ""}, ""},
+        {"no binary folder known", {"/usr/bin/../share/suntally/A.DOC"}, {"/env", "", {}}, ""},
+        {"the source tree's first folder first", {"/src/data/A.DOC", "/src/examples/A.DOC"}, all, "/src/data/A.DOC"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -37,7 +37,7 @@ TEST(TerminalCheck, RefusesWithoutTerminalsOrWithoutATerminalType) {
         EXPECT_NE(refusal.find("terminal"), std::string::npos) << refusal;
     }
     // Without a terminal, every option that needs none is named.
-    EXPECT_NE(terminalRefusal("xterm", false, true).find("(--export, --report, --curve and --energy need none)"),
+    EXPECT_NE(terminalRefusal("xterm", false, true).find("(--export, --report, --curve, --picture and --energy need none)"),
               std::string::npos);
 }
 

@@ -56,9 +56,9 @@ inline bool calculate(PlotSystem& s) {
 inline PlotSystem exampleSystem(const std::string& userFile) {
     PlotSystem s;
     s.name = userFile;
-    EXPECT_TRUE(parseUserFile(exampleBytes(userFile), s.system).ok) << userFile;
-    EXPECT_TRUE(parseModuleFile(exampleBytes(s.system.moduleFileName), s.curve, s.system.modulePrice).ok);
-    EXPECT_TRUE(parseWireFile(exampleBytes(s.system.wireFileName), s.wire).ok);
+    EXPECT_TRUE(parseTwelveItemsOnly(exampleBytes(userFile), s.system).ok()) << userFile;
+    EXPECT_TRUE(parseModuleFile(exampleBytes(s.system.moduleFileName), s.curve, s.system.modulePrice).ok());
+    EXPECT_TRUE(parseWireFile(exampleBytes(s.system.wireFileName), s.wire).ok());
     EXPECT_TRUE(calculate(s)) << userFile;
     return s;
 }

@@ -308,6 +308,7 @@ TEST(CommandLine, OptionsAndTheirValues) {
         {{"--gauge", " 10", "--export", "A.USR"}, Action::exportText, "A.USR", " 10"},
         {{"--report", "A.USR", "--gauge=4/0"}, Action::report, "A.USR", "4/0"},
         {{"--curve", "A.USR", "--gauge", "8"}, Action::curve, "A.USR", "8"},
+        {{"--picture=A.USR", "--gauge", "8"}, Action::picture, "A.USR", "8"},
     };
     for (const Case& c : cases) {
         const CommandLine line = parseCommandLine(c.args);
@@ -333,11 +334,12 @@ TEST(CommandLine, UsageErrorsNameWhatIsWrong) {
         {{"--export"}, "suntally: --export needs a user file"},
         {{"--report="}, "suntally: --report needs a user file"},
         {{"--export", "A.USR", "--gauge"}, "suntally: --gauge needs a gauge label"},
-        {{"--export", "A.USR", "--report", "B.USR"}, "suntally: give one of --export, --report, --curve and --energy, once"},
-        {{"--curve", "A.USR", "--export", "A.USR"}, "suntally: give one of --export, --report, --curve and --energy, once"},
+        {{"--export", "A.USR", "--report", "B.USR"}, "suntally: give one of --export, --report, --curve, --picture and --energy, once"},
+        {{"--curve", "A.USR", "--export", "A.USR"}, "suntally: give one of --export, --report, --curve, --picture and --energy, once"},
         {{"--curve"}, "suntally: --curve needs a user file"},
+        {{"--picture", "A.USR", "--curve", "A.USR"}, "suntally: give one of --export, --report, --curve, --picture and --energy, once"},
         {{"--export", "A.USR", "--gauge", "4", "--gauge", "6"}, "suntally: --gauge is given twice"},
-        {{"--gauge", "4"}, "suntally: --gauge needs --export, --report or --curve"},
+        {{"--gauge", "4"}, "suntally: --gauge needs --export, --report, --curve or --picture"},
         {{"--export", "A.USR", "extra"}, "suntally: unexpected argument 'extra'"},
     };
     for (const Case& c : cases) {

@@ -55,7 +55,7 @@ TEST(CalculationDriver, InputChecksShowOneMessageAndMoveTheFocus) {
         // After the box is closed the focus is on the field to change, and
         // nothing was calculated.
         CalcRun closed(c.numbers);
-        closed.platform.keys({keys::escape, keys::enter, keys::f12});
+        closed.platform.keys({keys::escape, keys::enter, quietKey});
         EXPECT_EQ(closed.runWholeProgram(), -1);
         expectFocusOn(closed, c.field);
         EXPECT_EQ(closed.resultsWindow(), CalcRun().resultsWindow());
@@ -116,7 +116,7 @@ TEST(CalculationDriver, NoGaugeLargeEnoughFocusesParallelModules) {
     EXPECT_TRUE(shown.showsMessage(" Reduce number of parallel modules"));
 
     CalcRun closed(numbers);
-    closed.platform.keys({keys::escape, keys::enter, keys::f12});
+    closed.platform.keys({keys::escape, keys::enter, quietKey});
     EXPECT_EQ(closed.runWholeProgram(), -1);
     expectFocusOn(closed, 3);
     // Only the progress lines of the pass, no results; F2 stays without effect.
@@ -139,7 +139,7 @@ TEST(CalculationDriver, NoOperatingPointKeepsTheProgressLines) {
     EXPECT_TRUE(shown.showsMessage("         Error code: SD=100M")) << shown.platform.dump();
 
     CalcRun closed(numbers);
-    closed.platform.keys({keys::escape, keys::enter, keys::f12});
+    closed.platform.keys({keys::escape, keys::enter, quietKey});
     EXPECT_EQ(closed.runWholeProgram(), -1);
     expectFocusOn(closed, 2);
     struct Line {
@@ -218,7 +218,7 @@ TEST(CalculationDriver, AnUnchangedEscIsOneRefresh) {
 TEST(CalculationDriver, TrackerEfficiencyOfZeroIsExplainedAsEighty) {
     CalcRun run;
     run.folder.write("ZERO.USR", calcUserLine("1,0,12,1,2,50,100,100,0,0"));
-    run.platform.key(keys::f4).type("ZERO.USR").keys({keys::enter, keys::f12});
+    run.platform.key(keys::f4).type("ZERO.USR").keys({keys::enter, quietKey});
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_EQ(run.tips(0, 6, 25), padTo(" out efficiency of 80%.", 25)) << run.platform.dump();
 }
@@ -228,6 +228,11 @@ TEST(CalculationDriver, TrackerEfficiencyOfZeroIsExplainedAsEighty) {
 TEST(CalculationDriver, RefusedNumberLeavesTheFieldsBehindItUnread) {
     ScriptedRun run;
     Program& p = run.program;
+    run.kit.initKit();
+    openMainWindows(p);
+    storeFormStartTexts(p);
+    defineFormTexts(p);
+    defineFormFields(p);
     std::vector<std::string> messages;
     p.messageSink = [&messages](const std::string& text) { messages.push_back(text); };
     p.system.batteryVoltage = 12;

@@ -512,9 +512,9 @@ TEST(Chooser, EveryEntryIsToldApartAndOpensItsOwnFile) {
             EXPECT_EQ(run.result, listed[k].result);
         }
         EXPECT_EQ(run.platform.files().fileExists(run.result), 1) << k;
-        std::string bytes, reason;
-        ASSERT_TRUE(run.platform.files().readFile(run.result, bytes, reason)) << reason;
-        EXPECT_EQ(bytes, listed[k].host) << k;
+        const Result<std::string> read = run.platform.files().readFile(run.result);
+        ASSERT_TRUE(read.ok()) << read.reason();
+        EXPECT_EQ(read.value(), listed[k].host) << k;
     }
     // Chosen once and taken from the name field with ENTER: the same file.
     ChooserRun run;

@@ -19,7 +19,7 @@ struct ConditionsRun : ScriptedRun {
         storeFieldHelp(program);
         openMainWindows(program);
         float price = 0;
-        EXPECT_TRUE(parseModuleFile(exampleFile("PV36.MOD"), program.moduleFile, price).ok);
+        EXPECT_TRUE(parseModuleFile(exampleFile("PV36.MOD"), program.moduleFile, price).ok());
     }
     bool run(const CurveConditions& start = {}) {
         return until([&] { result = runConditionsDialog(program, start); });

@@ -44,7 +44,7 @@ std::string firstLine(const std::string& text) { return text.substr(0, text.find
 
 SystemDescription exampleSystem() {
     SystemDescription system;
-    EXPECT_TRUE(parseUserFile(std::string(exampleLine) + "\r\n", system).ok);
+    EXPECT_TRUE(parseTwelveItemsOnly(std::string(exampleLine) + "\r\n", system).ok());
     return system;
 }
 
@@ -84,7 +84,7 @@ TEST(Conditions, SixtyDegreesGiveTheResultsOfTheTranslatedCurve) {
 
     ModuleCurve file;
     float price = 0;
-    ASSERT_TRUE(parseModuleFile(testing::exampleFile("PV36.MOD"), file, price).ok);
+    ASSERT_TRUE(parseModuleFile(testing::exampleFile("PV36.MOD"), file, price).ok());
     const ModuleCurve curve = translateCurve(file, 60, 1000, TranslationProcedure::three, {});
     char number[32];
     auto text = [&number](float value) {
@@ -246,7 +246,7 @@ TEST(CommandLine, ConditionOptions) {
         {{"--export", "A.USR", "--temperature", "1", "--ambient", "2"},
          "suntally: give --temperature or --ambient, not both"},
         {{"--temperature", "60"},
-         "suntally: --temperature, --ambient and --irradiance need --export, --report or --curve"},
+         "suntally: --temperature, --ambient and --irradiance need --export, --report, --curve or --picture"},
     };
     for (const Case& c : cases) EXPECT_EQ(parseCommandLine(c.args).error, c.error);
 }

@@ -407,18 +407,7 @@ TEST(CurveViewKeys, TheHiddenCursorWaitsOnABlankCell) {
     EXPECT_EQ(run.looks, 1);
 }
 
-TEST(CurveViewKeys, F8BeforeResultsDoesNothing) {
-    ShellRun idle;
-    passIntroduction(idle.platform);
-    idle.platform.key(keys::f12);
-    EXPECT_EQ(idle.runWholeProgram(), -1);
-
-    ShellRun early;
-    passIntroduction(early.platform);
-    early.platform.key(keys::f8);
-    EXPECT_EQ(early.runWholeProgram(), -1);
-    EXPECT_TRUE(early.platform.screen() == idle.platform.screen()) << early.platform.dump();
-}
+TEST(CurveViewKeys, F8BeforeResultsDoesNothing) { expectNothingBeforeResults(keys::f8); }
 
 // The screen cell (from 1) of the plot that shows a glyph, or {0, 0}.
 std::pair<int, int> cellShowing(const ScriptedPlatform& platform, unsigned char glyph) {

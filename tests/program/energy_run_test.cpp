@@ -47,15 +47,16 @@ TEST(EnergyRun, TableIsTheEnergyYearOfEveryEvaluatedGauge) {
     // calculates it (the user file holds the tracker's efficiency).
     SystemDescription system;
     CurveConditions conditions;
-    ASSERT_TRUE(parseUserFile(testing::exampleFile("DEFAULT.USR"), system, conditions).ok);
+    EnergySettings energy;
+    ASSERT_TRUE(parseUserFile(testing::exampleFile("DEFAULT.USR"), system, conditions, energy).ok());
     ModuleCurve module;
     float price = 0;
-    ASSERT_TRUE(parseModuleFile(testing::exampleFile("PV36.MOD"), module, price).ok);
+    ASSERT_TRUE(parseModuleFile(testing::exampleFile("PV36.MOD"), module, price).ok());
     system.modulePrice = price;
     WireTable wire;
-    ASSERT_TRUE(parseWireFile(testing::exampleFile("COPPER.WIR"), wire).ok);
+    ASSERT_TRUE(parseWireFile(testing::exampleFile("COPPER.WIR"), wire).ok());
     WeatherYear weather;
-    ASSERT_TRUE(parseWeatherFile(testing::exampleFile("703165TY.CSV"), weather).ok);
+    ASSERT_TRUE(parseWeatherFile(testing::exampleFile("703165TY.CSV"), weather).ok());
     const EnergyYear year = energyYear(system, module, wire,
                                        energyHours(weather, arrayYear(weather, array, SkyDiffuseModel::perez), 45),
                                        YearTranslation{TranslationProcedure::three, CurveConditions{}.parameters});
@@ -117,7 +118,8 @@ TEST(EnergyRun, YearTranslatesTheFileCurveWithTheConditionsNoct) {
     writeExampleSystem(folder);
     SystemDescription system;
     CurveConditions own;
-    ASSERT_TRUE(parseUserFile(testing::exampleFile("DEFAULT.USR"), system, own).ok);
+    EnergySettings settings;
+    ASSERT_TRUE(parseUserFile(testing::exampleFile("DEFAULT.USR"), system, own, settings).ok());
     CurveConditions hot;
     hot.fileOwn = false;
     hot.cellTemperature = 60;

@@ -181,17 +181,7 @@ TEST(EnergyViewKeys, TheHiddenCursorWaitsOnABlankCell) {
     EXPECT_EQ(run.looks, 1);
 }
 
-TEST(EnergyViewKeys, F11BeforeResultsDoesNothing) {
-    ShellRun idle;
-    passIntroduction(idle.platform);
-    idle.platform.key(keys::f12);
-    EXPECT_EQ(idle.runWholeProgram(), -1);
-    ShellRun early;
-    passIntroduction(early.platform);
-    early.platform.key(keys::f11);
-    EXPECT_EQ(early.runWholeProgram(), -1);
-    EXPECT_TRUE(early.platform.screen() == idle.platform.screen()) << early.platform.dump();
-}
+TEST(EnergyViewKeys, F11BeforeResultsDoesNothing) { expectNothingBeforeResults(keys::f11); }
 
 // Ctrl+X ends at once in the view, its array dialog and while the year is
 // worked out; the file chooser before them leaves it alone, as it does

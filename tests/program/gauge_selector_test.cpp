@@ -48,11 +48,18 @@ TEST(GaugeSelector, BarStartsOnTheOptimumAndEnterChoosesIt) {
 
 // Without its window the kit fails the list: nothing is chosen, and F2
 // leaves the displayed gauge as it was.
-TEST(GaugeSelector, KitFailureChoosesNothing) {
+// A kit call that fails (here: the windows are gone) does not leave the
+// program going on with a window that is not there: the run ends with the
+// call and the error named.
+TEST(GaugeSelector, KitFailureEndsTheRunNamingTheCall) {
     SelectorRun run(5, 2);
     run.kit.resetWindows();
-    ASSERT_TRUE(run.choose());
-    EXPECT_EQ(run.chosen, std::nullopt);
+    try {
+        (void)run.choose();
+        FAIL() << "the selector went on without its window";
+    } catch (const KitFailure& failure) {
+        EXPECT_STREQ(failure.what(), "the window kit refused clearWindow: no such window");
+    }
 }
 
 // The form's items are the kit's again when the list has been chosen from.

@@ -56,6 +56,10 @@ private:
 };
 
 // A bundled example file's bytes (examples/ of the source tree).
+// A key that no screen of the program takes (Shift+F1): it only makes the
+// form editor report, so a script can look at the screen after a key.
+constexpr int quietKey = 21504;
+
 inline std::string exampleFile(const std::string& name) {
     const char* dir = std::getenv("SUNTALLY_EXAMPLES");
     std::ifstream in(std::filesystem::path(dir ? dir : SUNTALLY_EXAMPLES_DIR) / name, std::ios::binary);

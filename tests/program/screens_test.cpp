@@ -59,7 +59,8 @@ TEST(Screens, IntroductionOnlyWhenAskedFor) {
     second.platform.keys({keys::f10});
     EXPECT_FALSE(second.until([&] { showIntroduction(second.program, HelpPages::keysOnly); }));
     EXPECT_EQ(second.text(7, 3, 26), "F1  calls this help screen");
-    EXPECT_EQ(second.text(7, 17, 16), "F10 quit the pro");
+    EXPECT_EQ(second.text(7, 16, 16), "F10 quit the pro");
+    EXPECT_EQ(second.text(7, 18, 26), "F12 shows a picture of the");
     EXPECT_EQ(second.text(7, 22, 20), "Use your PrtScrn (Pr");
 }
 

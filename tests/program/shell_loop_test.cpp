@@ -30,14 +30,14 @@ TEST(ShellLoop, TipsWindowFollowsTheFocus) {
         const char* firstLine;  // inside row 2, from inside column 1
     };
     const Case cases[] = {
-        {{keys::f12}, "  Consider using the"},  // the first report, still on field 1
+        {{quietKey}, "  Consider using the"},  // the first report, still on field 1
         {{keys::tab}, "Enter the number of"},
         {{keys::tab, keys::down}, "Enter the number of"},
         {{keys::tab, keys::down, keys::down}, "Enter the length of"},
         {{keys::tab, keys::down, keys::up}, "Enter the number of"},
         {{keys::shiftTab}, "Wire data files contain"},
         {{keys::up, keys::up}, "Module data files~"},
-        {{keys::tab, keys::shiftTab, keys::f12}, "  Consider using the"},
+        {{keys::tab, keys::shiftTab, quietKey}, "  Consider using the"},
     };
     for (const Case& c : cases) {
         ShellRun run;
@@ -55,7 +55,7 @@ TEST(ShellLoop, TipsWindowFollowsTheFocus) {
 TEST(ShellLoop, FieldHelpWrapsAtTheTipsWindowEdge) {
     ShellRun run;
     passIntroduction(run.platform);
-    run.platform.key(keys::f12);
+    run.platform.key(quietKey);
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_EQ(tipsLine(run, 3), padded(""));
     EXPECT_EQ(tipsLine(run, 4), padded("    HIGHEST VOLTAGE"));
@@ -73,13 +73,13 @@ TEST(ShellLoop, F1ShowsTheHelpPageAloneAndRestoresTheScreen) {
         ++looks;
         EXPECT_EQ(help.text(7, 3, 26), "F1  calls this help screen") << help.platform.dump();
     };
-    help.platform.key(keys::f12).checkpoint([&] { before = help.platform.screen(); });
+    help.platform.key(quietKey).checkpoint([&] { before = help.platform.screen(); });
     help.platform.key(keys::f1).checkpoint([&] {
         helpIsUp();
         EXPECT_EQ(help.row(1).find("INTRODUCTION"), std::string::npos);
         EXPECT_NE(help.row(1).find("SUNTALLY " SUNTALLY_VERSION), std::string::npos);
         // The second part of the F5 line starts at column 0 of the next row.
-        EXPECT_EQ(help.text(2, 12, 55), "          or set the Maximum Power Tracker efficiency %");
+        EXPECT_EQ(help.text(2, 11, 55), "          or set the Maximum Power Tracker efficiency %");
         EXPECT_EQ(help.text(30, 24, 23), "Press ENTER to continue");
         EXPECT_EQ(help.attr(30, 24), 31);
     });
@@ -190,17 +190,17 @@ TEST(ShellLoop, ClickRegions) {
     // Between two key names: nothing happens, the loop goes on.
     ShellRun between;
     passIntroduction(between.platform);
-    between.platform.click(17, 25).click(31, 25).click(46, 1).key(keys::f12);
+    between.platform.click(17, 25).click(31, 25).click(46, 1).key(quietKey);
     EXPECT_EQ(between.runWholeProgram(), -1);
-    EXPECT_TRUE(between.platform.screen() == screenAfter({keys::f12, keys::f12}))
+    EXPECT_TRUE(between.platform.screen() == screenAfter({quietKey, quietKey}))
         << between.platform.dump();
 
     // Without results the F2 and F7 regions do nothing either.
     ShellRun noResults;
     passIntroduction(noResults.platform);
-    noResults.platform.click(5, 25).click(65, 25).key(keys::f12);
+    noResults.platform.click(5, 25).click(65, 25).key(quietKey);
     EXPECT_EQ(noResults.runWholeProgram(), -1);
-    EXPECT_TRUE(noResults.platform.screen() == screenAfter({keys::f12, keys::f12}))
+    EXPECT_TRUE(noResults.platform.screen() == screenAfter({quietKey, quietKey}))
         << noResults.platform.dump();
 
     for (int column : {73, 80}) {
@@ -247,7 +247,7 @@ TEST(ShellLoop, CalculationAndGaugeSelection) {
          {},
          "4/0 Displayed Gauge",
          " CHANGE GAUGE "},
-        {"nothing before the first ESC", {keys::f12}, {}, nullptr, nullptr},
+        {"nothing before the first ESC", {quietKey}, {}, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         ShellRun run;
@@ -288,8 +288,8 @@ TEST(ShellLoop, EnterOnTheSelectorFieldsOpensTheChoosers) {
     }
 
     // ENTER on a number field does nothing beyond ending the edit.
-    EXPECT_TRUE(screenAfter({keys::tab, keys::enter, keys::f12}) ==
-                screenAfter({keys::tab, keys::f12, keys::f12}));
+    EXPECT_TRUE(screenAfter({keys::tab, keys::enter, quietKey}) ==
+                screenAfter({keys::tab, quietKey, quietKey}));
 }
 
 // A left click on field 9 or 10 focuses the field and still reaches the
@@ -347,11 +347,11 @@ TEST(ShellLoop, TrackerOptionsFocusFieldOne) {
         passIntroduction(run.platform);
         run.platform.key(keys::tab);
         if (byClick) {
-            run.platform.key(keys::f12).click(60, 25);
+            run.platform.key(quietKey).click(60, 25);
         } else {
             run.platform.key(keys::f5);
         }
-        run.platform.keys({keys::escape, '7', keys::f12});
+        run.platform.keys({keys::escape, '7', quietKey});
         EXPECT_EQ(run.runWholeProgram(), -1);
         EXPECT_EQ(run.text(30, 3, 22), "Battery Voltage 7    V") << byClick << "\n"
                                                                  << run.platform.dump();
@@ -362,18 +362,18 @@ TEST(ShellLoop, TrackerOptionsFocusFieldOne) {
 
 TEST(ShellLoop, CancelledSaveDialogGivesTheTipsWindowBack) {
     // TAB to " cancel " and ENTER, by key and from the "F3:Save User" region.
-    EXPECT_TRUE(screenAfter({keys::f12, keys::f3, keys::tab, keys::tab, keys::enter}) ==
-                screenAfter({keys::f12, keys::f12}));
+    EXPECT_TRUE(screenAfter({quietKey, keys::f3, keys::tab, keys::tab, keys::enter}) ==
+                screenAfter({quietKey, quietKey}));
     ShellRun run;
     passIntroduction(run.platform);
-    run.platform.key(keys::f12).click(30, 25).keys({keys::tab, keys::tab, keys::enter, keys::f12});
+    run.platform.key(quietKey).click(30, 25).keys({keys::tab, keys::tab, keys::enter, quietKey});
     EXPECT_EQ(run.runWholeProgram(), -1);
-    EXPECT_TRUE(run.platform.screen() == screenAfter({keys::f12, keys::f12, keys::f12}))
+    EXPECT_TRUE(run.platform.screen() == screenAfter({quietKey, quietKey, quietKey}))
         << run.platform.dump();
 }
 
 TEST(ShellLoop, F2AndF7WithoutResultsDoNothing) {
-    EXPECT_TRUE(screenAfter({keys::f12, keys::f2, keys::f7}) == screenAfter({keys::f12, keys::f12}));
+    EXPECT_TRUE(screenAfter({quietKey, keys::f2, keys::f7}) == screenAfter({quietKey, quietKey}));
 }
 
 // A refused calculation moves the focus to the field to change; the TIPS
@@ -401,7 +401,7 @@ TEST(ShellLoop, TrackerOptionsKeepATypedBatteryVoltage) {
         passIntroduction(run.platform);
         run.platform.key('6');
         for (int key : options) run.platform.key(key);
-        run.platform.key(keys::f12);
+        run.platform.key(quietKey);
         EXPECT_EQ(run.runWholeProgram(), -1);
         EXPECT_EQ(run.text(30, 3, 22), "Battery Voltage     6V") << options.size() << "\n"
                                                                  << run.platform.dump();
@@ -414,7 +414,7 @@ TEST(ShellLoop, SaveUserWritesWhatTheFormShows) {
     ShellRun run;
     passIntroduction(run.platform);
     run.platform.keys({'2', '4', keys::tab, keys::tab, '6', keys::f3});
-    run.platform.type("SYS").keys({keys::enter, keys::enter, keys::f12});
+    run.platform.type("SYS").keys({keys::enter, keys::enter, quietKey});
     EXPECT_EQ(run.runWholeProgram(), -1);
     const std::string saved = run.folder.read("SYS.USR");
     EXPECT_EQ(saved.substr(0, 29), "0,0,24,1,6,50,300,100,.7,.01,") << saved;
@@ -429,7 +429,7 @@ TEST(ShellLoop, RoundedLoadedNumbersAreWhatIsSaved) {
     ShellRun run;
     run.folder.write("DEFAULT.USR", "0,0,12.3456,1,4,50,300,100.004,.7,.01,\"TEST.MOD\",\"TEST.WIR\"\r\n");
     passIntroduction(run.platform);
-    run.platform.key(keys::f3).type("SYS").keys({keys::enter, keys::enter, keys::f12});
+    run.platform.key(keys::f3).type("SYS").keys({keys::enter, keys::enter, quietKey});
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_EQ(run.text(30, 3, 22), "Battery Voltage 12.35V") << run.platform.dump();
     const std::string saved = run.folder.read("SYS.USR");

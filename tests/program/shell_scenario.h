@@ -55,6 +55,20 @@ inline void expectHiddenCursorOnABlank(const ScriptedPlatform& platform) {
         << platform.cursorColumn() << "," << platform.cursorRow() << "\n" << platform.dump();
 }
 
+// A key pressed before the first results leaves the screen as a key of no
+// effect does.
+inline void expectNothingBeforeResults(int key) {
+    ShellRun idle;
+    passIntroduction(idle.platform);
+    idle.platform.key(quietKey);
+    EXPECT_EQ(idle.runWholeProgram(), -1);
+    ShellRun early;
+    passIntroduction(early.platform);
+    early.platform.key(key);
+    EXPECT_EQ(early.runWholeProgram(), -1);
+    EXPECT_TRUE(early.platform.screen() == idle.platform.screen()) << early.platform.dump();
+}
+
 inline int colourPair(int foreground, int background) { return foreground + 16 * background; }
 
 }  // namespace suntally::testing

@@ -190,7 +190,7 @@ TEST(Units, CommandLineUnitsAndCurrency) {
         {{"--export", "A.USR", "--units", "feet"}, {}, {}, "suntally: --units needs metric or us"},
         {{"--export", "A.USR", "--currency", "\x9C"}, {}, {}, "suntally: --currency needs one of $ \xC2\xA3 \xC2\xA5 \xC2\xA2 \xC6\x92 \xE2\x82\xAC"},
         {{"--export", "A.USR", "--units", "us", "--units", "us"}, {}, {}, "suntally: --units is given twice"},
-        {{"--units", "metric"}, {}, {}, "suntally: --units and --currency need --export, --report, --curve or --energy"},
+        {{"--units", "metric"}, {}, {}, "suntally: --units and --currency need --export, --report, --curve, --picture or --energy"},
         {{"--export", "A.USR", "--currency"}, {}, {}, "suntally: --currency needs a value"},
     };
     for (const auto& c : cases) {

@@ -623,7 +623,7 @@ TEST(SaveUserFile, LettersBeyondAsciiMakeUtf8Names) {
     SystemDescription system;
     system.moduleFileName = "C:\\A\\x\x7F" "5C..\x7F" "5C\x7F" "E2\x7F" "82\x7F" "ACx.mod";
     SystemDescription loaded;
-    ASSERT_TRUE(parseUserFile(userFileLine(system), loaded).ok);
+    ASSERT_TRUE(parseTwelveItemsOnly(userFileLine(system), loaded).ok());
     EXPECT_EQ(loaded.moduleFileName, system.moduleFileName);
 }
 

@@ -134,7 +134,7 @@ WeatherYear shippedYear() {
     std::ifstream in(folder + "/703165TY.CSV", std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     WeatherYear year;
-    EXPECT_TRUE(parseWeatherFile(bytes, year).ok);
+    EXPECT_TRUE(parseWeatherFile(bytes, year).ok());
     return year;
 }
 

@@ -96,8 +96,8 @@ void expectMadeUpYear(const WeatherYear& year) {
 
 TEST(WeatherFile, ReadsATmy3Year) {
     WeatherYear year;
-    const WeatherReadResult result = parseWeatherFile(join(tmy3Header, tmy3Rows()), year);
-    ASSERT_TRUE(result.ok) << result.reason;
+    const Outcome result = parseWeatherFile(join(tmy3Header, tmy3Rows()), year);
+    ASSERT_TRUE(result.ok()) << result.text();
     EXPECT_EQ(year.format, WeatherFormat::tmy3);
     EXPECT_EQ(year.site.name, "GOLDEN, NEAR");
     EXPECT_EQ(year.site.latitude, 39.742);
@@ -112,8 +112,8 @@ TEST(WeatherFile, ReadsATmy3Year) {
 TEST(WeatherFile, ReadsAnEpwYearAndLeavesOutTheLeapDay) {
     for (bool leap : {false, true}) {
         WeatherYear year;
-        const WeatherReadResult result = parseWeatherFile(join(epwHeader, epwRows(leap)), year);
-        ASSERT_TRUE(result.ok) << result.reason;
+        const Outcome result = parseWeatherFile(join(epwHeader, epwRows(leap)), year);
+        ASSERT_TRUE(result.ok()) << result.text();
         EXPECT_EQ(year.format, WeatherFormat::epw);
         EXPECT_EQ(year.site.name, "Golden");
         EXPECT_EQ(year.site.latitude, 39.74);
@@ -135,8 +135,8 @@ TEST(WeatherFile, Tmy3DatesWithoutLeadingZeros) {
     }
     ASSERT_EQ(rows[100].substr(0, 15), "1/5/1997,5:00,0");
     WeatherYear year;
-    const WeatherReadResult result = parseWeatherFile(join(tmy3Header, rows), year);
-    ASSERT_TRUE(result.ok) << result.reason;
+    const Outcome result = parseWeatherFile(join(tmy3Header, rows), year);
+    ASSERT_TRUE(result.ok()) << result.text();
     expectMadeUpYear(year);
 }
 
@@ -153,10 +153,10 @@ TEST(WeatherFile, LineEndsAndTrailingBlankLines) {
         if (c != '\n') cr += c;
     }
     WeatherYear year;
-    EXPECT_TRUE(parseWeatherFile(lf.substr(0, lf.size() - 1), year).ok);
-    const WeatherReadResult crOnly = parseWeatherFile(cr, year);
-    EXPECT_TRUE(crOnly.ok) << crOnly.reason;
-    EXPECT_TRUE(parseWeatherFile(bytes + "\r\n\r\n", year).ok);
+    EXPECT_TRUE(parseWeatherFile(lf.substr(0, lf.size() - 1), year).ok());
+    const Outcome crOnly = parseWeatherFile(cr, year);
+    EXPECT_TRUE(crOnly.ok()) << crOnly.text();
+    EXPECT_TRUE(parseWeatherFile(bytes + "\r\n\r\n", year).ok());
     expectMadeUpYear(year);
 }
 
@@ -187,14 +187,14 @@ TEST(WeatherFile, TimeZoneMustFitTheLongitude) {
         std::string header = tmy3Header;
         header.replace(header.find("-7.0,39.742,-105.179"), 20, c.site);
         WeatherYear year;
-        const WeatherReadResult result = parseWeatherFile(join(header, tmy3Rows()), year);
-        EXPECT_EQ(result.ok, *c.reason == 0) << c.site;
-        EXPECT_EQ(result.reason, c.reason);
+        const Outcome result = parseWeatherFile(join(header, tmy3Rows()), year);
+        EXPECT_EQ(result.ok(), *c.reason == 0) << c.site;
+        EXPECT_EQ(result.text(), c.reason);
     }
     std::string epw = join(epwHeader, epwRows(false));
     epw.replace(epw.find(",-7.0,1829.0"), 5, ",7.0");
     WeatherYear year;
-    EXPECT_EQ(parseWeatherFile(epw, year).reason,
+    EXPECT_EQ(parseWeatherFile(epw, year).text(),
               "line 1: the time zone 7.0 does not fit the longitude -105.18: it is 14.0 hours from the "
               "sun's time there (-7.0); check the time zone and its sign");
 }
@@ -312,15 +312,15 @@ TEST(WeatherFile, RefusesBrokenFilesNamingTheLine) {
     for (const Broken& c : brokenFiles()) {
         WeatherYear year;
         year.site.name = "kept";
-        const WeatherReadResult result = parseWeatherFile(c.bytes, year);
-        EXPECT_FALSE(result.ok) << c.what;
-        EXPECT_EQ(result.line, c.line) << c.what;
+        const Outcome result = parseWeatherFile(c.bytes, year);
+        EXPECT_FALSE(result.ok()) << c.what;
+        EXPECT_EQ(result.line(), c.line) << c.what;
         // Without a reason of its own: a line too long to be read.
         const std::string reason = c.reason ? std::string(c.reason)
                                             : "line " + std::to_string(c.line) +
                                                   ": has more than 8192 characters, more than any "
                                                   "line of a weather file";
-        EXPECT_EQ(result.reason, reason) << c.what;
+        EXPECT_EQ(result.text(), reason) << c.what;
         EXPECT_EQ(year.site.name, "kept") << c.what;
         EXPECT_TRUE(year.hours.empty()) << c.what;
     }
@@ -337,8 +337,8 @@ TEST(WeatherFile, ShippedTmy3File) {
     const std::string bytes = exampleBytes("703165TY.CSV");
     ASSERT_FALSE(bytes.empty());
     WeatherYear year;
-    const WeatherReadResult result = parseWeatherFile(bytes, year);
-    ASSERT_TRUE(result.ok) << result.reason;
+    const Outcome result = parseWeatherFile(bytes, year);
+    ASSERT_TRUE(result.ok()) << result.text();
     EXPECT_EQ(year.site.name, "SAND POINT");
     EXPECT_EQ(year.site.latitude, 55.317);
     EXPECT_EQ(year.site.longitude, -160.517);
