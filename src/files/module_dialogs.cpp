@@ -437,11 +437,11 @@ std::string runDatasheetDialog(Program& program, const std::string& folder) {
 }
 
 std::vector<ChooserAction> moduleFileActions(Program& program) {
-    // Beside the ok and cancel buttons, on their caption row.
+    // On the chooser's last inside row, which it leaves empty.
     return {
-        {keys::altLetter('L'), 3, 18, "Alt+L", "library",
+        {keys::altLetter('L'), 3, 20, "Alt+L", "library",
          [&program](const std::string& folder) { return runModuleLibraryDialog(program, folder); }},
-        {keys::altLetter('S'), 45, 18, "Alt+S", "datasheet",
+        {keys::altLetter('S'), 45, 20, "Alt+S", "datasheet",
          [&program](const std::string& folder) { return runDatasheetDialog(program, folder); }},
     };
 }

@@ -125,7 +125,7 @@ TEST(ModuleDialogs, CancelledNameGoesBackToTheListAndWritesNothing) {
     ModuleDialogRun run;
     // The library by a click on its name; a module, ok on the price, then
     // cancel in the name dialog (TAB from the field to ok, to cancel).
-    run.platform.click(15, 20).type("spr-e20-327").key(keys::enter).keys({keys::enter, keys::enter});
+    run.platform.click(15, 22).type("spr-e20-327").key(keys::enter).keys({keys::enter, keys::enter});
     run.platform.keys({keys::tab, keys::tab, keys::enter});
     run.platform.checkpoint([&] {
         EXPECT_NE(run.row(2).find("MODULE LIBRARY"), std::string::npos) << run.platform.dump();
