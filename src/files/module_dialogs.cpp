@@ -163,22 +163,9 @@ std::optional<float> typedPrice(const ValuesForm& form, std::size_t k, std::stri
     return price;
 }
 
-// Asks the name of a module file offered in folder and writes bytes
-// there; the full name written, or empty when cancelled. The dialog is
-// drawn in a window over the TIPS window's place, which the chooser covers.
 std::string saveModuleFile(Program& program, const std::string& folder, const std::string& offered,
                            const std::string& bytes) {
-    Kit& kit = program.kit;
-    kit.openWindow(54, 2, 80, 24, frame::doubleTop, program.attrs.sideWindowAttr, "", windowId::moduleFileName);
-    FileNameDialog dialog = savingColours();
-    dialog.title = "SAVE MODULE FILE";
-    dialog.heading = "SAVE THE MODULE AS:";
-    dialog.extension = ".MOD";
-    dialog.window = windowId::moduleFileName;
-    dialog.contents = [&bytes] { return bytes; };
-    const FileNameResult result = runFileNameDialog(program, dialog, folder + offered);
-    kit.closeWindow(windowId::moduleFileName);
-    return result.cancelled ? std::string() : result.name;
+    return saveDataFileAs(program, {"SAVE MODULE FILE", "SAVE THE MODULE AS:", ".MOD"}, folder + offered, bytes);
 }
 
 std::string numberText(const char* format, double value) {
@@ -440,9 +427,9 @@ std::vector<ChooserAction> moduleFileActions(Program& program) {
     // On the chooser's last inside row, which it leaves empty.
     return {
         {keys::altLetter('L'), 3, 20, "Alt+L", "library",
-         [&program](const std::string& folder) { return runModuleLibraryDialog(program, folder); }},
+         [&program](const std::string& folder, const std::string&) { return runModuleLibraryDialog(program, folder); }},
         {keys::altLetter('S'), 45, 20, "Alt+S", "datasheet",
-         [&program](const std::string& folder) { return runDatasheetDialog(program, folder); }},
+         [&program](const std::string& folder, const std::string&) { return runDatasheetDialog(program, folder); }},
     };
 }
 

@@ -13,9 +13,10 @@
 
 namespace suntally {
 
-enum class HelpPlace { curveView, energyView, pictureView, conditions, energyArray, units };
+enum class HelpPlace { curveView, energyView, pictureView, conditions, energyArray, units, moduleEditor, wireEditor };
 constexpr HelpPlace helpPlaces[] = {HelpPlace::curveView,  HelpPlace::energyView,  HelpPlace::pictureView,
-                                    HelpPlace::conditions, HelpPlace::energyArray, HelpPlace::units};
+                                    HelpPlace::conditions, HelpPlace::energyArray, HelpPlace::units,
+                                    HelpPlace::moduleEditor, HelpPlace::wireEditor};
 
 // One line of a help window's key list: the keys it explains, shown by
 // their names (keyName) before its text.

@@ -94,6 +94,35 @@ const std::vector<HelpText>& helpTexts() {
          {"Distances in feet or metres, and the money's sign and decimals, only change how the "
           "system is shown and typed: the files keep feet and the amounts as typed.",
           "A wire table of square millimetres names its sizes in mm2 whatever the units."}},
+        {HelpPlace::moduleEditor,
+         "MODULE FILE (Alt+E in the module chooser)",
+         {{{tab, enter, right, shiftTab, left}, "to the next or the previous field or cell", "TAB ENTER Rt Shift-TAB Lt"},
+          {{up, down, pageUp, pageDown}, "up or down the table of points", "Up Dn PgUp PgDn"},
+          {{insert}, "insert a point before the one under the cursor (at the end from the header)", "Ins"},
+          {{del}, "delete the point under the cursor", "Del"},
+          {{backspace}, "take back the last character; any other character types over the field", "Backspace"},
+          {{f2}, "save: the file-name dialog, then the whole file is written"},
+          {{escape}, "leave; with changes not saved, Y leaves without them"},
+          helpKey},
+         {"The points run from the short-circuit end: voltages rising, currents not rising from at most "
+          "Isc, the last current 0 and only the last. At most 201 points, less the four items a file "
+          "carries behind its curve (the coefficients, NOCT and technology).",
+          "The row below the table tells whether the file would be read back as it stands; F2 writes "
+          "nothing the program would refuse. Saving the module in use loads it again."}},
+        {HelpPlace::wireEditor,
+         "WIRE FILE (Alt+E in the wire chooser)",
+         {{{tab, enter, right, shiftTab, left}, "to the next or the previous field or cell", "TAB ENTER Rt Shift-TAB Lt"},
+          {{up, down, pageUp, pageDown}, "up or down the table of gauges", "Up Dn PgUp PgDn"},
+          {{insert}, "insert a gauge before the one under the cursor (at the end from the header)", "Ins"},
+          {{del}, "delete the gauge under the cursor", "Del"},
+          {{backspace}, "take back the last character; any other character types over the field", "Backspace"},
+          {{f2}, "save: the file-name dialog, then the whole file is written"},
+          {{escape}, "leave; with changes not saved, Y leaves without them"},
+          helpKey},
+         {"Up to 30 gauges, from the thickest to the thinnest: circular mils falling and ampacities not "
+          "rising, as the search for the smallest gauge expects. A label has at most 4 characters.",
+          "The row below the table tells whether the file would be read back as it stands; F2 writes "
+          "nothing the program would refuse. Saving the table in use loads it again."}},
     };
     return texts;
 }
