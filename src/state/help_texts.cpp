@@ -104,11 +104,10 @@ const std::vector<HelpText>& helpTexts() {
           {{f2}, "save: the file-name dialog, then the whole file is written"},
           {{escape}, "leave; with changes not saved, Y leaves without them"},
           helpKey},
-         {"The points run from the short-circuit end: voltages rising, currents not rising from at most "
-          "Isc, the last current 0 and only the last. At most 201 points, less the four items a file "
-          "carries behind its curve (the coefficients, NOCT and technology).",
-          "The row below the table tells whether the file would be read back as it stands; F2 writes "
-          "nothing the program would refuse. Saving the module in use loads it again."}},
+         {"Points from the short-circuit end: voltages rising, currents not rising from at most Isc, "
+          "the last current 0. At most 201 points, less the four items a file carries behind its curve. "
+          "The row below the table tells whether the file would load; F2 writes nothing the program "
+          "would refuse. Saving the module in use loads it again."}},
         {HelpPlace::wireEditor,
          "WIRE FILE (Alt+E in the wire chooser)",
          {{{tab, enter, right, shiftTab, left}, "to the next or the previous field or cell", "TAB ENTER Rt Shift-TAB Lt"},
@@ -120,9 +119,8 @@ const std::vector<HelpText>& helpTexts() {
           {{escape}, "leave; with changes not saved, Y leaves without them"},
           helpKey},
          {"Up to 30 gauges, from the thickest to the thinnest: circular mils falling and ampacities not "
-          "rising, as the search for the smallest gauge expects. A label has at most 4 characters.",
-          "The row below the table tells whether the file would be read back as it stands; F2 writes "
-          "nothing the program would refuse. Saving the table in use loads it again."}},
+          "rising. A label has at most 4 characters. The row below the table tells whether the file "
+          "would load; F2 writes nothing the program would refuse. Saving the table in use loads it again."}},
     };
     return texts;
 }
