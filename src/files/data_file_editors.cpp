@@ -143,6 +143,14 @@ private:
             case keys::f2: save(); return;
             case keys::tab:
             case keys::enter:
+                // On the last cell (or the header's last field of an empty
+                // table) a new row is added at the end.
+                if (focus_ == cellCount() - 1 && rowCount() < kind_.mostRows) {
+                    appendRow();
+                    return;
+                }
+                moveTo(focus_ + 1);
+                return;
             case keys::right: moveTo(focus_ + 1); return;
             case keys::shiftTab:
             case keys::left: moveTo(focus_ - 1); return;
@@ -179,6 +187,11 @@ private:
         const int column = inTable() ? focusColumn() : 0;
         texts_.rows.insert(texts_.rows.begin() + row, std::vector<std::string>(static_cast<std::size_t>(columnCount())));
         moveTo(headerCount() + row * columnCount() + column);
+    }
+
+    void appendRow() {
+        texts_.rows.emplace_back(static_cast<std::size_t>(columnCount()));
+        moveTo(headerCount() + (rowCount() - 1) * columnCount());
     }
 
     void deleteRow() {
