@@ -87,7 +87,7 @@ const std::vector<HelpText>& helpTexts() {
         {HelpPlace::units,
          "UNITS (Alt+U)",
          {{{tab, shiftTab, down, up}, "to the next or the previous group or button", "TAB Shift-TAB Dn Up"},
-          {{space}, "mark the choice under the cursor", "SPACE"},
+          {{space}, "mark the choice under the cursor, or press ok"},
           {{enter}, "to the next item; on ok: take the units"},
           {{escape}, "take the units like ok"},
           helpKey},

@@ -210,7 +210,7 @@ TEST(GoldenHelp, HelpWindowOfEveryPlace) {
                       .text = {
                           "╔══════════════════════╣ HELP: UNITS (Alt+U) ╠═══════════════════════╗",
                           "║ TAB Shift-TAB Dn Up to the next or the previous group or button    ║",
-                          "║ SPACE               mark the choice under the cursor               ║",
+                          "║ SPACE               mark the choice under the cursor, or press ok  ║",
                           "║ ENTER               to the next item; on ok: take the units        ║",
                           "║ ESC                 take the units like ok                         ║",
                           "║ F1                  this help; F1 again here: the background pages ║",

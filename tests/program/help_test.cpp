@@ -8,6 +8,7 @@
 
 #include "dialogs/conditions_dialog.h"
 #include "dialogs/energy_options.h"
+#include "dialogs/units_dialog.h"
 #include "program/screen_expect.h"
 #include "program/shell_scenario.h"
 #include "state/background.h"
@@ -19,8 +20,9 @@
 namespace suntally::testing {
 namespace {
 
-// Every key the views' and the TIPS dialogs' key tables answer is named in
-// the help window of that place, and every place's help fits its window.
+// Every key the views', the TIPS dialogs' and the units dialog's key tables
+// answer is named in the help window of that place, and every place's help
+// fits its window.
 TEST(HelpKeys, EveryKeyOfEveryPlaceIsNamedInItsHelp) {
     ScriptedRun run;
     const EnergyYear year{};
@@ -34,6 +36,7 @@ TEST(HelpKeys, EveryKeyOfEveryPlaceIsNamedInItsHelp) {
         {HelpPlace::pictureView, gaugeViewKeyCodes(picture.keys())},
         {HelpPlace::conditions, formDetail::formKeys(formLayout(conditionsForm(file)))},
         {HelpPlace::energyArray, formDetail::formKeys(formLayout(arrayForm()))},
+        {HelpPlace::units, unitsDialogKeys()},
     };
     for (const auto& [place, codes] : places) {
         EXPECT_FALSE(codes.empty());
