@@ -99,10 +99,12 @@ TEST(HelpWindow, LeavesThePlaceAsItWas) {
     run.platform.key(keys::f1).key(keys::enter).checkpoint(same);
     run.platform.checkpoint([&] { EXPECT_EQ(run.program.results.displayedGauge, gauge); });
     run.platform.keys({keys::left, keys::enter});
-    // F9 with 60 typed in the first field and the focus on the second; its
+    // F9 fresh, its hints not yet shown: F1 as its first key shows none.
+    // Then with 60 typed in the first field and the focus on the second; its
     // help follows the focus.
     run.platform.checkpoint([&] { withAttrs = false; });
-    run.platform.key(keys::f9).type("60").key(keys::down).checkpoint(keep);
+    run.platform.key(keys::f9).checkpoint(keep).keys({keys::f1, keys::escape}).checkpoint(same);
+    run.platform.type("60").key(keys::down).checkpoint(keep);
     run.platform.key(keys::f1).checkpoint(helpShown("CONDITIONS (F9)")).key(keys::enter).checkpoint(same);
     run.platform.key(keys::down).checkpoint(
         [&] { EXPECT_NE(run.platform.dump().find("operating cell"), std::string::npos) << run.platform.dump(); });
