@@ -316,6 +316,35 @@ TEST(BackgroundPages, TopicsAFoundWordAndAMissingDocument) {
     EXPECT_EQ(looks, 3);
 }
 
+// The installed document as its topics show it: every section has text of
+// its own under a heading underlined to its length, and no other line is
+// a row of "=" alone (a heading's lost text or a stray underline leaves
+// one section empty and its text under the one before).
+TEST(BackgroundText, EverySectionOfTheInstalledDocumentHasItsText) {
+    const BackgroundText text = backgroundText(exampleFile("ADVANCED.DOC"));
+    ASSERT_GE(text.topics.size(), 20u);
+    const auto underline = [&](std::size_t k) {
+        const std::string& line = text.lines[k];
+        return !line.empty() && line.find_first_not_of('=') == std::string::npos;
+    };
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < text.lines.size(); ++k) {
+        if (next < text.topics.size() && static_cast<int>(k) == text.topics[next].line) {
+            const BackgroundTopic& topic = text.topics[next];
+            EXPECT_EQ(text.lines[k + 1].size(), topic.title.size()) << topic.title;
+            const std::size_t end = next + 1 < text.topics.size() ? static_cast<std::size_t>(text.topics[next + 1].line)
+                                                                  : text.lines.size();
+            bool words = false;
+            for (std::size_t line = k + 2; line < end; ++line) words = words || !text.lines[line].empty();
+            EXPECT_TRUE(words) << topic.title << " has no text";
+            ++next;
+            ++k;
+        } else {
+            EXPECT_FALSE(underline(k)) << "line " << k + 1 << " underlines no heading";
+        }
+    }
+}
+
 // F1 on the key page opens the topics of the installed ADVANCED.DOC; ESC
 // comes back to the key page.
 TEST(BackgroundPages, ReachedFromTheKeyPage) {
