@@ -1,9 +1,9 @@
 #include "dialogs/units_dialog.h"
 
 #include <array>
-#include <optional>
 
 #include "platform/key_codes.h"
+#include "state/dialog_keys.h"
 #include "state/help.h"
 #include "state/form.h"
 
@@ -28,33 +28,6 @@ constexpr int okItem = noDecimalsItem + 1;
 const std::string switchFields =
     std::string(1, static_cast<char>(30)) + " or " + std::string(1, static_cast<char>(31)) + " to switch fields";
 
-// What a key does in the dialog: moves the focus through a navigation slot
-// of the kit, marks the radio button with the focus (or presses ok), goes
-// on to the next item, leaves with the units, or opens the help.
-enum class UnitsKeyAction { move, mark, next, leave, help };
-struct UnitsKey {
-    int key;
-    UnitsKeyAction action;
-    int slot = 0;  // move: the kit's navigation slot
-};
-constexpr UnitsKey unitsKeys[] = {
-    {keys::tab, UnitsKeyAction::move, navigation::next},
-    {keys::shiftTab, UnitsKeyAction::move, navigation::previous},
-    {keys::down, UnitsKeyAction::move, navigation::secondNext},
-    {keys::up, UnitsKeyAction::move, navigation::secondPrevious},
-    {keys::space, UnitsKeyAction::mark},
-    {keys::enter, UnitsKeyAction::next},
-    {keys::escape, UnitsKeyAction::leave},
-    {keys::f1, UnitsKeyAction::help},
-};
-
-// The action of a key the kit hands back; nothing for one the dialog ignores.
-std::optional<UnitsKeyAction> actionOf(int key) {
-    for (const UnitsKey& entry : unitsKeys)
-        if (entry.key == key) return entry.action;
-    return std::nullopt;
-}
-
 void radio(Kit& kit, int item, int column, int row, const std::string& text, int group, bool marked) {
     kit.defineRadioButton(item, {.column = column, .row = row, .markColour = helpAttr, .text = text,
                                  .textColour = brightAttr, .group = group, .marked = marked});
@@ -65,8 +38,7 @@ void radio(Kit& kit, int item, int column, int row, const std::string& text, int
 Units runUnitsDialog(Program& program, Units units) {
     Kit& kit = program.kit;
     ItemSetScope keep(kit);
-    for (const UnitsKey& entry : unitsKeys)
-        if (entry.action == UnitsKeyAction::move) kit.setNavigationKey(entry.slot, entry.key);
+    setDialogMoves(kit);
     kit.clearWindow(window);
     kit.setWindowTitle(window, 0, program.attrs.titleAttr, "UNITS");
     kit.beginItems(window, okItem, feetItem);
@@ -95,10 +67,10 @@ Units runUnitsDialog(Program& program, Units units) {
         const ItemsReport report = kit.runItems();
         if (report.outcome == ItemsOutcome::failed) return units;
         if (report.outcome == ItemsOutcome::key) {
-            const std::optional<UnitsKeyAction> action = actionOf(report.key);
-            if (action == UnitsKeyAction::leave) return units;
-            if (action == UnitsKeyAction::help) showHelp(program, HelpPlace::units);
-            if (action == UnitsKeyAction::next) {
+            const std::optional<DialogKeyAction> action = dialogKeyAction(report.key);
+            if (action == DialogKeyAction::leave) return units;
+            if (action == DialogKeyAction::help) showHelp(program, HelpPlace::units);
+            if (action == DialogKeyAction::next) {
                 if (report.item == okItem) return units;
                 kit.setCurrentItem(report.item % okItem + 1);
             }
@@ -112,12 +84,6 @@ Units runUnitsDialog(Program& program, Units units) {
             units.currency = signOrder[static_cast<std::size_t>(item - firstSignItem)];
         if (item == twoDecimalsItem || item == noDecimalsItem) units.moneyDecimals = item == twoDecimalsItem ? 2 : 0;
     }
-}
-
-std::vector<int> unitsDialogKeys() {
-    std::vector<int> codes;
-    for (const UnitsKey& entry : unitsKeys) codes.push_back(entry.key);
-    return codes;
 }
 
 void applyUnits(Program& program, const Units& units) {

@@ -13,9 +13,12 @@
 
 namespace suntally {
 
-enum class HelpPlace { curveView, energyView, pictureView, conditions, energyArray, units };
-constexpr HelpPlace helpPlaces[] = {HelpPlace::curveView,  HelpPlace::energyView,  HelpPlace::pictureView,
-                                    HelpPlace::conditions, HelpPlace::energyArray, HelpPlace::units};
+enum class HelpPlace {
+    curveView, energyView, pictureView, conditions, energyArray, units, moduleLibrary, libraryModule, datasheet
+};
+constexpr HelpPlace helpPlaces[] = {HelpPlace::curveView,     HelpPlace::energyView,    HelpPlace::pictureView,
+                                    HelpPlace::conditions,    HelpPlace::energyArray,   HelpPlace::units,
+                                    HelpPlace::moduleLibrary, HelpPlace::libraryModule, HelpPlace::datasheet};
 
 // One line of a help window's key list: the keys it explains, shown by
 // their names (keyName) before its text.

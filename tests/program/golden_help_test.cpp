@@ -1,9 +1,11 @@
 // Golden windows of the help: the help window of every place that has one
-// and the background pages of the ADVANCED.DOC the program finds (the topic
+// (the views, the dialogs they open and the module file chooser's) and the
+// background pages of the ADVANCED.DOC the program finds (the topic
 // list and a found word), each compared whole, text and attributes, at a
 // checkpoint of a run of the program on the example files.
 #include <gtest/gtest.h>
 
+#include "files/data_file_select.h"
 #include "program/screen_expect.h"
 #include "program/shell_scenario.h"
 
@@ -514,6 +516,194 @@ TEST(GoldenHelp, BackgroundTopicsAndAFoundWordOfTheInstalledDocument) {
     run.platform.keys({keys::escape, keys::escape, keys::escape, keys::enter, keys::escape});
     run.runWholeProgram();
     EXPECT_EQ(run.looks, 2);
+    EXPECT_EQ(run.platform.pendingInput(), 0u);
+}
+
+// The module file chooser's library and datasheet dialogs: the help window
+// of the library's list, of its price form and of the datasheet form; each
+// closed, the dialog is back as it was (the forms by their characters: a
+// text entry's highlight is what a key ends).
+TEST(GoldenHelp, HelpWindowsOfTheModuleDialogs) {
+    ScriptedRun run;
+    int looks = 0;
+    std::string before;
+    const auto keep = [&] { before = run.platform.dump(); };
+    const auto same = [&] { EXPECT_EQ(run.platform.dump(), before); };
+    run.platform.key(keys::altLetter('L')).type("spr-e20").checkpoint(keep).key(keys::f1).checkpoint([&] {
+        ++looks;
+        expectWindow(run.platform,
+                     {.column = 6,
+                      .row = 2,
+                      .text = {
+                          "╔══════════════════╣ HELP: MODULE LIBRARY (Alt+L) ╠══════════════════╗",
+                          "║ letters, digits     words of the maker and the model, in any case  ║",
+                          "║ Backspace           take the last letter back                      ║",
+                          "║ Up Dn PgUp PgDn     move the bar a module or a page                ║",
+                          "║ Home End            to the first or the last module shown          ║",
+                          "║ ENTER               make a file of the module under the bar        ║",
+                          "║ ESC                 back to the module file chooser                ║",
+                          "║ F1                  this help; F1 again here: the background pages ║",
+                          "║                                                                    ║",
+                          "║ The library is the table of commercial modules installed with the  ║",
+                          "║ program, each with the single-diode model fitted to its datasheet. ║",
+                          "║ The list shows the modules whose maker or model holds every word   ║",
+                          "║ typed: STC W is the power at 25 C and 1000 W/m2, Voc and Isc the   ║",
+                          "║ open-circuit volts and short-circuit amps, Cells the cells in      ║",
+                          "║ series.                                                            ║",
+                          "║                                                                    ║",
+                          "║ The file written holds the model's curve at 25 C and 1000 W/m2 and ║",
+                          "║ the model itself, so that F9's procedure 3 carries it to other     ║",
+                          "║ conditions. Its price and name are asked next; the file is loaded  ║",
+                          "║ as if chosen.                                                      ║",
+                          "║                                                                    ║",
+                          "║ more: F1 again for the background pages      ENTER or ESC: back    ║",
+                          "╚════════════════════════════════════════════════════════════════════╝",
+                      },
+                      .attrs = {
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                      },
+                      .legend = {{'a', 0x1F}}});
+    });
+    run.platform.key(keys::escape).checkpoint(same).key(keys::enter).checkpoint(keep).key(keys::f1).checkpoint([&] {
+        ++looks;
+        expectWindow(run.platform,
+                     {.column = 6,
+                      .row = 2,
+                      .text = {
+                          "╔═════════════════╣ HELP: MODULE FROM THE LIBRARY ╠══════════════════╗",
+                          "║ TAB Shift-TAB Dn Up to the next or the previous item               ║",
+                          "║ SPACE               mark the technology, or press a button         ║",
+                          "║ ENTER               to the next item; on a button: press it        ║",
+                          "║ ESC                 back without a file, as cancel                 ║",
+                          "║ F1                  this help; F1 again here: the background pages ║",
+                          "║                                                                    ║",
+                          "║ The price of one module goes into the file and the form's Module   ║",
+                          "║ Price field; none typed is 0. A \"Thin Film\" entry of the library   ║",
+                          "║ names no kind of cell: the technology marked gives the band gap    ║",
+                          "║ with which the curve is carried to other temperatures.             ║",
+                          "║                                                                    ║",
+                          "║ ok asks the file's name next; cancel on the name comes back to the ║",
+                          "║ library.                                                           ║",
+                          "║                                                                    ║",
+                          "║                                                                    ║",
+                          "║                                                                    ║",
+                          "║                                                                    ║",
+                          "║                                                                    ║",
+                          "║                                                                    ║",
+                          "║                                                                    ║",
+                          "║ more: F1 again for the background pages      ENTER or ESC: back    ║",
+                          "╚════════════════════════════════════════════════════════════════════╝",
+                      },
+                      .attrs = {
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                      },
+                      .legend = {{'a', 0x1F}}});
+    });
+    run.platform.key(keys::enter).checkpoint(same).keys({keys::escape, keys::escape});
+    run.platform.key(keys::altLetter('S')).checkpoint(keep).key(keys::f1).checkpoint([&] {
+        ++looks;
+        expectWindow(run.platform,
+                     {.column = 6,
+                      .row = 2,
+                      .text = {
+                          "╔════════════╣ HELP: MODULE FROM ITS DATASHEET (Alt+S) ╠═════════════╗",
+                          "║ TAB Shift-TAB Dn Up to the next or the previous item               ║",
+                          "║ SPACE               mark the technology, or press a button         ║",
+                          "║ ENTER               to the next item; on a button: press it        ║",
+                          "║ ESC                 back without a file, as cancel                 ║",
+                          "║ F1                  this help; F1 again here: the background pages ║",
+                          "║                                                                    ║",
+                          "║ Type the datasheet's values at 25 C and 1000 W/m2: Voc and Isc,    ║",
+                          "║ the voltage and current of the maximum power point, the cells in   ║",
+                          "║ series; the coefficients of Isc and Voc in percent per degree C    ║",
+                          "║ and the NOCT as the datasheet gives them.                          ║",
+                          "║                                                                    ║",
+                          "║ ok fits the single-diode model to them: its curve meets Isc, Voc   ║",
+                          "║ and the maximum power point, and its Voc moves with temperature by ║",
+                          "║ the Voc coefficient. A value no module has is refused with the     ║",
+                          "║ reason, and what was typed stays. The file's name is asked next    ║",
+                          "║ and the file is loaded as if chosen.                               ║",
+                          "║                                                                    ║",
+                          "║                                                                    ║",
+                          "║                                                                    ║",
+                          "║                                                                    ║",
+                          "║ more: F1 again for the background pages      ENTER or ESC: back    ║",
+                          "╚════════════════════════════════════════════════════════════════════╝",
+                      },
+                      .attrs = {
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                      },
+                      .legend = {{'a', 0x1F}}});
+    });
+    run.platform.key(keys::escape).checkpoint(same).keys({keys::escape, keys::escape});
+    run.until([&] { loadModuleFile(run.program, DataFileSource::chooser); });
+    EXPECT_EQ(looks, 3);
     EXPECT_EQ(run.platform.pendingInput(), 0u);
 }
 

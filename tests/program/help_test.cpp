@@ -8,10 +8,11 @@
 
 #include "dialogs/conditions_dialog.h"
 #include "dialogs/energy_options.h"
-#include "dialogs/units_dialog.h"
+#include "files/module_dialogs.h"
 #include "program/screen_expect.h"
 #include "program/shell_scenario.h"
 #include "state/background.h"
+#include "state/dialog_keys.h"
 #include "state/help.h"
 #include "views/curve_view.h"
 #include "views/energy_view.h"
@@ -20,9 +21,9 @@
 namespace suntally::testing {
 namespace {
 
-// Every key the views', the TIPS dialogs' and the units dialog's key tables
-// answer is named in the help window of that place, and every place's help
-// fits its window.
+// Every key the views', the TIPS dialogs', the units dialog's and the module
+// dialogs' key tables answer is named in the help window of that place, and
+// every place's help fits its window.
 TEST(HelpKeys, EveryKeyOfEveryPlaceIsNamedInItsHelp) {
     ScriptedRun run;
     const EnergyYear year{};
@@ -36,7 +37,10 @@ TEST(HelpKeys, EveryKeyOfEveryPlaceIsNamedInItsHelp) {
         {HelpPlace::pictureView, gaugeViewKeyCodes(picture.keys())},
         {HelpPlace::conditions, formDetail::formKeys(formLayout(conditionsForm(file)))},
         {HelpPlace::energyArray, formDetail::formKeys(formLayout(arrayForm()))},
-        {HelpPlace::units, unitsDialogKeys()},
+        {HelpPlace::units, dialogKeyCodes()},
+        {HelpPlace::moduleLibrary, moduleLibraryKeys()},
+        {HelpPlace::libraryModule, dialogKeyCodes()},
+        {HelpPlace::datasheet, dialogKeyCodes()},
     };
     for (const auto& [place, codes] : places) {
         EXPECT_FALSE(codes.empty());
