@@ -12,22 +12,11 @@
 namespace suntally::testing {
 namespace {
 
-// The program on its main screen after the first calculation of the
-// examples, with the weather file F11 asks for.
-struct ExampleRun : ScriptedRun {
-    ExampleRun() {
-        for (const char* name : {"DEFAULT.USR", "PV36.MOD", "COPPER.WIR", "703165TY.CSV"})
-            folder.write(name, exampleFile(name));
-        passIntroduction(platform);
-        platform.key(keys::escape);
-    }
-    int looks = 0;
-};
-
 TEST(GoldenHelp, HelpWindowOfEveryPlace) {
     ExampleRun run;
+    int looks = 0;
     run.platform.keys({keys::f8, keys::f1}).checkpoint([&] {
-        ++run.looks;
+        ++looks;
         // F8: the I-V curve view
         expectWindow(run.platform,
                      {.column = 6,
@@ -86,7 +75,7 @@ TEST(GoldenHelp, HelpWindowOfEveryPlace) {
     });
     run.platform.keys({keys::escape, keys::escape});
     run.platform.keys({keys::f12, keys::f1}).checkpoint([&] {
-        ++run.looks;
+        ++looks;
         // F12: the picture of the system
         expectWindow(run.platform,
                      {.column = 6,
@@ -145,7 +134,7 @@ TEST(GoldenHelp, HelpWindowOfEveryPlace) {
     });
     run.platform.keys({keys::escape, keys::escape});
     run.platform.keys({keys::f9, keys::f1}).checkpoint([&] {
-        ++run.looks;
+        ++looks;
         // F9: the conditions, the focus on its first field
         expectWindow(run.platform,
                      {.column = 6,
@@ -204,7 +193,7 @@ TEST(GoldenHelp, HelpWindowOfEveryPlace) {
     });
     run.platform.keys({keys::escape, keys::escape});
     run.platform.keys({keys::altLetter('U'), keys::f1}).checkpoint([&] {
-        ++run.looks;
+        ++looks;
         // Alt+U: the units dialog
         expectWindow(run.platform,
                      {.column = 6,
@@ -263,7 +252,7 @@ TEST(GoldenHelp, HelpWindowOfEveryPlace) {
     });
     run.platform.keys({keys::escape, keys::escape});
     run.platform.key(keys::f11).type("703165TY.CSV").keys({keys::enter, keys::f1}).checkpoint([&] {
-        ++run.looks;
+        ++looks;
         // F11: the array dialog
         expectWindow(run.platform,
                      {.column = 6,
@@ -321,7 +310,7 @@ TEST(GoldenHelp, HelpWindowOfEveryPlace) {
                       .legend = {{'a', 0x1F}}});
     });
     run.platform.keys({keys::escape, keys::enter, keys::enter, keys::enter, keys::enter, keys::f1}).checkpoint([&] {
-        ++run.looks;
+        ++looks;
         // F11: the energy year
         expectWindow(run.platform,
                      {.column = 6,
@@ -380,7 +369,7 @@ TEST(GoldenHelp, HelpWindowOfEveryPlace) {
     });
     run.platform.keys({keys::escape, keys::escape});
     run.runWholeProgram();
-    EXPECT_EQ(run.looks, 6);
+    EXPECT_EQ(looks, 6);
     EXPECT_EQ(run.platform.pendingInput(), 0u);
 }
 
@@ -388,8 +377,9 @@ TEST(GoldenHelp, HelpWindowOfEveryPlace) {
 // topics; then its fifth topic and the second match of a word typed there.
 TEST(GoldenHelp, BackgroundTopicsAndAFoundWordOfTheInstalledDocument) {
     ExampleRun run;
+    int looks = 0;
     run.platform.keys({keys::f1, keys::f1}).checkpoint([&] {
-        ++run.looks;
+        ++looks;
         // the topic list, the bar on the first
         expectWindow(run.platform,
                      {.column = 1,
@@ -452,7 +442,7 @@ TEST(GoldenHelp, BackgroundTopicsAndAFoundWordOfTheInstalledDocument) {
     });
     run.platform.keys({keys::down, keys::down, keys::down, keys::down, keys::enter}).type("excess");
     run.platform.keys({keys::enter, keys::enter}).checkpoint([&] {
-        ++run.looks;
+        ++looks;
         // the section's first page, the second excess marked
         expectWindow(run.platform,
                      {.column = 1,
@@ -515,7 +505,7 @@ TEST(GoldenHelp, BackgroundTopicsAndAFoundWordOfTheInstalledDocument) {
     });
     run.platform.keys({keys::escape, keys::escape, keys::escape, keys::enter, keys::escape});
     run.runWholeProgram();
-    EXPECT_EQ(run.looks, 2);
+    EXPECT_EQ(looks, 2);
     EXPECT_EQ(run.platform.pendingInput(), 0u);
 }
 

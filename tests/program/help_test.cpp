@@ -64,15 +64,6 @@ std::vector<int> screenCells(const ScriptedPlatform& platform, bool withAttrs = 
     return cells;
 }
 
-struct ExampleRun : ScriptedRun {
-    ExampleRun() {
-        for (const char* name : {"DEFAULT.USR", "PV36.MOD", "COPPER.WIR", "703165TY.CSV"})
-            folder.write(name, exampleFile(name));
-        passIntroduction(platform);
-        platform.key(keys::escape);
-    }
-};
-
 // F1 in a place shows its help window; ESC and ENTER give back the screen
 // cell for cell, and the place goes on with its focus and values.
 TEST(HelpWindow, LeavesThePlaceAsItWas) {
