@@ -220,6 +220,19 @@ TEST(EnergyViewGolden, TheArrayChangedFromTheView) {
     EXPECT_EQ(run.looks, 2);
 }
 
+// --energy of the example system over the shipped year, on the array the
+// view's dialog starts from (its albedo as the dialog keeps it).
+BatchRequest exampleEnergyRequest() {
+    BatchRequest request;
+    request.energy = true;
+    request.userFile = "DEFAULT.USR";
+    request.weatherFile = "703165TY.CSV";
+    request.tilt = 35;
+    request.azimuth = 180;
+    request.albedo = 0.2f;
+    return request;
+}
+
 TEST(EnergyViewSave, TheTableIsEnergysFileAndThePictureTheMonthsAndTheDay) {
     EnergyRun run;
     // F7, the first button: the table; the second: the picture.
@@ -229,13 +242,7 @@ TEST(EnergyViewSave, TheTableIsEnergysFileAndThePictureTheMonthsAndTheDay) {
     EXPECT_EQ(run.runWholeProgram(), -1);
 
     ScriptedPlatform batch(run.folder.path());
-    BatchRequest request;
-    request.energy = true;
-    request.userFile = "DEFAULT.USR";
-    request.weatherFile = "703165TY.CSV";
-    request.tilt = 35;
-    request.azimuth = 180;
-    request.albedo = 0.2f;  // as the view's dialog keeps it
+    BatchRequest request = exampleEnergyRequest();
     const BatchResult energy = runBatch(batch, request);
     ASSERT_EQ(energy.status, 0) << energy.output;
     EXPECT_EQ(run.folder.read("YEAR.CSV"), energy.output);
@@ -433,13 +440,7 @@ TEST(EnergyViewDialog, TheLossesPageReachesTheYearAndTheUserFile) {
     run.platform.key(keys::escape).key(keys::f3).type("SUN").keys({keys::enter, keys::enter});
     EXPECT_EQ(run.runWholeProgram(), -1);
     ScriptedPlatform batch(run.folder.path());
-    BatchRequest request;
-    request.energy = true;
-    request.userFile = "DEFAULT.USR";
-    request.weatherFile = "703165TY.CSV";
-    request.tilt = 35;
-    request.azimuth = 180;
-    request.albedo = 0.2f;
+    BatchRequest request = exampleEnergyRequest();
     const BatchResult plain = runBatch(batch, request);
     request.losses.choices[2] = 1;
     request.losses.numbers[0] = 3;
