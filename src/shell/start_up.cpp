@@ -11,7 +11,6 @@ namespace suntally {
 namespace {
 
 constexpr int cgaAdapter = 2;
-constexpr int monochromeMode = 7;
 constexpr int screenWindow = windowId::screen;
 
 int colourPair(int foreground, int background) { return foreground + 16 * background; }
@@ -47,8 +46,7 @@ void setUpColours(Program& program) {
             }
         }
     }
-    program.attrs = program.videoMode == monochromeMode ? ScreenAttributes::monochrome()
-                                                        : ScreenAttributes::colour();
+    program.attrs = monochromeScreen(program) ? ScreenAttributes::monochrome() : ScreenAttributes::colour();
 }
 
 void drawFixedLines(Program& program) {

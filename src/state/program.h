@@ -69,6 +69,10 @@ static_assert(allDistinct(), "two windows share a number");
 // The windows of the main screen.
 namespace mainWindow = windowId;
 
+// The video mode of a monochrome adapter, and of a screen the palette could
+// not be set on.
+constexpr int monochromeMode = 7;
+
 constexpr int formTextSlots = 12;
 constexpr int helpTextSlots = 21;
 
@@ -126,6 +130,8 @@ struct Program {
     // the runs without a terminal report on standard error.
     std::function<void(const std::string&)> messageSink;
 };
+
+inline bool monochromeScreen(const Program& program) { return program.videoMode == monochromeMode; }
 
 // The program's message box: 38 x 15, centred, " press ENTER to continue "
 // (or the message sink, when the program has one).

@@ -8,6 +8,7 @@
 #include "plot/curve_plot.h"
 #include "plot/plot_raster.h"
 #include "state/program.h"
+#include "views/view_colours.h"
 
 namespace suntally {
 
@@ -64,7 +65,7 @@ private:
 
     Program& program_;
     Kit& kit_;
-    bool monochrome_;
+    ViewLook look_;
 };
 
 // The F8 view, run from the main loop when results exist. True when it ended

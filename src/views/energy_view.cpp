@@ -18,11 +18,6 @@ namespace suntally {
 
 namespace {
 
-constexpr Attr viewColour = viewColours::view;
-constexpr Attr frameColour = viewColours::frame;
-constexpr Attr headingColour = viewColours::heading;
-constexpr Attr keyLineColour = viewColours::keyLine;
-
 using namespace energyLayout;
 
 constexpr Attr shownColour = Attr::of(Colour::white, Colour::blue);
@@ -33,19 +28,19 @@ std::string shortNumber(double value) { return trimBlanks(numberText(static_cast
 }  // namespace
 
 EnergyView::EnergyView(Program& program, const EnergyYear& year)
-    : program_(program), kit_(program.kit), year_(year), monochrome_(program.videoMode == 7) {}
+    : program_(program), kit_(program.kit), year_(year), look_(program) {}
 
 void EnergyView::open() {
-    kit_.openWindow(1, 1, 80, 25, frame::single, monochrome_ ? 7 : int(frameColour), "ENERGY YEAR", window);
-    kit_.setWindowColour(window, monochrome_ ? 7 : int(viewColour));
+    kit_.openWindow(1, 1, 80, 25, frame::single, look_.frame(), "ENERGY YEAR", window);
+    kit_.setWindowColour(window, look_.view());
     draw();
 }
 
 void EnergyView::close() { kit_.closeWindow(window); }
 
 void EnergyView::draw() {
-    const int heading = monochrome_ ? 15 : int(headingColour);
-    const int plain = monochrome_ ? 7 : int(viewColour);
+    const Attr heading = look_.heading();
+    const Attr plain = look_.view();
     const ArrayOrientation& array = program_.energyArray;
     kit_.clearArea(window, 0, 0, 77, 22);
     const std::string sign = currencySign(program_);
@@ -78,13 +73,13 @@ void EnergyView::draw() {
                " per useable watt.";
     }
     kit_.printAt(window, 0, 21, heading, note);
-    kit_.printCentred(window, 22, monochrome_ ? 0x70 : int(keyLineColour),
+    kit_.printCentred(window, 22, look_.keyLine(),
                       " \x1B \x1A step the gauge   ENTER take it   ESC back ");
 }
 
 void EnergyView::drawTable() {
-    const int plain = monochrome_ ? 7 : int(viewColour);
-    const int shown = monochrome_ ? 0x70 : int(shownColour);
+    const Attr plain = look_.view();
+    const Attr shown = look_.pick(shownColour, monochromeRole::reverse);
     const int displayed = program_.results.displayedGauge;
     const int first = std::clamp(displayed - (tableRows - 1), 0, std::max(0, year_.evaluatedGauges - tableRows));
     kit_.clearArea(window, 0, tableTop, 50, tableTop + tableRows - 1);
@@ -106,8 +101,8 @@ void EnergyView::drawTable() {
 }
 
 void EnergyView::drawChart() {
-    const int plain = monochrome_ ? 7 : int(viewColour);
-    const int bar = monochrome_ ? 15 : int(barColour);
+    const Attr plain = look_.view();
+    const Attr bar = look_.pick(barColour, monochromeRole::bright);
     const int displayed = program_.results.displayedGauge;
     kit_.clearArea(window, chartLeft - 1, 2, 77, chartTop + chartRows + 1);
     if (displayed < 0 || displayed >= year_.evaluatedGauges) return;
@@ -158,7 +153,7 @@ YearProgress::~YearProgress() {
 void YearProgress::operator()(int done) {
     constexpr int barWidth = 36;
     Kit& kit = program_.kit;
-    const bool monochrome = program_.videoMode == 7;
+    const ViewLook look(program_);
     {
         // The year takes a while: Ctrl+X typed meanwhile ends the program.
         const CtrlXEnds endsHere(program_.platform);
@@ -166,13 +161,12 @@ void YearProgress::operator()(int done) {
     }
     if (!shown_) {
         if (program_.platform.milliseconds() - start_ <= 100) return;
-        kit.openWindow(20, 11, 61, 15, frame::single, monochrome ? 7 : int(frameColour),
-                       "WORKING OUT THE YEAR", progressWindow);
-        kit.setWindowColour(progressWindow, monochrome ? 7 : int(viewColour));
+        kit.openWindow(20, 11, 61, 15, frame::single, look.frame(), "WORKING OUT THE YEAR", progressWindow);
+        kit.setWindowColour(progressWindow, look.view());
         shown_ = true;
     }
     const int filled = stages_ > 0 ? std::clamp(done * barWidth / stages_, 0, barWidth) : 0;
-    kit.printAt(progressWindow, 2, 1, monochrome ? 15 : int(barColour),
+    kit.printAt(progressWindow, 2, 1, look.pick(barColour, monochromeRole::bright),
                 std::string(static_cast<std::size_t>(filled), static_cast<char>(halfBlock::full)) +
                     std::string(static_cast<std::size_t>(barWidth - filled), static_cast<char>(0xB0)));
     program_.platform.refresh();

@@ -8,6 +8,7 @@
 
 #include "model/energy_year.h"
 #include "state/program.h"
+#include "views/view_colours.h"
 
 namespace suntally {
 
@@ -42,7 +43,7 @@ private:
     Program& program_;
     Kit& kit_;
     const EnergyYear& year_;
-    bool monochrome_;
+    ViewLook look_;
 };
 
 // The bar shown while the year is worked out: it opens only once the work
