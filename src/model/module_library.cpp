@@ -174,12 +174,8 @@ ModuleCurve modelModuleCurve(const DiodeModel& model, const std::string& title, 
     curve.temperature = 25;
     curve.irradiance = 1000;
     diodeCurveAtBends(model, curvePoints - carriedItemSlots, curve);
-    double voc = 0;
-    for (std::size_t k = 0; k < curve.amps.size(); ++k)
-        if (!(curve.amps[k] > 0)) {
-            voc = curve.volts[k];
-            break;
-        }
+    const std::size_t end = pointsInUse(curve);
+    const double voc = end < curve.amps.size() ? curve.volts[end] : 0;
     ModuleCoefficients& c = curve.coefficients;
     if (curve.shortCircuitCurrent > 0) c.alphaPercent = static_cast<float>(alphaAmps / curve.shortCircuitCurrent * 100);
     if (voc > 0) c.betaPercent = static_cast<float>(betaVolts / voc * 100);

@@ -151,9 +151,7 @@ TEST(ModuleLibrary, ModuleFilesFollowTheTablesModel) {
         worstPower = std::max(worstPower, power);
         overPower += power > 0.5;
         EXPECT_LE(power, 0.5) << m.name << " " << best.volts * best.amps << " W";
-        int points = 0;
-        while (curve.amps[static_cast<std::size_t>(points)] > 0) ++points;
-        EXPECT_EQ(points + 1, curvePoints - carriedItemSlots) << m.name;
+        EXPECT_EQ(pointsInUse(curve) + 1, std::size_t{curvePoints - carriedItemSlots}) << m.name;
         EXPECT_NEAR(curve.coefficients.alphaPercent,
                     m.alphaAmps * (1 - m.adjust / 100) / curve.shortCircuitCurrent * 100, 1e-5);
         EXPECT_NEAR(curve.coefficients.noct, m.noct, 1e-4);
@@ -208,8 +206,7 @@ TEST(DatasheetFit, MeetsTheDatasheetOfTableModules) {
         ++fitted;
         const ModuleCurve curve = readBack(datasheetModuleCurve(sheet, fit.model, m.name), 12.5f);
         EXPECT_TRUE(within(curve.shortCircuitCurrent, m.isc, 0.1)) << m.name;
-        std::size_t open = 0;
-        while (curve.amps[open] > 0) ++open;
+        const std::size_t open = pointsInUse(curve);
         EXPECT_TRUE(within(curve.volts[open], m.voc, 0.1)) << m.name;
         const ModulePoint best = maximumPowerPoint(curve);
         EXPECT_TRUE(within(best.volts * best.amps, m.vmp * m.imp, 0.1)) << m.name;
@@ -223,8 +220,7 @@ TEST(DatasheetFit, MeetsTheDatasheetOfTableModules) {
         EXPECT_LE(curveMiss, close ? 1.0 : 2.5) << m.name << " adjust " << m.adjust;
         for (const float t : {-10.0f, 0.0f, 50.0f, 75.0f}) {
             const ModuleCurve warm = modelTranslatedCurve(curve, t, 1000, curve.coefficients.alphaPercent);
-            std::size_t end = 0;
-            while (warm.amps[end] > 0) ++end;
+            const std::size_t end = pointsInUse(warm);
             const double slope = (warm.volts[end] - curve.volts[open]) / (t - 25);
             const double miss = std::fabs(slope / m.betaVolts - 1) * 100;
             worstBeta = std::max(worstBeta, miss);
