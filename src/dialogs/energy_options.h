@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "solar/array_orientation.h"
+#include "solar/energy_losses.h"
 #include "state/program.h"
 
 namespace suntally {
@@ -11,5 +11,5 @@ namespace suntally {
 // with ok, or nothing for ESC. A value out of its range or not a number
 // shows the message box and puts the focus back on its field. The caller's
 // item set comes back as it was.
-std::optional<ArrayOrientation> runEnergyOptions(Program& program, ArrayOrientation start);
+std::optional<ArraySetup> runEnergyOptions(Program& program, ArraySetup start);
 }  // namespace suntally

@@ -322,6 +322,10 @@ void exportResults(Program& program) {
     }
 }
 
+int askSaveChoice(Program& program, const std::string& first, const std::string& second) {
+    return program.kit.messageBox3(first, second, " cancel ", boxFrame, boxColour, "Save as...", 1, 45, buttonColour);
+}
+
 void saveExportedFile(Program& program, const std::string& title, const std::string& extension,
                       std::function<std::string()> contents) {
     FileNameDialog dialog;

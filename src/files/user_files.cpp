@@ -27,6 +27,7 @@ Outcome takeUserFile(Program& program, const std::string& bytes) {
         // A file without an ENERGY line leaves F11 to ask again.
         program.weatherFile = energy.weatherFile;
         program.energyArray = energy.array;
+        program.energyLosses = energy.losses;
     }
     return result;
 }
@@ -114,7 +115,7 @@ void saveUserFile(Program& program, const SystemDescription& system) {
     dialog.buttonBoxColour = Attr::of(Colour::lightGrey, Colour::blue);
     dialog.captionColour = Attr::of(Colour::white, Colour::blue);
     dialog.contents = [&system, &program] {
-        return userFileBytes(system, program.conditions, EnergySettings{program.weatherFile, program.energyArray});
+        return userFileBytes(system, program.conditions, EnergySettings{program.weatherFile, program.energyArray, program.energyLosses});
     };
     // The start-up file is never offered, so that F3 does not overwrite it
     // by default. The name in use becomes the one written; a cancel keeps it.

@@ -24,6 +24,15 @@ public:
     virtual void focusField(int field) = 0;
 };
 
+// A pass that runs without anyone watching: no progress, no notes.
+class SilentReport : public CalculationReport {
+public:
+    void passStarted() override {}
+    void gaugeStarted(const std::string&) override {}
+    void message(const std::string&) override {}
+    void focusField(int) override {}
+};
+
 // Texts the passes and rules show.
 namespace calculationText {
 extern const char* const seriesNote;

@@ -1,5 +1,7 @@
 #include "model/data_files.h"
 
+#include <cctype>
+
 #include <array>
 #include <cmath>
 #include <vector>
@@ -285,6 +287,41 @@ Outcome readEnergy(DataItemReader& reader, EnergySettings& fresh) {
     return {};
 }
 
+const char* const lossesTag = "LOSSES";
+
+std::string capitals(const char* word) {
+    std::string out = word;
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// The LOSSES line behind its tag: the five models by their words, then the
+// soiling, the degradation and the life.
+Outcome readLosses(DataItemReader& reader, EnergyLosses& fresh) {
+    for (const LossChoice& choice : lossChoices) {
+        std::string word;
+        if (!reader.readText(word)) return refuse(reader, "has a LOSSES line with fewer than nine items");
+        int chosen = -1;
+        for (int k = 0; k < 2; ++k)
+            if (word == capitals(choice.words[static_cast<std::size_t>(k)])) chosen = k;
+        if (chosen < 0)
+            return refuse(std::string("has a LOSSES line whose ") + choice.name + " is not " +
+                          capitals(choice.words[0]) + " or " + capitals(choice.words[1]));
+        choice.set(fresh, chosen);
+    }
+    for (const LossNumber& number : lossNumbers) {
+        float value = 0;
+        if (!reader.readNumber(value)) return refuse(reader, "has a LOSSES line with fewer than nine items");
+        if (const Outcome checked = checkRead(reader); !checked.ok()) return checked;
+        if (!number.range.holds(value) || (number.get == lossNumbers[2].get && value != std::floor(value)))
+            return refuse(std::string("has a LOSSES line whose ") + number.name + " is " +
+                          (number.get == lossNumbers[2].get ? "not whole years " : "outside ") +
+                          rangeWords(number.range));
+        number.set(fresh, value);
+    }
+    return {};
+}
+
 const char* const unitsTag = "UNITS";
 
 // The UNITS line behind its tag: "FT" or "M", the currency's word, and the
@@ -323,18 +360,19 @@ std::vector<std::string_view> linesBehindTwelveItems(std::string_view bytes, std
 }
 
 // The lines the program writes behind the twelve items, known by their
-// first item: CONDITIONS, ENERGY and UNITS, each at most once and each on a
-// line of its own. Any other line is a note of the user's and is not read.
+// first item: CONDITIONS, ENERGY, LOSSES and UNITS, each at most once and
+// each on a line of its own. Any other line is a note of the user's and is
+// not read (so a reader that knows fewer tags skips the newer lines).
 Outcome readExtensions(std::string_view bytes, std::size_t position, CurveConditions& conditions,
                           EnergySettings& energy, Units& units) {
-    bool seenConditions = false, seenEnergy = false, seenUnits = false;
+    bool seenConditions = false, seenEnergy = false, seenUnits = false, seenLosses = false;
     for (const std::string_view line : linesBehindTwelveItems(bytes, position)) {
         DataItemReader reader(line);
         std::string tag;
         if (reader.atEnd() || !reader.readText(tag)) continue;
         // A tag that lost its closing quote took in its whole line.
         if (reader.unclosedQuote() && (tag.rfind(conditionsTag, 0) == 0 || tag.rfind(energyTag, 0) == 0 ||
-                                     tag.rfind(unitsTag, 0) == 0))
+                                     tag.rfind(unitsTag, 0) == 0 || tag.rfind(lossesTag, 0) == 0))
             return refuse(openQuote);
         if (tag == conditionsTag) {
             if (seenConditions) return refuse("has two CONDITIONS lines");
@@ -346,6 +384,11 @@ Outcome readExtensions(std::string_view bytes, std::size_t position, CurveCondit
             seenEnergy = true;
             if (const Outcome read = readEnergy(reader, energy); !read.ok()) return read;
             if (!reader.atEnd()) return refuse("has an ENERGY line with more than five items");
+        } else if (tag == lossesTag) {
+            if (seenLosses) return refuse("has two LOSSES lines");
+            seenLosses = true;
+            if (const Outcome read = readLosses(reader, energy.losses); !read.ok()) return read;
+            if (!reader.atEnd()) return refuse("has a LOSSES line with more than nine items");
         } else if (tag == unitsTag) {
             if (seenUnits) return refuse("has two UNITS lines");
             seenUnits = true;
@@ -434,6 +477,15 @@ std::string userFileBytes(const SystemDescription& system, const CurveConditions
             .number(static_cast<float>(energy.array.azimuth))
             .number(static_cast<float>(energy.array.albedo))
             .endLine();
+        bytes += writer.bytes();
+    }
+    if (!(energy.losses == EnergyLosses{})) {
+        DataItemWriter writer;
+        writer.text(lossesTag);
+        for (const LossChoice& choice : lossChoices)
+            writer.text(capitals(choice.words[static_cast<std::size_t>(choice.get(energy.losses))]));
+        for (const LossNumber& number : lossNumbers) writer.number(static_cast<float>(number.get(energy.losses)));
+        writer.endLine();
         bytes += writer.bytes();
     }
     if (!system.units.seeds()) {

@@ -9,6 +9,7 @@
 #include "model/records.h"
 #include "rules/result.h"
 #include "solar/array_orientation.h"
+#include "solar/energy_losses.h"
 
 namespace suntally {
 
@@ -70,6 +71,7 @@ std::string userFileBytes(const SystemDescription& system, const CurveConditions
 struct EnergySettings {
     std::string weatherFile;
     ArrayOrientation array{35, 180, 0.2};
+    EnergyLosses losses{};
 };
 
 // Behind the twelve items (and the CONDITIONS line, when there is one) an
@@ -80,6 +82,12 @@ struct EnergySettings {
 // line the settings come back with an empty name.
 Outcome parseUserFile(std::string_view bytes, SystemDescription& system, CurveConditions& conditions,
                       EnergySettings& energy);
+// A "LOSSES" line keeps the losses and models: the five models by their
+// words in capitals (lossChoices), the soiling and degradation in percent
+// and the life in whole years; a file without one has the defaults, and
+// the line is written only for losses other than the defaults, so a file
+// of the defaults is what it was before the line existed. The line has a
+// tag of its own so that a reader that does not know it skips it as a note.
 // The ENERGY line follows only when the settings name a weather file.
 std::string userFileBytes(const SystemDescription& system, const CurveConditions& conditions,
                           const EnergySettings& energy);

@@ -11,58 +11,73 @@ namespace suntally {
 
 namespace {
 
-// The year's pass runs without anyone watching: no progress, no notes.
-class SilentReport : public CalculationReport {
-public:
-    void passStarted() override {}
-    void gaugeStarted(const std::string&) override {}
-    void message(const std::string&) override {}
-    void focusField(int) override {}
-};
 
 bool translatable(const ModuleCurve& file) { return file.irradiance > 0 && std::isfinite(file.irradiance); }
 
 // The evaluated gauges of the calculation on the file's curve, and their
-// costs, which do not change over the year.
-EnergyYear startYear(const SystemDescription& system, const WireTable& wire, const ResultTable& prepared) {
+// costs, which do not change over the year; the hours kept as given.
+EnergyYear startYear(const SystemDescription& system, const WireTable& wire, const ResultTable& prepared,
+                     const std::vector<EnergyHour>& hours) {
     EnergyYear year;
     year.evaluatedGauges = prepared.minimumGauge + 1;
+    year.hours = hours;
+    double insolation = 0;
+    for (const EnergyHour& hour : hours)
+        if (hour.planeIrradiance > 0) insolation += static_cast<double>(hour.planeIrradiance);
+    year.planeInsolation = insolation / 1000.0;
     const float modulesCost = modulesCostOf(system);
     for (int k = 0; k < year.evaluatedGauges; ++k) {
         const std::size_t s = static_cast<std::size_t>(k);
         year.gauges[s].totalCost = totalCostOf(system, wireCostOf(system, wire.rows[s]), modulesCost);
+        year.gauges[s].hourWatts.assign(hours.size(), 0.0f);
     }
     return year;
 }
 
-// One gauge's hour: its useable watts for the hour's length.
-void addHour(GaugeYear& gauge, int month, float useableWatts) {
+// One gauge's hour (index `at` of the year): its useable watts for the
+// hour's length.
+void addHour(GaugeYear& gauge, std::size_t at, int month, float useableWatts) {
     if (!(useableWatts > 0)) {
         ++gauge.hoursWithoutCharging;
         return;
     }
+    gauge.hourWatts[at] = useableWatts;
     gauge.monthWattHours[static_cast<std::size_t>(month - 1)] += static_cast<double>(useableWatts);
     gauge.yearWattHours += static_cast<double>(useableWatts);
-}
-
-// Cost per useable kWh, and the lowest: strictly lower and above 0 wins,
-// so ties go to the thicker gauge, as the optimum by cost per watt.
-void finishYear(EnergyYear& year) {
-    double best = 0;
-    for (int k = 0; k < year.evaluatedGauges; ++k) {
-        GaugeYear& gauge = year.gauges[static_cast<std::size_t>(k)];
-        gauge.costPerUseableKwh =
-            gauge.yearWattHours > 0 ? static_cast<double>(gauge.totalCost) / (gauge.yearWattHours / 1000.0) : 0.0;
-        if (gauge.costPerUseableKwh > 0 && (year.lowestCostGauge < 0 || gauge.costPerUseableKwh < best)) {
-            best = gauge.costPerUseableKwh;
-            year.lowestCostGauge = k;
-        }
-    }
 }
 
 bool monthInRange(const EnergyHour& hour) { return hour.month >= 1 && hour.month <= 12; }
 
 }  // namespace
+
+double lifeEnergy(double firstYear, double degradationPercent, int lifeYears) {
+    const double kept = 1.0 - degradationPercent / 100.0;
+    double factor = 1.0, sum = 0.0;
+    for (int n = 1; n <= lifeYears; ++n) {
+        sum += factor;
+        factor *= kept;
+    }
+    return firstYear * sum;
+}
+
+// Cost per life kWh, and the lowest: strictly lower and above 0 wins, so
+// ties go to the thicker gauge, as the optimum by cost per watt.
+void finishLife(EnergyYear& year, double degradationPercent, int lifeYears) {
+    year.degradationPercent = degradationPercent;
+    year.lifeYears = lifeYears;
+    year.lowestCostGauge = -1;
+    double best = 0;
+    for (int k = 0; k < year.evaluatedGauges; ++k) {
+        GaugeYear& gauge = year.gauges[static_cast<std::size_t>(k)];
+        gauge.lifeWattHours = lifeEnergy(gauge.yearWattHours, degradationPercent, lifeYears);
+        gauge.costPerLifeKwh =
+            gauge.lifeWattHours > 0 ? static_cast<double>(gauge.totalCost) / (gauge.lifeWattHours / 1000.0) : 0.0;
+        if (gauge.costPerLifeKwh > 0 && (year.lowestCostGauge < 0 || gauge.costPerLifeKwh < best)) {
+            best = gauge.costPerLifeKwh;
+            year.lowestCostGauge = k;
+        }
+    }
+}
 
 YearTranslation estimatedYearTranslation(const ModuleCurve& file, const TranslationParameters& given) {
     YearTranslation translation;
@@ -71,19 +86,38 @@ YearTranslation estimatedYearTranslation(const ModuleCurve& file, const Translat
     return translation;
 }
 
-std::vector<EnergyHour> energyHours(const WeatherYear& year, const std::vector<ArrayHour>& hours, float noct) {
+std::vector<EnergyHour> energyHours(const WeatherYear& year, const std::vector<ArrayHour>& hours, float noct,
+                                    const EnergyLosses& losses, double tilt) {
     std::vector<EnergyHour> out;
     const std::size_t count = std::min(year.hours.size(), hours.size());
     out.reserve(count);
+    const double pressureShare = solarSite(year).pressure / 1013.25;
     for (std::size_t i = 0; i < count; ++i) {
+        const WeatherHour& weather = year.hours[i];
+        const ArrayHour& on = hours[i];
         EnergyHour hour;
-        hour.month = year.hours[i].month;
-        hour.irradiance = static_cast<float>(hours[i].plane.total());
-        hour.cellTemperature =
-            noctCellTemperature(static_cast<float>(hours[i].ambient), noct, hour.irradiance);
+        hour.month = weather.month;
+        hour.day = weather.day;
+        hour.hour = weather.hour;
+        const double airMass = relativeAirMass(on.sunZenith) * pressureShare;
+        const EffectiveIrradiance light = effectiveIrradiance(
+            on.plane, on.aoi, tilt, airMass, losses);
+        hour.planeIrradiance = static_cast<float>(light.plane);
+        hour.irradiance = static_cast<float>(light.effective);
+        if (losses.cellTemperature == CellTemperatureModel::faiman) {
+            const double wind = std::isfinite(weather.windSpeed) ? weather.windSpeed : 1.0;
+            hour.cellTemperature = static_cast<float>(faimanCellTemperature(on.ambient, light.plane, wind));
+        } else {
+            hour.cellTemperature =
+                noctCellTemperature(static_cast<float>(on.ambient), noct, hour.planeIrradiance);
+        }
         out.push_back(hour);
     }
     return out;
+}
+
+std::vector<EnergyHour> energyHours(const WeatherYear& year, const std::vector<ArrayHour>& hours, float noct) {
+    return energyHours(year, hours, noct, noLosses(), 0.0);
 }
 
 EnergyYear energyYearPlain(const SystemDescription& system, const ModuleCurve& file, const WireTable& wire,
@@ -91,9 +125,10 @@ EnergyYear energyYearPlain(const SystemDescription& system, const ModuleCurve& f
     SystemDescription description = system;
     ResultTable prepared;
     prepareCalculation(description, file, wire, prepared);
-    EnergyYear year = startYear(description, wire, prepared);
+    EnergyYear year = startYear(description, wire, prepared, hours);
     SilentReport silent;
-    for (const EnergyHour& hour : hours) {
+    for (std::size_t at = 0; at < hours.size(); ++at) {
+        const EnergyHour& hour = hours[at];
         if (!(hour.irradiance > 0) || !monthInRange(hour)) continue;
         ++year.sunHours;
         int charged = 0;  // the gauges with an operating point this hour
@@ -111,10 +146,10 @@ EnergyYear energyYearPlain(const SystemDescription& system, const ModuleCurve& f
         }
         for (int k = 0; k < year.evaluatedGauges; ++k) {
             const std::size_t s = static_cast<std::size_t>(k);
-            addHour(year.gauges[s], hour.month, k < charged ? results.rows[s].useableWatts : 0.0f);
+            addHour(year.gauges[s], at, hour.month, k < charged ? results.rows[s].useableWatts : 0.0f);
         }
     }
-    finishYear(year);
+    finishLife(year, year.degradationPercent, year.lifeYears);
     return year;
 }
 
@@ -221,14 +256,15 @@ EnergyYear energyYear(const SystemDescription& system, const ModuleCurve& file, 
     SystemDescription description = system;
     ResultTable prepared;
     prepareCalculation(description, file, wire, prepared);
-    EnergyYear year = startYear(description, wire, prepared);
+    EnergyYear year = startYear(description, wire, prepared, hours);
     const bool mpt = description.mptInSystem != 0;
     if (mpt && year.evaluatedGauges > 0) applyDefaultMptEfficiency(description);
     BatteryHour battery(description, prepared, year.evaluatedGauges);
     std::array<float, gaugeSlots> watts{};
     ResultTable mptRows = prepared;
     const bool canTranslate = translatable(file);
-    for (const EnergyHour& hour : hours) {
+    for (std::size_t at = 0; at < hours.size(); ++at) {
+        const EnergyHour& hour = hours[at];
         if (!(hour.irradiance > 0) || !monthInRange(hour)) continue;
         ++year.sunHours;
         if (!canTranslate) {
@@ -249,10 +285,10 @@ EnergyYear energyYear(const SystemDescription& system, const ModuleCurve& file, 
         }
         for (int k = 0; k < year.evaluatedGauges; ++k) {
             const std::size_t s = static_cast<std::size_t>(k);
-            addHour(year.gauges[s], hour.month, watts[s]);
+            addHour(year.gauges[s], at, hour.month, watts[s]);
         }
     }
-    finishYear(year);
+    finishLife(year, year.degradationPercent, year.lifeYears);
     return year;
 }
 

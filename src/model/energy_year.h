@@ -23,6 +23,7 @@
 
 #include "model/curve_translation.h"
 #include "model/records.h"
+#include "solar/energy_losses.h"
 #include "solar/sky_model.h"
 #include "solar/weather_file.h"
 
@@ -31,13 +32,22 @@ namespace suntally {
 // One hour of the year as the calculation sees it.
 struct EnergyHour {
     int month = 1;                // 1 to 12
-    float irradiance = 0;         // on the array, W/m2; not above 0 for no sun
-    float cellTemperature = 0;    // degrees C, by the NOCT from the dry-bulb
+    float irradiance = 0;         // reaching the cells (after the glass, spectrum and soiling), W/m2;
+                                  // not above 0 for no sun
+    float cellTemperature = 0;    // degrees C, by the chosen model from the dry-bulb
+    float planeIrradiance = 0;    // on the plane of the array, before any loss, W/m2
+    int day = 1;                  // 1 to 31
+    int hour = 1;                 // 1 to 24: the hour ends at hour:00, local standard time
 };
 
 // The year's hours on an array for a module of the given NOCT: the plane's
-// irradiance and Tcell = Tamb + (NOCT - 20) / 800 x Gpoa, each rounded to a
-// float. hours is arrayYear's output for the same weather year.
+// irradiance, what of it reaches the cells through the losses, and the
+// cell temperature by the NOCT (Tcell = Tamb + (NOCT - 20) / 800 x Gpoa)
+// or by Faiman with the hour's wind (1 m/s where the file gives none),
+// each rounded to a float. hours is arrayYear's output for the same weather
+// year and array; with no loss the irradiance is the plane's.
+std::vector<EnergyHour> energyHours(const WeatherYear& year, const std::vector<ArrayHour>& hours, float noct,
+                                    const EnergyLosses& losses, double tilt);
 std::vector<EnergyHour> energyHours(const WeatherYear& year, const std::vector<ArrayHour>& hours, float noct);
 
 // How each hour's curve comes from the module file's.
@@ -57,20 +67,42 @@ struct YearTranslation {
 // procedure 1 (tests/model/energy_accuracy_test.cpp).
 YearTranslation estimatedYearTranslation(const ModuleCurve& file, const TranslationParameters& given);
 
+// One gauge's year. The kWh figures are the first year's; the life's
+// energy adds each later year with the degradation compounded.
 struct GaugeYear {
     std::array<double, 12> monthWattHours{};  // useable, January first
-    double yearWattHours = 0;                 // useable
+    double yearWattHours = 0;                 // useable, the first year
     int hoursWithoutCharging = 0;             // sun on the array, no useable power
     float totalCost = 0;                      // dollars, as the calculation prices it
-    double costPerUseableKwh = 0;             // dollars per kWh a year; 0 without useable energy
+    double lifeWattHours = 0;                 // useable over the system's life
+    double costPerLifeKwh = 0;                // total cost over the life's kWh (undiscounted); 0 without energy
+    // Every hour's useable watts, one per hour of the year in the weather
+    // file's order (hoursPerYear), 0 at night and in hours with no
+    // charging; kept for every evaluated gauge, empty for the others.
+    std::vector<float> hourWatts;
 };
 
+// The year's result. Besides the sums it keeps, for the views and the
+// hourly output, every hour of the year (hours: the date, the plane's and
+// the cells' irradiance and the cell temperature, hoursPerYear of them,
+// night hours with 0 irradiance) and every evaluated gauge's hourly watts
+// (GaugeYear::hourWatts), so that a week, a day or another gauge needs no
+// new calculation; and the site and the year's plane-of-array insolation.
 struct EnergyYear {
     int evaluatedGauges = 0;  // rows 0 to evaluatedGauges - 1; 0 when no gauge carries the current
     int sunHours = 0;         // hours with irradiance on the array
     std::array<GaugeYear, gaugeSlots> gauges{};
-    int lowestCostGauge = -1;  // lowest positive cost per useable kWh, ties to the thicker; -1 for none
+    int lowestCostGauge = -1;  // lowest positive cost per life kWh, ties to the thicker; -1 for none
+    std::vector<EnergyHour> hours;   // every hour of the year
+    WeatherSite site;                // the weather file's site: name, latitude, longitude
+    double planeInsolation = 0;      // kWh/m2 on the plane over the year, before any loss
+    int lifeYears = 20;              // the life and degradation the life's figures use
+    double degradationPercent = 0.5;
 };
+
+// The energy of a life of years from the first year's, losing the given
+// percent each year, compounded: the sum over n of (1 - d)^(n - 1).
+double lifeEnergy(double firstYear, double degradationPercent, int lifeYears);
 
 // The year, finding the work that need not be repeated: what is the same
 // for every hour or every gauge is worked out once, and on a curve whose
@@ -80,6 +112,10 @@ struct EnergyYear {
 // counts as 80, as the pass has it); file is the module file's curve.
 EnergyYear energyYear(const SystemDescription& system, const ModuleCurve& file, const WireTable& wire,
                       const std::vector<EnergyHour>& hours, const YearTranslation& translation);
+
+// The life's figures of a year worked out: every gauge's life energy and
+// cost per life kWh, and the lowest-cost gauge by it.
+void finishLife(EnergyYear& year, double degradationPercent, int lifeYears);
 
 // The same, hour by hour: each hour's curve translated whole and the
 // calculation's pass run on it as ESC runs it.

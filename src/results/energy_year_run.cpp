@@ -1,5 +1,6 @@
 #include "results/energy_year_run.h"
 
+#include "model/calculation.h"
 #include "rules/data_items.h"
 #include "rules/text_ops.h"
 #include "solar/weather_file.h"
@@ -8,11 +9,13 @@ namespace suntally {
 
 CurveConditions yearConditions(const Program& program) { return program.conditions; }
 
-Result<EnergyYear> runEnergyYear(const Program& program, const std::string& weatherFile,
-                                 const ArrayOrientation& array, const std::function<void(int done)>& progress) {
+Result<EnergyYear> runEnergyYear(const Program& program, const std::string& weatherFile, const ArraySetup& setup,
+                                 const std::function<void(int done)>& progress) {
     auto stage = [&progress](int done) {
         if (progress) progress(done);
     };
+    const ArrayOrientation& array = setup.array;
+    const EnergyLosses& losses = setup.losses;
     const Result<std::string> bytes = program.platform.files().readFile(weatherFile);
     if (!bytes.ok()) return Failure{bytes.reason(), weatherFile, 0};
     stage(1);
@@ -21,14 +24,18 @@ Result<EnergyYear> runEnergyYear(const Program& program, const std::string& weat
         return Failure{read.reason(), weatherFile, read.line()};
     const CurveConditions conditions = yearConditions(program);
     stage(2);
-    const std::vector<ArrayHour> arrayHours = arrayYear(weather, array, SkyDiffuseModel::perez);
+    const std::vector<ArrayHour> arrayHours =
+        arrayYear(weather, array, losses.sky, losses.albedo == AlbedoSource::file);
     stage(3);
-    const std::vector<EnergyHour> hours = energyHours(weather, arrayHours, conditions.noct);
+    const std::vector<EnergyHour> hours = energyHours(weather, arrayHours, conditions.noct, losses, array.tilt);
     // Every hour is translated from the curve as the module file gives it,
     // not from one already translated to the conditions of F9, by the
     // procedure and with the parameters F9 holds.
-    return energyYear(program.system, program.moduleFile, program.wire, hours,
-                      YearTranslation{conditions.procedure, conditions.parameters});
+    EnergyYear year = energyYear(program.system, program.moduleFile, program.wire, hours,
+                                 YearTranslation{conditions.procedure, conditions.parameters});
+    finishLife(year, losses.degradationPercent, losses.lifeYears);
+    year.site = weather.site;
+    return year;
 }
 
 std::string yearTranslationText(const Program& program) {
@@ -58,13 +65,35 @@ std::string energyTableItems(const WireTable& wire, const EnergyYear& year) {
         for (double wattHours : gauge.monthWattHours) out.number(static_cast<float>(wattHours / 1000.0));
         out.number(static_cast<float>(gauge.hoursWithoutCharging));
         // Without useable energy there is no cost per kWh (0 would read as free).
-        if (gauge.costPerUseableKwh > 0)
-            out.number(static_cast<float>(gauge.costPerUseableKwh));
+        if (gauge.costPerLifeKwh > 0)
+            out.number(static_cast<float>(gauge.costPerLifeKwh));
         else
             out.blank();
         out.endLine();
     }
     return out.bytes();
+}
+
+std::string energyYearFile(const Program& program, const EnergyYear& year) {
+    return energyTableItems(program.wire, year);
+}
+
+void recalculateResultsQuietly(Program& program) {
+    SystemDescription system = program.system;
+    ResultTable& results = program.results;
+    prepareCalculation(system, program.module, program.wire, results);
+    if (system.mptInSystem != 0) {
+        runMptPass(system, program.module, program.wire, results);
+    } else {
+        SilentReport quiet;
+        runBatteryPass(system, program.module, program.wire, results, quiet);
+    }
+    if (results.calculationFailed) {
+        results.calculationFailed = false;
+        results.minimumGauge = -1;
+        return;
+    }
+    priceGauges(system, results);
 }
 
 }  // namespace suntally

@@ -24,13 +24,15 @@ CurveConditions yearConditions(const Program& program);
 std::string yearTranslationText(const Program& program);
 
 // The year for the weather file (a DOS name) on an array of the given
-// orientation, for the system, module and wire table the results belong to.
-// progress, when given, is told before each of the run's stages how many of
-// them are done. A weather file that cannot be read or is refused fails
-// with the file's name and, for a refused one, the line.
+// orientation and losses, for the system, module and wire table the results
+// belong to. progress, when given, is told before each of the run's stages
+// how many of them are done. The year carries every hour and every
+// evaluated gauge's hourly watts (see EnergyYear), the site and the life's
+// figures. A weather file that cannot be read or is refused fails with the
+// file's name and, for a refused one, the line.
 constexpr int energyYearStages = 4;
-Result<EnergyYear> runEnergyYear(const Program& program, const std::string& weatherFile,
-                            const ArrayOrientation& array, const std::function<void(int done)>& progress = {});
+Result<EnergyYear> runEnergyYear(const Program& program, const std::string& weatherFile, const ArraySetup& setup,
+                                 const std::function<void(int done)>& progress = {});
 
 // The message box text for a weather file that could not be used: the
 // file's name, then the line and the reason broken into lines at blanks.
@@ -38,8 +40,17 @@ std::string weatherRefusalText(const Failure& failure);
 
 // The table as data items (the exported text file's writing rule, CR LF):
 // a header line, then per evaluated gauge its label, the useable kWh of the
-// year and of each month, the hours with no charging and the cost per
-// useable kWh per year.
+// first year and of each month, the hours with no charging and the cost per
+// useable kWh over the system's life.
 std::string energyTableItems(const WireTable& wire, const EnergyYear& year);
+
+// The file of a year worked out: what --energy writes and F11 saves.
+std::string energyYearFile(const Program& program, const EnergyYear& year);
+
+// The results worked out again for the program's system, module and wire
+// table, without a word: what the calculation would show, for a view that
+// must list the gauges the next calculation will have. A calculation that
+// fails leaves no gauge (minimumGauge -1).
+void recalculateResultsQuietly(Program& program);
 
 }  // namespace suntally

@@ -129,13 +129,13 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
     }
     result.status = exitStatus::results;
     if (request.energy) {
-        const Result<EnergyYear> run = runEnergyYear(program, request.weatherFile, request.array);
+        const Result<EnergyYear> run = runEnergyYear(program, request.weatherFile, ArraySetup{request.array, request.losses});
         if (!run.ok()) {
             result.messages.push_back("suntally: " + run.text());
             result.status = exitStatus::refused;
             return result;
         }
-        result.output = energyTableItems(program.wire, run.value());
+        result.output = energyYearFile(program, run.value());
     } else if (request.picture) {
         result.output = programPictureSvg(program);
     } else if (request.curve) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "rules/units.h"
-#include "solar/array_orientation.h"
+#include "solar/energy_losses.h"
 #include "platform/platform.h"
 
 namespace suntally {
@@ -19,6 +19,7 @@ struct BatchRequest {
     bool energy = false;     // the energy year's table instead of the results
     std::string weatherFile{};  // energy: the weather year, a DOS name
     ArrayOrientation array{};   // energy: tilt, azimuth and albedo
+    EnergyLosses losses{};      // energy: the losses and models
     std::string userFile;    // a DOS name, found from the current directory
     bool gaugeGiven = false;
     std::string gauge;       // a wire table label, compared trimmed, in any case

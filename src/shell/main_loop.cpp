@@ -157,7 +157,12 @@ Next dispatchKey(Program& program, int key) {
             return Next::nextPass;
         case keys::f11:
             if (!haveResults(program)) return Next::nextPass;
-            if (runEnergyYearView(program)) return Next::showResults;
+            switch (runEnergyYearView(program)) {
+                case EnergyViewEnd::taken: return Next::showResults;
+                // F9's conditions changed in the view: the results follow them.
+                case EnergyViewEnd::recalculate: return Next::calculate;
+                case EnergyViewEnd::back: break;
+            }
             clearMousePresses(program);
             return Next::nextPass;
         default:

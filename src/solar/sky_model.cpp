@@ -123,7 +123,7 @@ std::vector<SunHour> sunOfYear(const WeatherYear& year) {
 }
 
 std::vector<ArrayHour> arrayYear(const WeatherYear& year, const std::vector<SunHour>& sun,
-                                 const ArrayOrientation& array, SkyDiffuseModel model) {
+                                 const ArrayOrientation& array, SkyDiffuseModel model, bool fileAlbedo) {
     std::vector<ArrayHour> hours;
     const std::size_t count = std::min(year.hours.size(), sun.size());
     hours.reserve(count);
@@ -133,17 +133,20 @@ std::vector<ArrayHour> arrayYear(const WeatherYear& year, const std::vector<SunH
         out.sunZenith = sun[i].zenith;
         out.sunAzimuth = sun[i].azimuth;
         out.ambient = hour.dryBulb;
+        ArrayOrientation ground = array;
+        if (fileAlbedo && std::isfinite(hour.albedo)) ground.albedo = hour.albedo;
         out.plane = planeOfArrayIrradiance({hour.ghi, hour.dni, hour.dhi}, sun[i].zenith,
-                                           sun[i].azimuth, dayOfYear(hour.month, hour.day), array,
+                                           sun[i].azimuth, dayOfYear(hour.month, hour.day), ground,
                                            model);
+        if (sun[i].zenith < 90.0) out.aoi = angleOfIncidence(sun[i].zenith, sun[i].azimuth, array);
         hours.push_back(out);
     }
     return hours;
 }
 
 std::vector<ArrayHour> arrayYear(const WeatherYear& year, const ArrayOrientation& array,
-                                 SkyDiffuseModel model) {
-    return arrayYear(year, sunOfYear(year), array, model);
+                                 SkyDiffuseModel model, bool fileAlbedo) {
+    return arrayYear(year, sunOfYear(year), array, model, fileAlbedo);
 }
 
 }  // namespace suntally

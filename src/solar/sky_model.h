@@ -72,13 +72,16 @@ struct ArrayHour {
     double sunAzimuth = 0.0;  // from north eastward, degrees
     PlaneIrradiance plane;    // nothing while the sun is below the horizon
     double ambient = 0.0;     // the hour's dry-bulb temperature, C
+    double aoi = 90.0;        // the sun's angle of incidence on the array, degrees
 };
 
 // Every hour of a weather year on an array, from the year's sun (one
-// SunHour per hour of the year) or working the sun out first.
+// SunHour per hour of the year) or working the sun out first. With
+// fileAlbedo an hour for which the file gives an albedo reflects by it; the
+// others by the array's.
 std::vector<ArrayHour> arrayYear(const WeatherYear& year, const std::vector<SunHour>& sun,
-                                 const ArrayOrientation& array, SkyDiffuseModel model);
+                                 const ArrayOrientation& array, SkyDiffuseModel model, bool fileAlbedo = false);
 std::vector<ArrayHour> arrayYear(const WeatherYear& year, const ArrayOrientation& array,
-                                 SkyDiffuseModel model);
+                                 SkyDiffuseModel model, bool fileAlbedo = false);
 
 }  // namespace suntally

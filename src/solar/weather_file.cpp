@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace suntally {
@@ -245,6 +246,16 @@ bool readValues(Reader& reader, std::size_t lineIndex, const std::string& ghi, c
                          highestTemperature, hour.dryBulb);
 }
 
+// A value the file may leave out: NaN when it is not a number or lies
+// outside [low, high] (a missing value's mark).
+double optionalValue(std::string_view text, double low, double high) {
+    const std::optional<double> read = readDouble(text);
+    if (!read || *read < low || *read > high) return std::numeric_limits<double>::quiet_NaN();
+    return *read;
+}
+
+constexpr double highestWind = 60.0;
+
 bool validDate(int month, int day) {
     if (month < 1 || month > 12 || day < 1) return false;
     if (month == 2 && day == 29) return true;
@@ -283,6 +294,8 @@ bool readTmy3(std::string_view first, Lines& lines, WeatherYear& year, Reader& r
     }
     std::size_t needed = 0;
     for (std::size_t index : at) needed = std::max(needed, index + 1);
+    const std::optional<std::size_t> windAt = column("Wspd (m/s)");
+    const std::optional<std::size_t> albedoAt = column("Alb (unitless)");
 
     while (reader.nextLine(lines, line)) {
         const std::size_t i = lines.count() - 1;
@@ -317,6 +330,8 @@ bool readTmy3(std::string_view first, Lines& lines, WeatherYear& year, Reader& r
         hour.hour = *hourNumber;
         if (!readValues(reader, i, fields[at[2]], fields[at[3]], fields[at[4]], fields[at[5]], hour))
             return false;
+        if (windAt && *windAt < fields.size()) hour.windSpeed = optionalValue(fields[*windAt], 0.0, highestWind);
+        if (albedoAt && *albedoAt < fields.size()) hour.albedo = optionalValue(fields[*albedoAt], 0.0, 1.0);
         if (!reader.addHour(i, hour, year.hours)) return false;
     }
     return !reader.refused() && reader.finish(lines.count(), year.hours);
@@ -377,6 +392,8 @@ bool readEpw(std::string_view first, Lines& lines, WeatherYear& year, Reader& re
         hour.day = *day;
         hour.hour = *hourNumber;
         if (!readValues(reader, i, fields[13], fields[14], fields[15], fields[6], hour)) return false;
+        if (fields.size() > 21) hour.windSpeed = optionalValue(fields[21], 0.0, highestWind);
+        if (fields.size() > 32) hour.albedo = optionalValue(fields[32], 0.0, 1.0);
         if (!reader.addHour(i, hour, year.hours)) return false;
     }
     return !reader.refused() && reader.finish(lines.count(), year.hours);

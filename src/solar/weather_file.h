@@ -10,6 +10,7 @@
 // order. A leap year's 29 February (24 hours, a file of 8,784) is left out,
 // so every year read has the same 365 days; any other count, an hour out of
 // its place, or a value that is missing or not a number refuses the file.
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,10 @@ struct WeatherHour {
     double dni = 0.0;      // direct normal irradiance, W/m2
     double dhi = 0.0;      // diffuse horizontal irradiance, W/m2
     double dryBulb = 0.0;  // C
+    // Read where the file has them, NaN where it has none or marks them
+    // missing (TMY3 -9900, EPW 999): they never refuse a file.
+    double windSpeed = std::numeric_limits<double>::quiet_NaN();  // m/s
+    double albedo = std::numeric_limits<double>::quiet_NaN();     // 0 to 1
 };
 
 constexpr std::size_t hoursPerYear = 8760;

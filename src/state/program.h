@@ -10,7 +10,7 @@
 #include "kit/kit.h"
 #include "model/curve_translation.h"
 #include "model/records.h"
-#include "solar/array_orientation.h"
+#include "solar/energy_losses.h"
 
 namespace suntally {
 
@@ -125,6 +125,7 @@ struct Program {
     // name: not chosen yet.
     std::string weatherFile;
     ArrayOrientation energyArray{35, 180, 0.2};
+    EnergyLosses energyLosses;
 
     // When set, showMessage hands its text here instead of opening the box:
     // the runs without a terminal report on standard error.

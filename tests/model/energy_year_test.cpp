@@ -93,8 +93,9 @@ TEST(EnergyYear, HandWorkedYear) {
         // Modules 100 + misc 50 + 1 ft of wire at 2 and 1 dollars.
         EXPECT_EQ(a.totalCost, 152);
         EXPECT_EQ(b.totalCost, 151);
-        EXPECT_NEAR(a.costPerUseableKwh, 152 / 0.093495, 0.01);
-        EXPECT_NEAR(b.costPerUseableKwh, 151 / 0.045, 1e-6);
+        // Over 20 years losing 0.5 % a year: 19.0779 first years' worth.
+        EXPECT_NEAR(a.costPerLifeKwh, 152 / (0.093495 * 19.077904), 0.001);
+        EXPECT_NEAR(b.costPerLifeKwh, 151 / (0.045 * 19.077904), 1e-6);
         EXPECT_EQ(year.lowestCostGauge, 0);
         EXPECT_EQ(year.gauges[2].yearWattHours, 0);  // not evaluated
     }
@@ -108,7 +109,7 @@ TEST(EnergyYear, ATieOfTheLowestCostGoesToTheFirstGauge) {
     twins.rows[1].gauge = "  A2";
     for (const auto run : {energyYear, energyYearPlain}) {
         const EnergyYear year = run(handSystem(), handCurve(), twins, handHours, YearTranslation{});
-        ASSERT_EQ(year.gauges[0].costPerUseableKwh, year.gauges[1].costPerUseableKwh);
+        ASSERT_EQ(year.gauges[0].costPerLifeKwh, year.gauges[1].costPerLifeKwh);
         EXPECT_EQ(year.lowestCostGauge, 0);
     }
 }
@@ -130,7 +131,7 @@ TEST(EnergyYear, TrackerAndDegenerateYears) {
     for (const auto run : {energyYear, energyYearPlain}) {
         const EnergyYear year = run(lossy, handCurve(), handWire(), january, YearTranslation{});
         EXPECT_EQ(year.gauges[0].hoursWithoutCharging, 2);
-        EXPECT_EQ(year.gauges[0].costPerUseableKwh, 0);
+        EXPECT_EQ(year.gauges[0].costPerLifeKwh, 0);
         EXPECT_EQ(year.lowestCostGauge, -1);
     }
     // A battery the array never reaches: every sun hour without charging.
@@ -182,7 +183,7 @@ void expectSameYear(const EnergyYear& fast, const EnergyYear& plain) {
         EXPECT_EQ(f.monthWattHours, p.monthWattHours);
         EXPECT_EQ(f.hoursWithoutCharging, p.hoursWithoutCharging);
         EXPECT_EQ(f.totalCost, p.totalCost);
-        EXPECT_EQ(f.costPerUseableKwh, p.costPerUseableKwh);
+        EXPECT_EQ(f.costPerLifeKwh, p.costPerLifeKwh);
     }
 }
 

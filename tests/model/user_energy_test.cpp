@@ -109,5 +109,59 @@ TEST(UserEnergy, LinesTwiceOrMalformedAreRefused) {
     }
 }
 
+// The losses keep a line of their own: written only when they are not the
+// defaults, read back whole, and skipped as a note by the readers that stop
+// at the twelve items or know only the older lines.
+TEST(UserEnergy, LossesLineOnlyForOtherLossesAndReadBack) {
+    SystemDescription system;
+    ASSERT_TRUE(parseTwelveItemsOnly(twelveItems, system).ok());
+    EnergySettings energy = kept();
+    EXPECT_EQ(userFileBytes(system, CurveConditions{}, energy), twelveItems + energyLine);
+    energy.losses.cellTemperature = CellTemperatureModel::faiman;
+    energy.losses.sky = SkyDiffuseModel::isotropic;
+    energy.losses.albedo = AlbedoSource::file;
+    energy.losses.soilingPercent = 2.5;
+    energy.losses.lifeYears = 25;
+    const std::string lossesLine = "\"LOSSES\",\"PHYSICAL\",\"NONE\",\"FAIMAN\",\"ISOTROPIC\",\"FILE\",2.5,.5,25\r\n";
+    const std::string bytes = userFileBytes(system, CurveConditions{}, energy);
+    ASSERT_EQ(bytes, twelveItems + energyLine + lossesLine);
+    EnergySettings read;
+    CurveConditions conditions;
+    ASSERT_TRUE(parseUserFile(bytes, system, conditions, read).ok());
+    EXPECT_TRUE(read.losses == energy.losses);
+    // A file without the line has the defaults, whatever was there before.
+    ASSERT_TRUE(parseUserFile(twelveItems + energyLine, system, conditions, read).ok());
+    EXPECT_TRUE(read.losses == EnergyLosses{});
+    // The older readers take the file and leave the line alone.
+    EXPECT_TRUE(parseTwelveItemsOnly(bytes, system).ok());
+}
+
+TEST(UserEnergy, LossesLineMalformedIsRefused) {
+    const std::string good = "\"PHYSICAL\",\"NONE\",\"NOCT\",\"PEREZ\",\"GIVEN\",";
+    const struct {
+        std::string line;
+        const char* reason;
+    } cases[] = {
+        {"\"LOSSES\",\"PHYSICAL\"\r\n", "has a LOSSES line with fewer than nine items"},
+        {"\"LOSSES\"," + good + "0,.5\r\n", "has a LOSSES line with fewer than nine items"},
+        {"\"LOSSES\"," + good + "0,.5,20,1\r\n", "has a LOSSES line with more than nine items"},
+        {"\"LOSSES\",\"GLASS\",\"NONE\",\"NOCT\",\"PEREZ\",\"GIVEN\",0,.5,20\r\n",
+         "has a LOSSES line whose incidence is not NONE or PHYSICAL"},
+        {"\"LOSSES\"," + good + "101,.5,20\r\n", "has a LOSSES line whose soiling is outside 0 to 100"},
+        {"\"LOSSES\"," + good + "0,.5,20.5\r\n", "has a LOSSES line whose life is not whole years 1 to 100"},
+        {"\"LOSSES\"," + good + "0,.5,0\r\n", "has a LOSSES line whose life is not whole years 1 to 100"},
+        {"\"LOSSES\"," + good + "0,.5,20\r\n\"LOSSES\"," + good + "0,.5,20\r\n", "has two LOSSES lines"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        SystemDescription system;
+        CurveConditions conditions;
+        EnergySettings energy = kept();
+        const Outcome result = parseUserFile(twelveItems + c.line, system, conditions, energy);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.reason(), c.reason);
+    }
+}
+
 }  // namespace
 }  // namespace suntally

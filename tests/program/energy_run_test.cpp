@@ -33,6 +33,7 @@ BatchResult energyBatch(const TempFolder& folder, const std::string& weather, Ar
     request.userFile = "DEFAULT.USR";
     request.weatherFile = weather;
     request.array = array;
+    request.losses = noLosses();
     return runBatch(platform, request);
 }
 
@@ -81,7 +82,9 @@ TEST(EnergyRun, TableIsTheEnergyYearOfEveryEvaluatedGauge) {
         ASSERT_TRUE(reader.readNumber(value));
         EXPECT_EQ(value, gauge.hoursWithoutCharging);
         ASSERT_TRUE(reader.readNumber(value));
-        EXPECT_NEAR(value, gauge.costPerUseableKwh, 0.001 * gauge.costPerUseableKwh);
+        // Without degradation the life of 20 years is 20 first years.
+        EXPECT_NEAR(value, gauge.totalCost / (20 * gauge.yearWattHours / 1000),
+                    0.001 * gauge.totalCost / (20 * gauge.yearWattHours / 1000));
     }
     EXPECT_TRUE(reader.atEnd());
     // Data items: CR LF after every line, the header and one per gauge.
@@ -103,7 +106,7 @@ TEST(EnergyRun, YearWithoutUseableEnergyLeavesTheCostBlank) {
     year.gauges[0].hoursWithoutCharging = 4380;
     year.gauges[1].yearWattHours = 2000;
     year.gauges[1].monthWattHours[5] = 2000;
-    year.gauges[1].costPerUseableKwh = 12.5;
+    year.gauges[1].costPerLifeKwh = 12.5;
     const std::string table = energyTableItems(wire, year);
     const std::string rows = table.substr(table.find("\r\n") + 2);
     EXPECT_EQ(rows, "\"14\",0,0,0,0,0,0,0,0,0,0,0,0,0,4380,\r\n"

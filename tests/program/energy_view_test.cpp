@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "program/screen_expect.h"
+#include "shell/batch_run.h"
 #include "program/shell_scenario.h"
 #include "rules/text_ops.h"
 
@@ -44,62 +45,211 @@ TEST(EnergyViewGolden, ExampleSystemOverTheShippedYear) {
         {.column = 1, .row = 1,
          .text = {
              "┌───────────────────────────────┤ ENERGY YEAR ├────────────────────────────────┐",
-             "│C:\\703165TY.CSV, tilt 35°, azimuth 180°, albedo .2                            │",
-             "│         useable  hours no      total    $ per                                │",
-             "│ Gauge  kWh/year  charging     cost $      kWh      8: kWh a month            │",
-             "│   4/0    206.55         0    2162.00   10.467      top 32.06                 │",
-             "│   3/0    206.53         0    2066.00   10.003                   █            │",
-             "│   2/0    206.50         0    1986.00    9.617                   █            │",
-             "│   1/0    206.47         0    1922.00    9.308                   █   ▄        │",
-             "│     1    206.42         0    1866.00    9.039                   █   █        │",
-             "│     2    206.37         0    1818.00    8.809             ▄ ▄ █ █   █        │",
-             "│     3    206.29         0    1786.00    8.657             █ █ █ █ ▄ █        │",
-             "│     4    206.19         0    1758.80    8.529             █ █ █ █ █ █ █      │",
-             "│     6    205.85         0    1722.00    8.365           █ █ █ █ █ █ █ █      │",
-             "│     8    205.13         0    1698.00    8.277  O        █ █ █ █ █ █ █ █      │",
-             "│    10    203.36         0    1680.40    8.263 L       █ █ █ █ █ █ █ █ █ █    │",
-             "│    12    198.45         0    1670.80    8.419       █ █ █ █ █ █ █ █ █ █ █ █  │",
-             "│    14    186.90         0    1664.40    8.904       █ █ █ █ █ █ █ █ █ █ █ █  │",
-             "│                                                     █ █ █ █ █ █ █ █ █ █ █ █  │",
-             "│                                                     J F M A M J J A S O N D  │",
-             "│                                                                              │",
-             "│L lowest cost per useable kWh a year         Each hour's curve by             │",
-             "│O optimum gauge by cost per useable watt     the module's model.              │",
+             "│C:\\703165TY.CSV: SAND POINT, 55.31°N 160.51°W                                 │",
+             "│Tilt 35°, azimuth 180°, albedo .2: 1027.7 kWh/m² a year on the array          │",
+             "│         useable  hours no      total    $ per      8: kWh a month            │",
+             "│ Gauge  kWh/year  charging     cost $      kWh      bars to 31.51, all gauges │",
+             "│   4/0    199.89         0    2162.00     .566      Jan    7.05 ███           │",
+             "│   3/0    199.87         0    2066.00     .541      Feb    9.22 ████          │",
+             "│   2/0    199.84         0    1986.00     .520      Mar   14.09 ██████▌       │",
+             "│   1/0    199.81         0    1922.00     .504      Apr   20.65 █████████     │",
+             "│     1    199.77         0    1866.00     .489      May   20.01 █████████     │",
+             "│     2    199.71         0    1818.00     .477      Jun   21.74 █████████▌    │",
+             "│     3    199.64         0    1786.00     .468      Jul   31.02 ██████████████│",
+             "│     4    199.54         0    1758.80     .462      Aug   17.38 ███████▌      │",
+             "│     6    199.21         0    1722.00     .453      Sep   24.51 ███████████   │",
+             "│     8    198.52         0    1698.00     .448  O   Oct   16.39 ███████▌      │",
+             "│    10    196.80         0    1680.40     .447 L    Nov    9.01 ████          │",
+             "│    12    192.07         0    1670.80     .455      Dec    7.40 ███▌          │",
+             "│    14    180.96         0    1664.40     .482                                │",
+             "│                                                    Worst Jan .22 kWh a day   │",
+             "│Each hour's curve by the module's model.                                      │",
+             "│L lowest cost per kWh over the life   O optimum by cost per useable watt      │",
              "│They differ: 10 costs least per useable kWh, 8 per useable watt.              │",
-             "│                ← → step the gauge   ENTER take it   ESC back                 │",
+             "│    ← → step the gauge  Y year  W week  D day  PgUp PgDn Home End the days    │",
+             "│  F4 weather file  A array  F9 conditions  F7 save  ENTER take it  ESC back   │",
              "└──────────────────────────────────────────────────────────────────────────────┘",
          },
          .attrs = {
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-             "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbcccccccccccccccccccccccccccca",
+             "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbccccccccccccccccccccccccccccccccca",
+             "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbcccccccccca",
              "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbcccccccccccccccccccccccccccccccca",
              "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbcccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdddccccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccddddcccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdddddddccccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdddddddddccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdddddddddccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccddddddddddcccca",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdddddddddddddda",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccddddddddcccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdddddddddddccca",
+             "aeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeecccccccccccccccddddddddcccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccddddcccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccddddcccccccccca",
              "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdcccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdcccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdcccdcccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdcccdcccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdcdcdcdcccdcccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdcdcdcdcdcdcccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccdcdcdcdcdcdcdcccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccdcdcdcdcdcdcdcdcccccca",
-             "aeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeccccccccdcdcdcdcdcdcdcdcccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccdcdcdcdcdcdcdcdcdcdcccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccdcdcdcdcdcdcdcdcdcdcdcdcca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccdcdcdcdcdcdcdcdcdcdcdcdcca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccdcdcdcdcdcdcdcdcdcdcdcdcca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
-             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "accccccccccccccccccccccccccccccccccccccccccccccccccccbbbbbbbbbbbbbbbbbbbbbbbccca",
              "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
              "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
              "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbcccccccccccccca",
-             "acccccccccccccccfffffffffffffffffffffffffffffffffffffffffffffffcccccccccccccccca",
+             "acccffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffccca",
+             "acfffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffcca",
              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
          },
          .legend = {{'c', 0x07}, {'a', 0x0B}, {'d', 0x0E}, {'b', 0x0F}, {'e', 0x1F}, {'f', 0x30}, }});
     });
     EXPECT_EQ(run.runWholeProgram(), -1);
     EXPECT_EQ(run.looks, 1);
+}
+
+// The view's window, text only.
+void expectViewText(ScriptedRun& run, std::vector<std::string> text) {
+    expectWindow(run.platform, {.column = 1, .row = 1, .text = std::move(text), .attrs = {}, .legend = {}});
+}
+
+TEST(EnergyViewGolden, AWeekAndADay) {
+    // W shows the week from the chosen day (the worst month's first), PgDn
+    // the next; D its first day, End the year's last, PgUp the one before.
+    EnergyRun run;
+    run.open().platform.keys({'w', keys::pageDown}).checkpoint([&] {
+        ++run.looks;
+        expectViewText(run, {
+            "┌───────────────────────────────┤ ENERGY YEAR ├────────────────────────────────┐",
+            "│C:\\703165TY.CSV: SAND POINT, 55.31°N 160.51°W                                 │",
+            "│Tilt 35°, azimuth 180°, albedo .2: 1027.7 kWh/m² a year on the array          │",
+            "│Gauge 8, the week from 8 January: .46 kWh useable, 2.40 kWh/m² on the array   │",
+            "│                                                                              │",
+            "│   Day     kWh  kWh/m² max°C  0     3     6     9     12    15    18    21    │",
+            "│ 8 Jan     .03     .16    4.1                     ░░░░░░░░░░░░░░░░            │",
+            "│ 9 Jan     .05     .27    3.9                     ░░░░░░░░░░░░░░░░            │",
+            "│10 Jan     .02     .15    4.5                     ░░░░░░░░░░░░░░░░            │",
+            "│11 Jan     .05     .27    6.2                     ░░░░░░░░░░░░░░░░            │",
+            "│12 Jan     .03     .19    5.6                     ░░░░░░░░░░░░░░░░            │",
+            "│13 Jan     .21    1.08   13.4                     ░░░░░░░░▒▒░░░░░░            │",
+            "│14 Jan     .04     .25    3.2                     ░░░░░░░░░░░░░░░░            │",
+            "│                                                                              │",
+            "│Each hour's useable watts against the year's best hour of any gauge, 210.57 W:│",
+            "│  · sun, no charging   ░ to 25 %   ▒ to 50 %   ▓ to 75 %   █ above            │",
+            "│                                                                              │",
+            "│                                                                              │",
+            "│                                                                              │",
+            "│                                                                              │",
+            "│                                                                              │",
+            "│                                                                              │",
+            "│    ← → step the gauge  Y year  W week  D day  PgUp PgDn Home End the days    │",
+            "│  F4 weather file  A array  F9 conditions  F7 save  ENTER take it  ESC back   │",
+            "└──────────────────────────────────────────────────────────────────────────────┘",
+        });
+    });
+    run.platform.keys({'d', keys::end, keys::pageUp}).checkpoint([&] {
+        ++run.looks;
+        expectViewText(run, {
+            "┌───────────────────────────────┤ ENERGY YEAR ├────────────────────────────────┐",
+            "│C:\\703165TY.CSV: SAND POINT, 55.31°N 160.51°W                                 │",
+            "│Tilt 35°, azimuth 180°, albedo .2: 1027.7 kWh/m² a year on the array          │",
+            "│Gauge 8, 30 December: .55 kWh useable, 2.85 kWh/m², cells -3.4 to 12.2°C      │",
+            "│                                                                              │",
+            "│ Hour  W/m²    °C   Watts                Hour  W/m²    °C   Watts             │",
+            "│00-01                                   12-13   521  10.2  102.31 ██████      │",
+            "│01-02                                   13-14   585  12.2  115.44 ██████▌     │",
+            "│02-03                                   14-15   563  11.5  110.85 ██████▌     │",
+            "│03-04                                   15-16   458   8.3   89.33 █████       │",
+            "│04-05                                   16-17   270   2.4   51.39 ███         │",
+            "│05-06                                   17-18                                 │",
+            "│06-07                                   18-19                                 │",
+            "│07-08                                   19-20                                 │",
+            "│08-09                                   20-21                                 │",
+            "│09-10                                   21-22                                 │",
+            "│10-11    77  -3.4   14.42 █             22-23                                 │",
+            "│11-12   376   5.7   72.69 ████          23-24                                 │",
+            "│                                                                              │",
+            "│Hours end at the second time; the bars' full width is the year's best hour    │",
+            "│of any gauge, 210.57 W.                                                       │",
+            "│                                                                              │",
+            "│    ← → step the gauge  Y year  W week  D day  PgUp PgDn Home End the days    │",
+            "│  F4 weather file  A array  F9 conditions  F7 save  ENTER take it  ESC back   │",
+            "└──────────────────────────────────────────────────────────────────────────────┘",
+        });
+    });
+    // Y goes back to the year with the gauge's months.
+    run.platform.key('y').checkpoint([&] {
+        ++run.looks;
+        EXPECT_TRUE(run.platform.dump().find("8: kWh a month") != std::string::npos) << run.platform.dump();
+    });
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 3);
+}
+
+TEST(EnergyViewGolden, TheArrayChangedFromTheView) {
+    // A in the view: the array dialog; tilt 60 works the year out again, and
+    // the next F11 shows the same year.
+    EnergyRun run;
+    run.open().platform.key('a').type("60").keys({keys::enter, keys::enter, keys::enter, keys::enter});
+    run.platform.checkpoint([&] {
+        ++run.looks;
+        expectViewText(run, {
+            "┌───────────────────────────────┤ ENERGY YEAR ├────────────────────────────────┐",
+            "│C:\\703165TY.CSV: SAND POINT, 55.31°N 160.51°W                                 │",
+            "│Tilt 60°, azimuth 180°, albedo .2: 1006.2 kWh/m² a year on the array          │",
+            "│         useable  hours no      total    $ per      8: kWh a month            │",
+            "│ Gauge  kWh/year  charging     cost $      kWh      bars to 27.34, all gauges │",
+            "│   4/0    196.19         0    2162.00     .577      Jan    8.46 ████▌         │",
+            "│   3/0    196.17         0    2066.00     .552      Feb   10.28 █████▌        │",
+            "│   2/0    196.15         0    1986.00     .530      Mar   14.05 ███████       │",
+            "│   1/0    196.12         0    1922.00     .513      Apr   19.42 ██████████    │",
+            "│     1    196.08         0    1866.00     .498      May   17.45 █████████     │",
+            "│     2    196.03         0    1818.00     .486      Jun   18.63 █████████▌    │",
+            "│     3    195.96         0    1786.00     .477      Jul   27.01 ██████████████│",
+            "│     4    195.87         0    1758.80     .470      Aug   15.77 ████████      │",
+            "│     6    195.57         0    1722.00     .461      Sep   25.03 █████████████ │",
+            "│     8    194.95         0    1698.00     .456  O   Oct   18.40 █████████▌    │",
+            "│    10    193.38         0    1680.40     .455 L    Nov   10.91 █████▌        │",
+            "│    12    188.87         0    1670.80     .463      Dec    9.49 █████         │",
+            "│    14    177.50         0    1664.40     .491                                │",
+            "│                                                    Worst Jan .27 kWh a day   │",
+            "│Each hour's curve by the module's model.                                      │",
+            "│L lowest cost per kWh over the life   O optimum by cost per useable watt      │",
+            "│They differ: 10 costs least per useable kWh, 8 per useable watt.              │",
+            "│    ← → step the gauge  Y year  W week  D day  PgUp PgDn Home End the days    │",
+            "│  F4 weather file  A array  F9 conditions  F7 save  ENTER take it  ESC back   │",
+            "└──────────────────────────────────────────────────────────────────────────────┘",
+        });
+    });
+    run.platform.keys({keys::escape, keys::f11}).checkpoint([&] {
+        ++run.looks;
+        EXPECT_TRUE(run.platform.dump().find("Tilt 60") != std::string::npos) << run.platform.dump();
+    });
+    run.platform.key(keys::escape);
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 2);
+}
+
+TEST(EnergyViewSave, TheTableIsEnergysFileAndThePictureTheMonthsAndTheDay) {
+    EnergyRun run;
+    // F7, the first button: the table; the second: the picture.
+    run.open().platform.keys({keys::f7, keys::enter}).type("YEAR").keys({keys::enter, keys::enter});
+    run.platform.keys({keys::f7, keys::right, keys::enter}).type("YEAR").keys({keys::enter, keys::enter});
+    run.platform.key(keys::escape);
+    EXPECT_EQ(run.runWholeProgram(), -1);
+
+    ScriptedPlatform batch(run.folder.path());
+    BatchRequest request;
+    request.energy = true;
+    request.userFile = "DEFAULT.USR";
+    request.weatherFile = "703165TY.CSV";
+    request.array = ArrayOrientation{35, 180, 0.2};
+    const BatchResult energy = runBatch(batch, request);
+    ASSERT_EQ(energy.status, 0) << energy.output;
+    EXPECT_EQ(run.folder.read("YEAR.CSV"), energy.output);
+
+    const std::string svg = run.folder.read("YEAR.SVG");
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0U) << svg;
+    EXPECT_NE(svg.find("</svg>"), std::string::npos);
+    EXPECT_NE(svg.find("The energy year of gauge 8"), std::string::npos) << svg;
+    EXPECT_NE(svg.find(">Dec</text>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("1 January: "), std::string::npos) << svg;
+    EXPECT_NE(svg.find("SAND POINT"), std::string::npos) << svg;
 }
 
 std::string displayedLabel(const ScriptedRun& run) { return trimBlanks(run.text(4, 3, 4)); }
@@ -157,7 +307,7 @@ TEST(EnergyViewKeys, StepsEnterAndEsc) {
     left.platform.keys({keys::f11, keys::right}).checkpoint([&] {
         ++left.looks;
         EXPECT_TRUE(showsText(left, "10: kWh a month")) << left.platform.dump();
-        EXPECT_TRUE(showsText(left, "tilt 35")) << left.platform.dump();
+        EXPECT_TRUE(showsText(left, "Tilt 35")) << left.platform.dump();
     });
     left.platform.key(keys::escape).checkpoint([&] {
         ++left.looks;
@@ -256,7 +406,7 @@ TEST(EnergyViewDialog, ValuesOutOfRangeAreRefusedOnTheirField) {
     });
     cancelled.open("703165TY.CSV", "10").platform.checkpoint([&] {
         ++cancelled.looks;
-        EXPECT_TRUE(showsText(cancelled, "tilt 10")) << cancelled.platform.dump();
+        EXPECT_TRUE(showsText(cancelled, "Tilt 10")) << cancelled.platform.dump();
     });
     cancelled.platform.key(keys::escape);
     EXPECT_EQ(cancelled.runWholeProgram(), -1);
@@ -316,7 +466,7 @@ TEST(EnergyViewWeather, RefusedFileIsNamedWithItsLineAndAskedForAgain) {
     run.platform.key(keys::enter);
     run.open().platform.checkpoint([&] {
         ++run.looks;
-        EXPECT_TRUE(showsText(run, "703165TY.CSV, tilt 35")) << run.platform.dump();
+        EXPECT_TRUE(showsText(run, "703165TY.CSV: SAND POINT")) << run.platform.dump();
     });
     run.platform.key(keys::escape);
     EXPECT_EQ(run.runWholeProgram(), -1);
@@ -341,7 +491,7 @@ TEST(EnergyViewUserFile, SettingsSavedWithF3ComeBackAtStartUpAndWithF4) {
     again.folder.write("PLAIN.USR", exampleFile("DEFAULT.USR"));
     auto expectYear = [&again] {
         ++again.looks;
-        EXPECT_TRUE(showsText(again, "703165TY.CSV, tilt 20\xF8, azimuth 170\xF8, albedo .3"))
+        EXPECT_TRUE(showsText(again, "Tilt 20\xF8, azimuth 170\xF8, albedo .3"))
             << again.platform.dump();
     };
     again.platform.key(keys::f11).checkpoint(expectYear);
