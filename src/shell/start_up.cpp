@@ -13,7 +13,7 @@ namespace {
 constexpr int cgaAdapter = 2;
 constexpr int screenWindow = windowId::screen;
 
-int colourPair(int foreground, int background) { return foreground + 16 * background; }
+Attr colourPair(int foreground, int background) { return Attr(foreground + 16 * background); }
 
 }  // namespace
 
@@ -52,10 +52,10 @@ void setUpColours(Program& program) {
 void drawFixedLines(Program& program) {
     Kit& kit = program.kit;
     const ScreenAttributes& a = program.attrs;
-    const int line = colourPair(a.lineFg, a.lineBg);
-    const int label = colourPair(a.helpLabelFg, a.helpLabelBg);
-    const int keyName = colourPair(a.keyNameFg, a.keyNameBg);
-    kit.clearScreen(7);
+    const Attr line = colourPair(a.lineFg, a.lineBg);
+    const Attr label = colourPair(a.helpLabelFg, a.helpLabelBg);
+    const Attr keyName = colourPair(a.keyNameFg, a.keyNameBg);
+    kit.clearScreen(Attr(7));
     // Window 0 is the whole screen: columns and rows from 0.
     kit.printAt(screenWindow, 1, 0, line, identificationText());
     kit.printAt(screenWindow, 31, 0, label, "    F1:  HELP    ");

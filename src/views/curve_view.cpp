@@ -90,22 +90,22 @@ int insideRow(int screenRow) { return screenRow - 2; }
 
 CellLook plotCellLook(const PlotCell& cell, bool monochrome) {
     const PlotRole role = cellRole(cell);
-    if (role == PlotRole::empty) return {' ', monochrome ? int(monochromeRole::normal) : int(viewColour)};
+    if (role == PlotRole::empty) return {' ', monochrome ? monochromeRole::normal : viewColour};
     if (isMark(role) || (monochrome && distinctGlyph(role) != 0)) {
-        return {distinctGlyph(role), monochrome ? int(monoColour(role)) : int(roleColour(role))};
+        return {distinctGlyph(role), monochrome ? monoColour(role) : roleColour(role)};
     }
     if (monochrome) {
         // Brightness alone tells the curve from the axes.
         const bool both = cell.upper != PlotRole::empty && cell.lower != PlotRole::empty;
-        return {both ? halfBlock::full : cell.glyph, int(monoColour(std::max(cell.upper, cell.lower)))};
+        return {both ? halfBlock::full : cell.glyph, monoColour(std::max(cell.upper, cell.lower))};
     }
     if (cell.upper != PlotRole::empty && cell.lower != PlotRole::empty && cell.upper != cell.lower) {
         // Two lines in one cell: the higher one alone, in its own half. A
         // terminal of eight or sixteen colours cannot show one line's colour
         // on the other's (it would show some readable colour instead).
-        return {cell.upper == role ? halfBlock::upper : halfBlock::lower, int(roleColour(role))};
+        return {cell.upper == role ? halfBlock::upper : halfBlock::lower, roleColour(role)};
     }
-    return {cell.glyph, int(roleColour(role))};
+    return {cell.glyph, roleColour(role)};
 }
 
 CurveView::CurveView(Program& program)
@@ -221,7 +221,7 @@ void CurveView::drawPanel(const CurvePlot& plot) {
         cell.upper = cell.lower = role;
         cell.glyph = halfBlock::full;
         const CellLook look = plotCellLook(cell, look_.monochrome());
-        return std::pair<std::string, int>(std::string(1, static_cast<char>(look.glyph)), look.attr);
+        return std::pair<std::string, Attr>(std::string(1, static_cast<char>(look.glyph)), look.attr);
     };
     int row = 14;
     auto legend = [&](PlotRole role, const std::string& text) {

@@ -25,7 +25,7 @@ constexpr int panelColumn = 56;  // screen column of the figures
 // How one plot cell is shown: its character and attribute.
 struct CellLook {
     unsigned char glyph = ' ';
-    int attr = 7;
+    Attr attr{};
 };
 
 // The dots and the maximum power point are their own characters on every
