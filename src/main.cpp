@@ -43,7 +43,11 @@ int runWithoutTerminal(const CommandLine& line) {
     request.currency = line.currency;
     request.energy = line.action == CommandLine::Action::energy;
     request.weatherFile = line.weatherFile;
-    request.array = {line.tilt, line.azimuth, line.albedo};
+    request.tilt = line.tilt;
+    request.azimuth = line.azimuth;
+    request.albedo = line.albedo;
+    request.losses = line.losses;
+    request.hourly = line.hourly;
     suntally::HeadlessPlatform platform;
     const suntally::BatchResult result = suntally::runBatch(platform, request);
     // Messages are code page 437 texts; standard error gets them in the

@@ -29,6 +29,8 @@ FormField<CurveConditions> field(int row, const char* label, const char* unit, c
 
 std::string reasonText(const std::string& reason) { return "~~  These conditions have" + boxLines(reason); }
 
+}  // namespace
+
 TipsForm<CurveConditions> conditionsForm(const ModuleCurve& file) {
     TipsForm<CurveConditions> form{
         .title = "CONDITIONS",
@@ -73,6 +75,7 @@ TipsForm<CurveConditions> conditionsForm(const ModuleCurve& file) {
                      .help = {{{14, "Back to the module~ file's own conditions."}}},
                      .action = ButtonAction::returnAsIs}},
         .buttonRow = 10,
+        .help = HelpPlace::conditions,
     };
     // The procedure's help names the model that procedure 3 translates by.
     form.fields[procedureField - 1].help.lines[0].text +=
@@ -110,8 +113,6 @@ TipsForm<CurveConditions> conditionsForm(const ModuleCurve& file) {
     };
     return form;
 }
-
-}  // namespace
 
 CurveConditions runConditionsDialog(Program& program, CurveConditions conditions) {
     const CtrlXEnds endsHere(program.platform);

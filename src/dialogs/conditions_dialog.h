@@ -1,4 +1,5 @@
 #pragma once
+#include "dialogs/tips_form.h"
 #include "state/program.h"
 
 namespace suntally {
@@ -10,4 +11,6 @@ namespace suntally {
 // used is said in the message box and the focus goes back to its field. The
 // caller's item set comes back as it was.
 CurveConditions runConditionsDialog(Program& program, CurveConditions conditions);
+// The dialog's table for the module file's curve (it refers to file).
+TipsForm<CurveConditions> conditionsForm(const ModuleCurve& file);
 }  // namespace suntally

@@ -12,6 +12,8 @@ namespace {
 
 std::string entryText(double value) { return padLeft(trimBlanks(numberText(static_cast<float>(value))), 6); }
 
+}  // namespace
+
 const TipsForm<ArraySetup>& arrayForm() {
     static const TipsForm<ArraySetup> form{
         .title = "ENERGY YEAR",
@@ -37,11 +39,10 @@ const TipsForm<ArraySetup>& arrayForm() {
         .buttonRow = 10,
         .helpAtStart = true,
         .escape = FormEscape::cancels,
+        .help = HelpPlace::energyArray,
     };
     return form;
 }
-
-}  // namespace
 
 std::optional<ArraySetup> runEnergyOptions(Program& program, ArraySetup start) {
     const CtrlXEnds endsHere(program.platform);

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "dialogs/tips_form.h"
 #include "solar/energy_losses.h"
 #include "state/program.h"
 
@@ -12,4 +13,6 @@ namespace suntally {
 // shows the message box and puts the focus back on its field. The caller's
 // item set comes back as it was.
 std::optional<ArraySetup> runEnergyOptions(Program& program, ArraySetup start);
+// The dialog's table.
+const TipsForm<ArraySetup>& arrayForm();
 }  // namespace suntally

@@ -1,5 +1,7 @@
 #include "dialogs/tips_form.h"
 
+#include <algorithm>
+
 #include "platform/key_codes.h"
 #include "rules/text_ops.h"
 
@@ -24,8 +26,9 @@ void showState(Kit& kit, const formDetail::Layout::Item& field, int row, int sta
 
 class FormRun {
 public:
-    FormRun(Kit& kit, const formDetail::Layout& layout, std::vector<std::string>& texts, std::vector<int>& states)
-        : kit_(kit), layout_(layout), texts_(texts), states_(states) {}
+    FormRun(Program& program, const formDetail::Layout& layout, std::vector<std::string>& texts,
+            std::vector<int>& states)
+        : program_(program), kit_(program.kit), layout_(layout), texts_(texts), states_(states) {}
 
     void draw() {
         kit_.setNavigationKey(navigation::secondNext, keys::down);
@@ -90,6 +93,10 @@ public:
             const int button = buttonOf(report);
             const bool escape = report.outcome == ItemsOutcome::key && report.key == keys::escape;
             if (escape && layout_.escape == FormEscape::cancels) return {.cancelled = true};
+            if (layout_.help && report.outcome == ItemsOutcome::key && report.key == keys::f1) {
+                suntally::showHelp(program_, *layout_.help);
+                continue;
+            }
             if (!escape && button == 0) {
                 takeKey(report);
                 continue;
@@ -146,6 +153,7 @@ private:
         }
     }
 
+    Program& program_;
     Kit& kit_;
     const formDetail::Layout& layout_;
     std::vector<std::string>& texts_;
@@ -171,10 +179,19 @@ std::optional<double> fieldNumber(const std::string& text, FieldReading reading)
     return numberWithin(text, -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
 }
 
+std::vector<int> formKeys(const Layout& layout) {
+    std::vector<int> codes = {keys::tab, keys::shiftTab, keys::down, keys::up, keys::enter, keys::escape};
+    if (layout.help) codes.push_back(keys::f1);
+    const bool checkBox = std::any_of(layout.fields.begin(), layout.fields.end(),
+                                      [](const Layout::Item& field) { return field.checkBox; });
+    if (checkBox) codes.insert(codes.end(), {'Y', 'y', 'N', 'n'});
+    return codes;
+}
+
 Ending run(Program& program, const Layout& layout, std::vector<std::string>& texts, std::vector<int>& states,
            const std::function<int(int button)>& confirm) {
     ItemSetScope keep(program.kit);
-    FormRun form(program.kit, layout, texts, states);
+    FormRun form(program, layout, texts, states);
     form.draw();
     return form.run(confirm);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "rules/number_reading.h"
+#include "state/help.h"
 #include "state/program.h"
 
 namespace suntally {
@@ -113,6 +114,8 @@ struct TipsForm {
     FormEscape escape = FormEscape::confirms;
     // The window's colour for what is cleared after the fields are drawn.
     Attr restColour = tipsColour::bright;
+    // F1's help window; none: F1 is a key like any other the form ignores.
+    std::optional<HelpPlace> help{};
     // The value the fields are read into: the one the form started from,
     // made so by this when set.
     std::function<Value(Value)> beforeReading{};
@@ -155,6 +158,7 @@ struct Layout {
     bool helpAtStart = false;
     FormEscape escape = FormEscape::confirms;
     Attr restColour = tipsColour::bright;
+    std::optional<HelpPlace> help{};
 };
 
 // How the run ended: the button pressed (or 0 for ok by ESC), or cancelled.
@@ -162,6 +166,10 @@ struct Ending {
     bool cancelled = false;
     int button = 0;
 };
+
+// Every key a form answers: the moves between items, ENTER, ESC, F1 when
+// it has help, and Y and N on a check box.
+std::vector<int> formKeys(const Layout& layout);
 
 // Runs the form until a confirmed value passes confirm (which shows a
 // refusal and names the item for the focus, or 0 when the value is taken).
@@ -172,17 +180,25 @@ Ending run(Program& program, const Layout& layout, std::vector<std::string>& tex
 // Runs the form from start in the TIPS window: the value confirmed (ok, or
 // ESC when it confirms), the value as a returnAsIs button makes it, or
 // nothing when ESC cancels. The caller's item set comes back as it was.
+// The form's layout without its value type, as runTipsForm runs it.
+template <class Value>
+formDetail::Layout formLayout(const TipsForm<Value>& form) {
+    formDetail::Layout layout{form.title, form.place, {}, form.buttons, form.buttonRow, form.firstHelpRow,
+                              form.helpAtStart, form.escape, form.restColour, form.help};
+    for (const FormField<Value>& field : form.fields)
+        layout.fields.push_back({field.row, field.label, field.unit, field.checkText, field.checkBox,
+                                 field.checkColumn, field.stateColumn, field.help});
+    return layout;
+}
+
 template <class Value>
 std::optional<Value> runTipsForm(Program& program, const TipsForm<Value>& form, const Value& start) {
     using formDetail::blankText;
     using formDetail::fieldNumber;
-    formDetail::Layout layout{form.title, form.place, {}, form.buttons, form.buttonRow, form.firstHelpRow,
-                              form.helpAtStart, form.escape, form.restColour};
+    const formDetail::Layout layout = formLayout(form);
     std::vector<std::string> texts;
     std::vector<int> states;
     for (const FormField<Value>& field : form.fields) {
-        layout.fields.push_back({field.row, field.label, field.unit, field.checkText, field.checkBox,
-                                 field.checkColumn, field.stateColumn, field.help});
         texts.push_back(field.checkBox ? std::string() : field.show(start));
         states.push_back(field.checkBox ? static_cast<int>(readNumber(field.show(start))) : 0);
     }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/key_codes.h"
+#include "state/help.h"
 #include "state/form.h"
 
 namespace suntally {
@@ -66,6 +67,10 @@ Units runUnitsDialog(Program& program, Units units) {
         const ItemsReport report = kit.runItems();
         if (report.outcome == ItemsOutcome::failed) return units;
         if (report.outcome == ItemsOutcome::key && report.key == keys::escape) return units;
+        if (report.outcome == ItemsOutcome::key && report.key == keys::f1) {
+            showHelp(program, HelpPlace::units);
+            continue;
+        }
         if (report.outcome == ItemsOutcome::key && report.key == keys::enter) {
             if (report.item == okItem) return units;
             kit.setCurrentItem(report.item % okItem + 1);

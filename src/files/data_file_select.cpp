@@ -4,6 +4,7 @@
 
 #include "files/file_loading.h"
 #include "files/file_messages.h"
+#include "files/module_dialogs.h"
 #include "model/data_files.h"
 #include "state/form.h"
 
@@ -18,6 +19,7 @@ struct DataFileKind {
     std::string& lastFile;  // the name the chooser shows as in use
     // Parses the bytes and takes the data over when the file is sound.
     std::function<Outcome(const std::string&)> load;
+    std::vector<ChooserAction> actions = {};
 };
 
 // The named file first unless the source is the chooser, else (and after a
@@ -32,7 +34,7 @@ bool selectDataFile(Program& program, DataFileKind kind, DataFileSource source) 
     const std::optional<std::string> name =
         openOrChoose(program, kind.fileName, source == DataFileSource::chooser,
                      source != DataFileSource::namedOnly,
-                     FileChoice{kind.pattern, kind.title, kind.lastFile},
+                     FileChoice{kind.pattern, kind.title, kind.lastFile, kind.actions},
                      [&](const std::string& tried) { return readAndTake(program, tried, kind.load); });
     if (!name) return false;
     kind.fileName = *name;
@@ -64,7 +66,8 @@ bool loadModuleFile(Program& program, DataFileSource source) {
                               program.system.modulePrice = price;
                           }
                           return result;
-                      }};
+                      },
+                      moduleFileActions(program)};
     if (!selectDataFile(program, kind, source)) return false;
     writePriceText(program);
     return true;

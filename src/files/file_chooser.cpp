@@ -87,8 +87,23 @@ struct Chooser {
     std::size_t folderEntries = 0;    // entries of dirs before the drives
     int lastChosen = 0;               // file-list entry chosen last, from 1; 0 none
 
-    Chooser(Program& run, std::string& chosenPattern)
-        : program(run), kit(run.kit), pattern(chosenPattern) {}
+    const std::vector<ChooserAction>& actions;
+
+    Chooser(Program& run, std::string& chosenPattern, const std::vector<ChooserAction>& ways)
+        : program(run), kit(run.kit), pattern(chosenPattern), actions(ways) {}
+
+    // The action whose label a left press hit, when the items did not take it.
+    const ChooserAction* pressedAction() {
+        const MousePress press = kit.mouseButtonPress(0);
+        if (press.count == 0) return nullptr;
+        // Inside column 0 is screen column 10 (from 0), inside row 0 screen row 1.
+        const int column = press.x / 8 - 10, row = press.y / 8 - 1;
+        for (const ChooserAction& action : actions)
+            if (row == action.row && column >= action.column &&
+                column < action.column + static_cast<int>(action.keyName.size() + 1 + action.name.size()))
+                return &action;
+        return nullptr;
+    }
 
     // "\" for the root, else "\" + folders + "\".
     std::string currentDirectory(int driveNumber) {
@@ -353,6 +368,9 @@ struct Chooser {
         kit.printFormatted(chooserWindow, 2, 4, textAttr, "File \\s7EN\\qame:");
         kit.printFormatted(chooserWindow, 17, 7, textAttr,
                            " \\s7EF\\qiles                        \\s7ED\\qirs/Drives");
+        for (const ChooserAction& action : actions)
+            kit.printFormatted(chooserWindow, action.column, action.row, textAttr,
+                               "\\s7E" + action.keyName + "\\q " + action.name);
 
         Place start;
         if (!takeText(startDirectory + pattern, "", start)) {
@@ -391,6 +409,14 @@ struct Chooser {
                 break;
             }
             if (report.outcome == ItemsOutcome::key) {
+                const ChooserAction* action = report.key == 0 ? pressedAction() : nullptr;
+                for (const ChooserAction& way : actions)
+                    if (report.key != 0 && report.key == way.key) action = &way;
+                if (action) {
+                    result = action->run(place.drive + place.directory);
+                    if (!result.empty()) break;
+                    continue;
+                }
                 if (report.key == keys::altLetter('N')) kit.setCurrentItem(nameItem);
                 else if (report.key == keys::altLetter('F')) kit.setCurrentItem(fileItem);
                 else if (report.key == keys::altLetter('D')) kit.setCurrentItem(dirItem);
@@ -458,10 +484,16 @@ struct Chooser {
 }  // namespace
 
 std::string chooseFile(Program& program, std::string& startDirectory, std::string& pattern,
-                       const std::string& title, std::string& lastFile) {
+                       const std::string& title, std::string& lastFile,
+                       const std::vector<ChooserAction>& actions) {
     ItemSetScope keep(program.kit);
-    Chooser chooser(program, pattern);
+    Chooser chooser(program, pattern, actions);
     return chooser.run(startDirectory, title, lastFile);
+}
+
+std::string chooseFile(Program& program, std::string& startDirectory, std::string& pattern,
+                       const std::string& title, std::string& lastFile) {
+    return chooseFile(program, startDirectory, pattern, title, lastFile, {});
 }
 
 }  // namespace suntally

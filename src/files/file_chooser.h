@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "state/program.h"
 
@@ -11,4 +13,21 @@ namespace suntally {
 // back as it was.
 std::string chooseFile(Program& program, std::string& startDirectory, std::string& pattern,
                        const std::string& title, std::string& lastFile);
+
+// A way out of the chooser to a dialog that makes a file: the key that opens
+// it and its name, written on an inside row that the chooser leaves empty,
+// where a click opens it as well. run gets the folder on show (drive and
+// directory, ending with "\") and returns the full name of the file it
+// wrote, which the chooser returns as if chosen, or an empty text to stay.
+struct ChooserAction {
+    int key = 0;
+    int column = 0, row = 0;  // inside the chooser's frame
+    std::string keyName;      // "Alt+L", in the hot-key colour
+    std::string name;         // after it and a blank
+    std::function<std::string(const std::string& folder)> run;
+};
+
+std::string chooseFile(Program& program, std::string& startDirectory, std::string& pattern,
+                       const std::string& title, std::string& lastFile,
+                       const std::vector<ChooserAction>& actions);
 }  // namespace suntally

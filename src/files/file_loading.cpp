@@ -37,7 +37,7 @@ std::optional<std::string> openOrChoose(Program& program, std::string name, bool
             if (!mayChoose) return std::nullopt;
             if (!inUse.empty()) choice.lastFile = inUse;
             std::string directory, pattern = choice.pattern;
-            name = chooseFile(program, directory, pattern, choice.title, choice.lastFile);
+            name = chooseFile(program, directory, pattern, choice.title, choice.lastFile, choice.actions);
             if (name.empty()) return std::nullopt;
         }
         if (open(name)) return name;

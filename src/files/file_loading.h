@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "files/file_chooser.h"
 #include "model/data_files.h"
 #include "state/program.h"
 
@@ -23,6 +24,7 @@ struct FileChoice {
     const char* pattern;
     const char* title;
     std::string& lastFile;
+    std::vector<ChooserAction> actions = {};  // dialogs that make a file of the kind
 };
 
 // Tries name first unless chooseFirst, then each name chosen, until open

@@ -102,12 +102,12 @@ private:
     // The folder line: where a save goes, its head cut off as the file
     // chooser cuts a long folder.
     void drawFolder() {
-        const int tips = mainWindow::tips;
-        kit_.printAt(tips, 0, folderRow, headingAttr, "Saved in the folder:");
+        const int window = dialog_.window;
+        kit_.printAt(window, 0, folderRow, headingAttr, "Saved in the folder:");
         std::string folder = DosFiles::shownName(shownFolder());
         if (static_cast<int>(folder.size()) > insideWidth)
             folder = "..." + folder.substr(folder.size() - (insideWidth - 3));
-        kit_.printAt(tips, 0, folderRow + 1, windowColour, literalText(folder));
+        kit_.printAt(window, 0, folderRow + 1, windowColour, literalText(folder));
     }
 
     FileNameResult written() const { return {false, target_}; }
@@ -124,12 +124,12 @@ private:
         const bool askName = question_ == Question::askName;
         const std::string left = askName ? " ok " : " rename ";
         const std::string right = askName ? " cancel " : " overwrite ";
-        const int tips = mainWindow::tips;
-        kit_.beginItems(tips, 3, focus_);
-        kit_.clearWindow(tips);
-        kit_.setWindowTitle(tips, 0, program_.attrs.titleAttr, dialog_.title);
-        kit_.printCentred(tips, 1, headingAttr, dialog_.heading);
-        if (dialog_.fieldWindowColour != windowColour) kit_.setWindowColour(tips, dialog_.fieldWindowColour);
+        const int window = dialog_.window;
+        kit_.beginItems(window, 3, focus_);
+        kit_.clearWindow(window);
+        kit_.setWindowTitle(window, 0, program_.attrs.titleAttr, dialog_.title);
+        kit_.printCentred(window, 1, headingAttr, dialog_.heading);
+        if (dialog_.fieldWindowColour != windowColour) kit_.setWindowColour(window, dialog_.fieldWindowColour);
         const double length = static_cast<double>(field_.size());
         const int column = static_cast<int>(std::max(wholePart((24.0 - length) / 2), 0LL));
         kit_.defineTextEntry(1,
@@ -137,7 +137,7 @@ private:
                               .frameStyle = frame::single, .frameColour = dialog_.fieldFrameColour},
                              field_);
         if (dialog_.afterFieldWindowColour != windowColour) {
-            kit_.setWindowColour(tips, dialog_.afterFieldWindowColour);
+            kit_.setWindowColour(window, dialog_.afterFieldWindowColour);
         }
         kit_.defineButton(2, {.column = 0, .row = 6, .frameStyle = frame::doubleLine,
                               .frameColour = dialog_.buttonBoxColour,
@@ -203,6 +203,17 @@ private:
 };
 
 }  // namespace
+
+FileNameDialog savingColours() {
+    FileNameDialog dialog;
+    dialog.fieldWindowColour = Attr::of(Colour::black, Colour::lightGrey);
+    dialog.afterFieldWindowColour = Attr::of(Colour::lightRed, Colour::black);
+    dialog.labelColour = Attr::of(Colour::lightGrey, Colour::blue);
+    dialog.fieldFrameColour = Attr::of(Colour::white, Colour::blue);
+    dialog.buttonBoxColour = Attr::of(Colour::lightGrey, Colour::blue);
+    dialog.captionColour = Attr::of(Colour::white, Colour::blue);
+    return dialog;
+}
 
 FileNameResult runFileNameDialog(Program& program, const FileNameDialog& dialog,
                                  const std::string& start) {

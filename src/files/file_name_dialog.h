@@ -23,9 +23,16 @@ struct FileNameDialog {
     Attr fieldFrameColour = windowColour;
     Attr buttonBoxColour = windowColour;
     Attr captionColour = windowColour;
+    // The window it is drawn in: the TIPS window, or one opened over the
+    // same rectangle (TIPS is covered by a dialog that asks for a name).
+    int window = mainWindow::tips;
     // The bytes of the file, asked for when it is written.
     std::function<std::string()> contents;
 };
+
+// The colours of the dialogs that save the program's own files (F3, and
+// the module files made from the module chooser).
+FileNameDialog savingColours();
 
 // How the dialog ended: a file written under a name, or cancelled (the
 // cancel button, or a failure of the kit) with nothing written.

@@ -8,20 +8,16 @@
 
 namespace suntally {
 
-const ModuleLibrary& programModuleLibrary(const DosFiles& files, std::string& error) {
+const ModuleLibrary& programModuleLibrary(std::string& error) {
     static ModuleLibrary library;
     static std::string readError;
     static bool read = false;
     if (!read) {
         read = true;
-        const std::string path = programDataFile("modules.csv");
-        if (path.empty()) {
-            readError = "the module library modules.csv is not installed";
-        } else if (const Result<std::string> bytes = files.readFile(path); !bytes.ok()) {
-            readError = "the module library " + path + ": " + bytes.reason();
-        } else {
+        if (const Result<std::string> bytes = readProgramDataFile("modules.csv"); !bytes.ok())
+            readError = "the module library " + bytes.reason();
+        else
             library = readModuleLibrary(bytes.value(), readError);
-        }
     }
     error = readError;
     return library;
@@ -48,6 +44,13 @@ std::string libraryModuleFile(const LibraryModule& module, CellTechnology thinFi
     ModuleCurve curve = libraryModuleCurve(module, thinFilm);
     if (!title.empty()) curve.title = title;
     return moduleFileBytes(curve, price, true);
+}
+
+std::string datasheetTitle(const Datasheet& sheet, const std::string& typed) {
+    if (!typed.empty()) return typed;
+    char text[80];
+    std::snprintf(text, sizeof text, "%.0f W module of %d cells", sheet.vmp * sheet.imp, sheet.cells);
+    return text;
 }
 
 DatasheetFile datasheetModuleFile(const Datasheet& sheet, const std::string& title, float price) {

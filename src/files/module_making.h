@@ -7,13 +7,12 @@
 
 #include "model/datasheet_fit.h"
 #include "model/module_library.h"
-#include "platform/dos_files.h"
 
 namespace suntally {
 
 // The library, read once per run from the program's data files; error
 // says why it is empty.
-const ModuleLibrary& programModuleLibrary(const DosFiles& files, std::string& error);
+const ModuleLibrary& programModuleLibrary(std::string& error);
 
 // An entry as one comma-separated line: name, STC W, Voc, Isc, cells in
 // series, technology.
@@ -34,6 +33,8 @@ struct DatasheetFile {
     std::string bytes;
     std::string refusal;
 };
+// The title of a datasheet's module: the one typed, or its watts and cells.
+std::string datasheetTitle(const Datasheet& sheet, const std::string& typed);
 DatasheetFile datasheetModuleFile(const Datasheet& sheet, const std::string& title, float price);
 
 }  // namespace suntally

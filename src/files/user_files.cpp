@@ -104,16 +104,10 @@ void saveUserFile(Program& program, const SystemDescription& system) {
             return;
         }
     }
-    FileNameDialog dialog;
+    FileNameDialog dialog = savingColours();
     dialog.title = "SAVE USER FILE";
     dialog.heading = "SAVE USER INPUT AS:";
     dialog.extension = ".USR";
-    dialog.fieldWindowColour = Attr::of(Colour::black, Colour::lightGrey);
-    dialog.afterFieldWindowColour = Attr::of(Colour::lightRed, Colour::black);
-    dialog.labelColour = Attr::of(Colour::lightGrey, Colour::blue);
-    dialog.fieldFrameColour = Attr::of(Colour::white, Colour::blue);
-    dialog.buttonBoxColour = Attr::of(Colour::lightGrey, Colour::blue);
-    dialog.captionColour = Attr::of(Colour::white, Colour::blue);
     dialog.contents = [&system, &program] {
         return userFileBytes(system, program.conditions, EnergySettings{program.weatherFile, program.energyArray, program.energyLosses});
     };

@@ -8,7 +8,6 @@
 #include "model/curve_translation.h"
 #include "model/records.h"
 #include "rules/result.h"
-#include "solar/array_orientation.h"
 #include "solar/energy_losses.h"
 
 namespace suntally {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/dos_files.h"
+
 namespace suntally {
 
 std::string findDataFile(const std::string& name, const DataFolders& folders,
@@ -37,6 +39,14 @@ std::string programDataFile(const std::string& name) {
         std::error_code missing;
         return std::filesystem::is_regular_file(path, missing);
     });
+}
+
+Result<std::string> readProgramDataFile(const std::string& name) {
+    const std::string path = programDataFile(name);
+    if (path.empty()) return failed(name + " is not installed");
+    Result<std::string> bytes = DosFiles("/", "/").readFile(path);
+    if (!bytes.ok()) return failed(path + ": " + bytes.reason());
+    return bytes;
 }
 
 }  // namespace suntally

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/result.h"
+
 namespace suntally {
 
 // Where a data file is looked for, in this order: the folder the
@@ -27,5 +29,10 @@ std::string findDataFile(const std::string& name, const DataFolders& folders,
 // The same for this run: the environment, the binary's folder and the
 // source tree it was built from.
 std::string programDataFile(const std::string& name);
+
+// Reads the data file name of this run whole, from the host's folders
+// whatever folder the program's own files are under; the failure (its
+// path in it) when it is not there or cannot be read.
+Result<std::string> readProgramDataFile(const std::string& name);
 
 }  // namespace suntally

@@ -78,8 +78,8 @@ void voltmeter(PictureCells& cells, int column, const std::string& reading, bool
 // Two blanks part the pieces while they fit, one when they do not.
 void conductorLabel(PictureCells& cells, const SystemPicture& picture, int row, const std::string& sign,
                     const ConductorFigures& conductor, PictureRole role) {
-    const int width = at::labelTo - at::labelFrom + 1;
-    auto joined = [width](std::initializer_list<std::string> pieces) {
+    constexpr int width = at::labelTo - at::labelFrom + 1;
+    auto joined = [](std::initializer_list<std::string> pieces) {
         std::string line;
         for (const char* gap : {"  ", " "}) {
             line.clear();

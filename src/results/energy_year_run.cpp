@@ -1,6 +1,9 @@
 #include "results/energy_year_run.h"
 
+#include <cstdio>
+
 #include "model/calculation.h"
+#include "model/wire_sizes.h"
 #include "rules/data_items.h"
 #include "rules/text_ops.h"
 #include "solar/weather_file.h"
@@ -51,16 +54,17 @@ std::string weatherRefusalText(const Failure& failure) {
     return "~ The weather file~ " + literalText(failure.file) + "~ cannot be used:~" + boxLines(reasonAtLine(failure));
 }
 
-std::string energyTableItems(const WireTable& wire, const EnergyYear& year) {
+std::string energyTableItems(const WireTable& wire, const EnergyYear& year, int onlyGauge) {
     static const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     DataItemWriter out;
     out.text("Gauge").text("Useable kWh per year");
     for (const char* month : months) out.text(std::string(month) + " kWh");
-    out.text("Hours with no charging").text("Cost per useable kWh").endLine();
+    out.text("Hours with no charging").text("Cost per useable kWh over the life").endLine();
     for (int k = 0; k < year.evaluatedGauges && k < gaugeSlots; ++k) {
+        if (onlyGauge >= 0 && k != onlyGauge) continue;
         const GaugeYear& gauge = year.gauges[static_cast<std::size_t>(k)];
-        out.text(trimBlanks(wire.rows[static_cast<std::size_t>(k)].gauge));
+        out.text(wire.squareMillimetreSizes ? sizeInFile(wire, k) : wire.rows[static_cast<std::size_t>(k)].gauge);
         out.number(static_cast<float>(gauge.yearWattHours / 1000.0));
         for (double wattHours : gauge.monthWattHours) out.number(static_cast<float>(wattHours / 1000.0));
         out.number(static_cast<float>(gauge.hoursWithoutCharging));
@@ -75,7 +79,7 @@ std::string energyTableItems(const WireTable& wire, const EnergyYear& year) {
 }
 
 std::string energyYearFile(const Program& program, const EnergyYear& year) {
-    return energyTableItems(program.wire, year);
+    return energyFileItems(program.wire, year, program.energyArray);
 }
 
 void recalculateResultsQuietly(Program& program) {
@@ -94,6 +98,45 @@ void recalculateResultsQuietly(Program& program) {
         return;
     }
     priceGauges(system, results);
+}
+
+}  // namespace suntally
+
+namespace suntally {
+
+std::string energySiteItems(const EnergyYear& year, const ArrayOrientation& array) {
+    DataItemWriter out;
+    out.text("Site").text(year.site.name);
+    out.text("Latitude").number(static_cast<float>(year.site.latitude));
+    out.text("Longitude").number(static_cast<float>(year.site.longitude));
+    out.text("Tilt").number(static_cast<float>(array.tilt));
+    out.text("Azimuth").number(static_cast<float>(array.azimuth));
+    out.text("Albedo").number(static_cast<float>(array.albedo));
+    out.text("Plane-of-array kWh/m2").number(static_cast<float>(year.planeInsolation));
+    out.text("Life years").number(static_cast<float>(year.lifeYears));
+    out.text("Degradation %/year").number(static_cast<float>(year.degradationPercent)).endLine();
+    return out.bytes();
+}
+
+std::string energyHourItems(const EnergyYear& year, int gauge) {
+    DataItemWriter out;
+    out.text("Date").text("Hour").text("Plane-of-array W/m2").text("Cell C").text("Useable W").endLine();
+    const std::vector<float>& watts = year.gauges[static_cast<std::size_t>(gauge)].hourWatts;
+    for (std::size_t i = 0; i < year.hours.size(); ++i) {
+        const EnergyHour& hour = year.hours[i];
+        char date[8];
+        std::snprintf(date, sizeof date, "%02d/%02d", hour.month % 100, hour.day % 100);
+        out.text(date).number(static_cast<float>(hour.hour)).number(hour.planeIrradiance);
+        out.number(hour.cellTemperature).number(i < watts.size() ? watts[i] : 0.0f).endLine();
+    }
+    return out.bytes();
+}
+
+std::string energyFileItems(const WireTable& wire, const EnergyYear& year, const ArrayOrientation& array,
+                            int onlyGauge, bool hourly) {
+    const std::string site = energySiteItems(year, array);
+    if (hourly && onlyGauge >= 0) return site + energyHourItems(year, onlyGauge);
+    return site + energyTableItems(wire, year, onlyGauge);
 }
 
 }  // namespace suntally

@@ -42,7 +42,23 @@ std::string weatherRefusalText(const Failure& failure);
 // a header line, then per evaluated gauge its label, the useable kWh of the
 // first year and of each month, the hours with no charging and the cost per
 // useable kWh over the system's life.
-std::string energyTableItems(const WireTable& wire, const EnergyYear& year);
+// Each gauge is labelled as the exported results label it (" 4/0"). With
+// onlyGauge a row of the evaluated gauges, that row alone.
+std::string energyTableItems(const WireTable& wire, const EnergyYear& year, int onlyGauge = -1);
+
+// The line before the table: the site (name, latitude, longitude), the
+// array (tilt, azimuth, albedo) and the year's plane-of-array insolation.
+std::string energySiteItems(const EnergyYear& year, const ArrayOrientation& array);
+
+// One evaluated gauge's hours: a header line, then per hour of the year its
+// date (MM/DD), hour (1 to 24, the hour ending then), the plane-of-array
+// irradiance (W/m2), the cell temperature (C) and the useable watts.
+std::string energyHourItems(const EnergyYear& year, int gauge);
+
+// What --energy writes and F11 saves: the site's line, then the table (or
+// with hourly the gauge's hours).
+std::string energyFileItems(const WireTable& wire, const EnergyYear& year, const ArrayOrientation& array,
+                            int onlyGauge = -1, bool hourly = false);
 
 // The file of a year worked out: what --energy writes and F11 saves.
 std::string energyYearFile(const Program& program, const EnergyYear& year);

@@ -1,9 +1,11 @@
 #include "screens/introduction.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/key_codes.h"
+#include "state/background.h"
 
 namespace suntally {
 
@@ -12,8 +14,9 @@ namespace {
 constexpr int window = windowId::help;
 constexpr Attr colour = Attr::of(Colour::white, Colour::blue);  // window and every text
 
-// Waits for the page's button; every other key leaves it shown.
-void waitForButton(Kit& kit, int row) {
+// Waits for the page's button; every other key leaves it shown, but for
+// the one given (0: none), which runs its action.
+void waitForButton(Kit& kit, int row, int actionKey = 0, const std::function<void()>& action = {}) {
     kit.beginItems(window, 1, 1);
     kit.defineButton(1, {.column = 27, .row = row, .frameStyle = frame::single,
                          .frameColour = colour, .textColour = colour,
@@ -21,6 +24,7 @@ void waitForButton(Kit& kit, int row) {
     ItemsReport report;
     do {
         report = kit.runItems();
+        if (actionKey != 0 && report.outcome == ItemsOutcome::key && report.key == actionKey) action();
     } while (report.outcome == ItemsOutcome::key);
 }
 
@@ -55,7 +59,7 @@ struct KeyLine {
     const char* text;
 };
 const KeyLine keyLines[] = {
-    {keys::f1, "F1  calls this help screen"},
+    {keys::f1, "F1  calls this help screen; F1 again here: the pages of ADVANCED.DOC"},
     {keys::f2, "F2  allows you to choose a different wire gauge as the Displayed Gauge"},
     {keys::f3, "F3  saves your system description to a *.USR file for later retrieval"},
     {keys::f4, "F4  loads a previously saved *.USR system description file from disk"},
@@ -96,7 +100,8 @@ std::vector<int> keyLineRows(const std::vector<int>& heights, int firstRow, int 
     return rows;
 }
 
-void helpPage(Kit& kit) {
+void helpPage(Program& program) {
+    Kit& kit = program.kit;
     kit.clearWindow(window);
     kit.setWindowTitle(window, 0, colour,
                        "SUNTALLY " SUNTALLY_VERSION " key help - questions: see ADVANCED.DOC");
@@ -119,7 +124,7 @@ void helpPage(Kit& kit) {
                 "also " + caret(keys::altLetter('N')) + ", " + caret(keys::altLetter('F')) + ", " +
                     caret(keys::altLetter('D')));
     // The button's lower edge lies on the window's bottom border.
-    waitForButton(kit, 21);
+    waitForButton(kit, 21, keys::f1, [&program] { showBackground(program); });
 }
 
 }  // namespace
@@ -129,7 +134,7 @@ void showIntroduction(Program& program, HelpPages pages) {
     ItemSetScope keep(kit);
     kit.openWindow(1, 1, 80, 25, frame::single, colour, "INTRODUCTION TO SUNTALLY", window);
     if (pages == HelpPages::introductionAndKeys) introductionPage(kit);
-    helpPage(kit);
+    helpPage(program);
     kit.closeWindow(window);
 }
 

@@ -13,6 +13,7 @@
 #include "state/form.h"
 #include "shell/start_up.h"
 #include "results/energy_year_run.h"
+#include "model/wire_sizes.h"
 #include "views/picture_view.h"
 
 namespace suntally {
@@ -129,13 +130,36 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
     }
     result.status = exitStatus::results;
     if (request.energy) {
-        const Result<EnergyYear> run = runEnergyYear(program, request.weatherFile, ArraySetup{request.array, request.losses});
+        // The user file's ENERGY and LOSSES lines, each setting given on the
+        // command line in place of the file's.
+        const bool kept = !program.weatherFile.empty();
+        const std::string weather = request.weatherFile.empty() ? program.weatherFile : request.weatherFile;
+        if (weather.empty() || (!kept && (!request.tilt || !request.azimuth))) {
+            result.messages.push_back("suntally: --energy needs --weather, --tilt and --azimuth, or a user file "
+                                      "with an ENERGY line");
+            result.status = exitStatus::refused;
+            return result;
+        }
+        ArraySetup setup{kept ? program.energyArray : ArrayOrientation{}, request.losses.over(program.energyLosses)};
+        if (request.tilt) setup.array.tilt = *request.tilt;
+        if (request.azimuth) setup.array.azimuth = *request.azimuth;
+        if (request.albedo) setup.array.albedo = *request.albedo;
+        const Result<EnergyYear> run = runEnergyYear(program, weather, setup);
         if (!run.ok()) {
             result.messages.push_back("suntally: " + run.text());
             result.status = exitStatus::refused;
             return result;
         }
-        result.output = energyYearFile(program, run.value());
+        if (pickedRow >= run.value().evaluatedGauges) {
+            const int last = run.value().evaluatedGauges - 1;
+            result.messages.push_back("suntally: the gauge " + trimBlanks(request.gauge) + " has no energy year: " +
+                                      (last < 0 ? std::string("no gauge carries the array's current")
+                                                : "the year's gauges end at " +
+                                                      trimBlanks(sizeOnScreen(program.wire, last))));
+            result.status = exitStatus::noResults;
+            return result;
+        }
+        result.output = energyFileItems(program.wire, run.value(), setup.array, pickedRow, request.hourly);
     } else if (request.picture) {
         result.output = programPictureSvg(program);
     } else if (request.curve) {

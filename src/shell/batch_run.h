@@ -17,9 +17,14 @@ struct BatchRequest {
     bool curve = false;      // the curve picture (SVG) instead of either
     bool picture = false;    // the picture of the system (SVG) instead of any
     bool energy = false;     // the energy year's table instead of the results
-    std::string weatherFile{};  // energy: the weather year, a DOS name
-    ArrayOrientation array{};   // energy: tilt, azimuth and albedo
-    EnergyLosses losses{};      // energy: the losses and models
+    // energy: each in place of the user file's ENERGY and LOSSES lines; the
+    // weather file and the array as a whole are needed from one of them.
+    std::string weatherFile{};        // the weather year, a DOS name
+    std::optional<double> tilt{};
+    std::optional<double> azimuth{};
+    std::optional<double> albedo{};
+    LossesGiven losses{};
+    bool hourly = false;              // the picked gauge's hours in place of the table
     std::string userFile;    // a DOS name, found from the current directory
     bool gaugeGiven = false;
     std::string gauge;       // a wire table label, compared trimmed, in any case

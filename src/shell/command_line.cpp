@@ -37,12 +37,49 @@ constexpr EnergyOption energyOptions[] = {
     {"--albedo", albedoRange, "an albedo of", ""},
 };
 
+// A loss's option: nothing when name is none of them, an empty text when
+// it was taken, else the refusal.
+std::optional<std::string> lossOption(const std::string& name, std::string value, bool inlineValue,
+                                      const std::vector<std::string>& arguments, std::size_t& i, CommandLine& line) {
+    const LossChoice* choice = nullptr;
+    const LossNumber* number = nullptr;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < lossChoices.size(); ++k)
+        if (name == std::string("--") + lossChoices[k].name) choice = &lossChoices[at = k];
+    for (std::size_t k = 0; k < lossNumbers.size(); ++k)
+        if (name == std::string("--") + lossNumbers[k].name) number = &lossNumbers[at = k];
+    if (!choice && !number && name != "--losses") return std::nullopt;
+    if (!inlineValue) {
+        if (i + 1 == arguments.size()) return name + " needs a value";
+        value = arguments[++i];
+    }
+    if (name == "--losses") {
+        if (line.losses.none) return std::string("--losses is given twice");
+        if (value != "none") return std::string("--losses needs none");
+        line.losses.none = true;
+    } else if (choice) {
+        if (line.losses.choices[at]) return name + " is given twice";
+        for (int k = 0; k < 2; ++k)
+            if (value == choice->words[static_cast<std::size_t>(k)]) line.losses.choices[at] = k;
+        if (!line.losses.choices[at]) return name + " needs " + choice->words[0] + " or " + choice->words[1];
+    } else {
+        if (line.losses.numbers[at]) return name + " is given twice";
+        const std::optional<double> read = numberWithin(value, number->range);
+        const bool whole = number->get != lossNumbers[2].get || (read && *read == static_cast<int>(*read));
+        if (!read || !whole)
+            return name + " needs " + number->what + " " + (whole ? "" : "whole ") + rangeWords(number->range) +
+                   number->unit;
+        line.losses.numbers[at] = *read;
+    }
+    return std::string();
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     bool haveFile = false;
-    bool haveTilt = false, haveAzimuth = false, haveAlbedo = false;
+    bool lossGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument.size() < 2 || argument[0] != '-') {
@@ -65,6 +102,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             if (arguments.size() != 1) return usageError(name + " stands alone");
             line.action = name == "--help" ? CommandLine::Action::help : CommandLine::Action::version;
             return line;
+        }
+        if (name == "--hourly") {
+            if (inlineValue) return usageError("--hourly takes no value");
+            line.hourly = true;
+            continue;
+        }
+        if (const std::optional<std::string> refusal = lossOption(name, value, inlineValue, arguments, i, line)) {
+            if (!refusal->empty()) return usageError(*refusal);
+            lossGiven = true;
+            continue;
         }
         if (name == "--units" || name == "--currency") {
             if (!inlineValue) {
@@ -108,10 +155,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             const std::optional<double> read = numberWithin(value, number->range);
             if (!read)
                 return usageError(name + " needs " + number->what + " " + rangeWords(number->range) + number->unit);
-            bool& given = name == "--tilt" ? haveTilt : name == "--azimuth" ? haveAzimuth : haveAlbedo;
+            std::optional<double>& given = name == "--tilt" ? line.tilt : name == "--azimuth" ? line.azimuth : line.albedo;
             if (given) return usageError(name + " is given twice");
-            given = true;
-            (name == "--tilt" ? line.tilt : name == "--azimuth" ? line.azimuth : line.albedo) = *read;
+            given = *read;
             continue;
         }
         if (!inlineValue) {
@@ -143,15 +189,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     const bool energy = line.action == CommandLine::Action::energy;
-    if (line.gaugeGiven && energy) return usageError("--gauge does not go with --energy");
-    if (line.gaugeGiven && !haveFile) return usageError("--gauge needs --export, --report, --curve or --picture");
+    if (line.gaugeGiven && !haveFile) return usageError("--gauge needs --export, --report, --curve, --picture or --energy");
     if (line.temperature && line.ambient) return usageError("give --temperature or --ambient, not both");
+    if (energy && (line.temperature || line.ambient || line.irradiance))
+        return usageError("--temperature, --ambient and --irradiance do not go with --energy: "
+                          "the weather file gives each hour's");
     if ((line.temperature || line.ambient || line.irradiance) && !haveFile)
         return usageError("--temperature, --ambient and --irradiance need --export, --report, --curve or --picture");
-    if (!energy && (haveTilt || haveAzimuth || haveAlbedo || !line.weatherFile.empty()))
-        return usageError("--weather, --tilt, --azimuth and --albedo need --energy");
-    if (energy && (line.weatherFile.empty() || !haveTilt || !haveAzimuth))
-        return usageError("--energy needs --weather, --tilt and --azimuth");
+    if (!energy && (line.tilt || line.azimuth || line.albedo || !line.weatherFile.empty() || lossGiven || line.hourly))
+        return usageError("--weather, --tilt, --azimuth, --albedo, the losses and --hourly need --energy");
+    if (line.hourly && !line.gaugeGiven) return usageError("--hourly needs --gauge");
     if ((line.metres || line.currency) && !haveFile)
         return usageError("--units and --currency need --export, --report, --curve, --picture or --energy");
     return line;
@@ -160,7 +207,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 std::string usageLine() {
     return "usage: suntally [--help | --version | {--export | --report | --curve | --picture} FILE.USR [--gauge LABEL]"
            " [--temperature C | --ambient C] [--irradiance W] [--units metric|us] [--currency SYMBOL] | "
-           "--energy FILE.USR --weather PATH --tilt DEG --azimuth DEG [--albedo X] | "
+           "--energy FILE.USR [--weather PATH] [--tilt DEG] [--azimuth DEG] [--albedo X] [LOSSES]"
+           " [--gauge LABEL [--hourly]] | "
            "--list-modules TEXT | --make-module OUT.MOD {--library NAME | --voc V --isc A --vmp V --imp A "
            "--cells N [--alpha %/C] [--beta %/C] [--noct C]} [--technology T] [--title T] [--price P]]";
 }
@@ -170,7 +218,8 @@ std::string helpText() {
            "       suntally {--export | --report | --curve | --picture} FILE.USR [--gauge LABEL]\n"
            "       [--temperature C | --ambient C] [--irradiance W]\n"
            "       [--units metric|us] [--currency SYMBOL]\n"
-           "       suntally --energy FILE.USR --weather PATH --tilt DEG --azimuth DEG [--albedo X]\n"
+           "       suntally --energy FILE.USR [--weather PATH] [--tilt DEG] [--azimuth DEG]\n"
+           "       [--albedo X] [LOSSES] [--gauge LABEL [--hourly]]\n"
            "Plans small PV battery-charging systems: compares the wire gauges of a\n"
            "wire table for a PV array, module and battery. Start it in the folder\n"
            "that holds DEFAULT.USR and the module and wire data files it names.\n"
@@ -188,13 +237,20 @@ std::string helpText() {
            "  --ambient C        the cell temperature from this ambient temperature and\n"
            "                     the module's NOCT (45 C unless the user file says)\n"
            "  --irradiance W     the results for this irradiance (W/m2)\n"
-           "  --energy FILE.USR  the energy year of every evaluated gauge as data items:\n"
-           "                     useable kWh per year and per month, hours with no\n"
-           "                     charging, cost per useable kWh per year\n"
+           "  --energy FILE.USR  the energy year of every evaluated gauge as data items: a\n"
+           "                     line of the site and the array, then useable kWh of the\n"
+           "                     first year and per month, hours with no charging, cost\n"
+           "                     per useable kWh over the life; the user file's ENERGY and\n"
+           "                     LOSSES lines give what the options below do not\n"
            "  --weather PATH     the weather year for --energy (TMY3 CSV or EPW)\n"
            "  --tilt DEG         the array's tilt from horizontal, 0 to 90\n"
            "  --azimuth DEG      the way the array faces, from north eastward, 0 to 360\n"
            "  --albedo X         the ground's reflectance, 0 to 1 (0.2 unless given)\n"
+           "  --hourly           with --energy and --gauge: that gauge's 8760 hours\n"
+           "LOSSES: --losses none (every loss off), --incidence none|physical,\n"
+           "  --spectrum none|airmass, --cell-temperature noct|faiman,\n"
+           "  --sky perez|isotropic, --ground given|file (the albedo), --soiling PCT,\n"
+           "  --degradation PCT (a year), --life YEARS\n"
            "  --units metric|us  distances in metres or feet, in place of the user file's\n"
            "  --currency SYMBOL  the money's sign, one of $ \xC2\xA3 \xC2\xA5 \xC2\xA2 \xC6\x92 \xE2\x82\xAC (or EUR),\n"
            "                     in place of the user file's; the amounts stay the same\n"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/units.h"
+#include "solar/energy_losses.h"
 
 namespace suntally {
 
@@ -30,10 +31,13 @@ struct CommandLine {
     std::optional<float> temperature{};
     std::optional<float> ambient{};
     std::optional<float> irradiance{};
-    std::string weatherFile; // --energy: --weather
-    double tilt = 0;         // --energy: --tilt, degrees from horizontal
-    double azimuth = 180;    // --energy: --azimuth, degrees from north eastward
-    double albedo = 0.2;     // --energy: --albedo
+    // --energy: each in place of the user file's ENERGY and LOSSES lines.
+    std::string weatherFile;         // --weather
+    std::optional<double> tilt{};    // --tilt, degrees from horizontal
+    std::optional<double> azimuth{}; // --azimuth, degrees from north eastward
+    std::optional<double> albedo{};  // --albedo
+    LossesGiven losses{};            // --losses none, --incidence ... --life
+    bool hourly = false;             // --hourly: the --gauge's hours
     // --units and --currency: in place of the user file's units.
     std::optional<bool> metres{};
     std::optional<Currency> currency{};

@@ -117,7 +117,7 @@ ModuleCommandResult runModuleCommand(Platform& platform, const ModuleRequest& r)
     std::string bytes;
     if (r.list || r.library) {
         std::string error;
-        const ModuleLibrary& library = programModuleLibrary(platform.files(), error);
+        const ModuleLibrary& library = programModuleLibrary(error);
         if (!error.empty()) return refused(error);
         if (r.list) {
             for (const std::size_t k : matchingModules(library, r.listText))
@@ -129,13 +129,7 @@ ModuleCommandResult runModuleCommand(Platform& platform, const ModuleRequest& r)
         const LibraryModule& module = library.modules[static_cast<std::size_t>(k)];
         bytes = libraryModuleFile(module, r.technology.value_or(CellTechnology::crystallineSilicon), r.price, r.title);
     } else {
-        std::string title = r.title;
-        if (title.empty()) {
-            char text[80];
-            std::snprintf(text, sizeof text, "%.0f W module of %d cells", r.sheet.vmp * r.sheet.imp, r.sheet.cells);
-            title = text;
-        }
-        const DatasheetFile file = datasheetModuleFile(r.sheet, title, r.price);
+        const DatasheetFile file = datasheetModuleFile(r.sheet, datasheetTitle(r.sheet, r.title), r.price);
         if (!file.ok) return refused(file.refusal);
         bytes = file.bytes;
     }

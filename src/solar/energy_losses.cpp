@@ -69,6 +69,19 @@ EnergyLosses noLosses() {
     return losses;
 }
 
+EnergyLosses LossesGiven::over(EnergyLosses base) const {
+    if (none) {
+        const int life = base.lifeYears;
+        base = noLosses();
+        base.lifeYears = life;
+    }
+    for (std::size_t k = 0; k < choices.size(); ++k)
+        if (choices[k]) lossChoices[k].set(base, *choices[k]);
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+        if (numbers[k]) lossNumbers[k].set(base, *numbers[k]);
+    return base;
+}
+
 double physicalIncidenceModifier(double aoi) {
     if (!(aoi < 90.0)) return 0.0;
     return std::max(0.0, coverTransmittance(std::max(0.0, aoi)) / coverTransmittance(0.0));

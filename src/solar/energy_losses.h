@@ -21,6 +21,7 @@
 //
 // Nothing here is stored in a record; all in double.
 #include <array>
+#include <optional>
 
 #include "rules/number_reading.h"
 #include "solar/sky_model.h"
@@ -102,6 +103,15 @@ struct LossNumber {
     void (*set)(EnergyLosses&, double);
 };
 extern const std::array<LossNumber, 3> lossNumbers;
+
+// The losses and models a command line gives, over those of a user file:
+// none switches every loss off first, then each one given is set.
+struct LossesGiven {
+    bool none = false;
+    std::array<std::optional<int>, 5> choices{};     // lossChoices' order
+    std::array<std::optional<double>, 3> numbers{};  // lossNumbers' order
+    EnergyLosses over(EnergyLosses base) const;
+};
 
 // What the energy year's array is given: its orientation and the losses.
 struct ArraySetup {

@@ -51,6 +51,12 @@ constexpr int curveView = 12;
 constexpr int energyView = 13;
 constexpr int energyProgress = 14;
 constexpr int pictureView = 15;
+constexpr int placeHelp = 20;   // F1's help window of a view or dialog
+constexpr int background = 21;  // the background pages over the whole screen
+// The module chooser's dialogs, over the chooser.
+constexpr int moduleLibrary = 23;
+constexpr int moduleValues = 24;
+constexpr int moduleFileName = 25;
 constexpr int printerPort = 29;
 constexpr int printerNote = 30;
 // The closing screen takes the results window's number on purpose: the
@@ -58,7 +64,8 @@ constexpr int printerNote = 30;
 constexpr int closing = results;
 
 constexpr int all[] = {screen, results, form, tips, chooser, help, curveView,
-                       energyView, energyProgress, pictureView, printerPort, printerNote};
+                       energyView, energyProgress, pictureView, placeHelp, background, moduleLibrary,
+                       moduleValues, moduleFileName, printerPort, printerNote};
 constexpr bool allDistinct() {
     for (std::size_t i = 0; i < std::size(all); ++i)
         for (std::size_t j = i + 1; j < std::size(all); ++j)

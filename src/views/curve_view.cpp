@@ -298,16 +298,18 @@ void CurveView::saveSvg() {
     draw();
 }
 
+GaugeViewKeys CurveView::keys() {
+    return {.help = HelpPlace::curveView,
+            .step = [this](int by) { step(by); },
+            .press = [this](const InputEvent& press) {
+                if (press.button == 0) pick(press.column + 1, press.row + 1);
+            },
+            .own = {{keys::f7, [this] { saveSvg(); }}}};
+}
+
 bool CurveView::run() {
     open();
-    const bool taken = runGaugeViewKeys(
-        program_, {.step = [this](int by) { step(by); },
-                   .press = [this](const InputEvent& press) {
-                       if (press.button == 0) pick(press.column + 1, press.row + 1);
-                   },
-                   .otherKey = [this](int key) {
-                       if (key == keys::f7) saveSvg();
-                   }});
+    const bool taken = runGaugeViewKeys(program_, keys());
     close();
     return taken;
 }

@@ -8,6 +8,7 @@
 #include "plot/curve_plot.h"
 #include "plot/plot_raster.h"
 #include "state/program.h"
+#include "views/gauge_view_keys.h"
 #include "views/view_colours.h"
 
 namespace suntally {
@@ -54,6 +55,8 @@ public:
     // Keys and clicks until ENTER (true: keep the gauge shown) or ESC
     // (false: the gauge the view came with is displayed again).
     bool run();
+    // The view's keys: the shared ones, F7 and a click on a dot.
+    GaugeViewKeys keys();
 
     int displayedGauge() const { return program_.results.displayedGauge; }
 

@@ -452,28 +452,27 @@ void EnergyView::save() {
     draw();
 }
 
-void EnergyView::key(int key) {
-    switch (key) {
-        case 'y': case 'Y': showPeriod(EnergyPeriod::year); break;
-        case 'w': case 'W': showPeriod(EnergyPeriod::week); break;
-        case 'd': case 'D': showPeriod(EnergyPeriod::day); break;
-        case keys::pageUp: moveDays(period_ == EnergyPeriod::week ? -7 : -1); break;
-        case keys::pageDown: moveDays(period_ == EnergyPeriod::week ? 7 : 1); break;
-        case keys::home: moveDays(-daysPerYear); break;
-        case keys::end: moveDays(daysPerYear); break;
-        case 'a': case 'A': changeArray(); break;
-        case keys::f4: changeWeather(); break;
-        case keys::f9: changeConditions(); break;
-        case keys::f7: save(); break;
-        default: break;
-    }
+GaugeViewKeys EnergyView::keys() {
+    auto period = [this](EnergyPeriod shown) { return [this, shown] { showPeriod(shown); }; };
+    auto days = [this](int step, int weekStep) {
+        return [this, step, weekStep] { moveDays(period_ == EnergyPeriod::week ? weekStep : step); };
+    };
+    return {.help = HelpPlace::energyView,
+            .step = [this](int by) { step(by); },
+            .press = {},
+            .own = {{'y', period(EnergyPeriod::year)}, {'Y', period(EnergyPeriod::year)},
+                    {'w', period(EnergyPeriod::week)}, {'W', period(EnergyPeriod::week)},
+                    {'d', period(EnergyPeriod::day)}, {'D', period(EnergyPeriod::day)},
+                    {keys::pageUp, days(-1, -7)}, {keys::pageDown, days(1, 7)},
+                    {keys::home, days(-daysPerYear, -daysPerYear)}, {keys::end, days(daysPerYear, daysPerYear)},
+                    {'a', [this] { changeArray(); }}, {'A', [this] { changeArray(); }},
+                    {keys::f4, [this] { changeWeather(); }}, {keys::f9, [this] { changeConditions(); }},
+                    {keys::f7, [this] { save(); }}}};
 }
 
 EnergyViewEnd EnergyView::run() {
     open();
-    const bool taken = runGaugeViewKeys(program_, {.step = [this](int by) { step(by); },
-                                                   .press = {},
-                                                   .otherKey = [this](int k) { key(k); }});
+    const bool taken = runGaugeViewKeys(program_, keys());
     close();
     if (conditionsChanged_) return EnergyViewEnd::recalculate;
     return taken ? EnergyViewEnd::taken : EnergyViewEnd::back;

@@ -14,6 +14,7 @@
 
 #include "results/energy_year_run.h"
 #include "state/program.h"
+#include "views/gauge_view_keys.h"
 #include "views/view_colours.h"
 
 namespace suntally {
@@ -47,9 +48,9 @@ public:
     void step(int by);
     void close();
     EnergyViewEnd run();
-
-    // The keys of the view other than the gauge steps, ENTER and ESC.
-    void key(int key);
+    // The view's keys: the shared ones and its own (the periods, the days,
+    // the settings, F7).
+    GaugeViewKeys keys();
     EnergyPeriod period() const { return period_; }
     int day() const { return day_; }
 

@@ -4,6 +4,16 @@
 
 namespace suntally {
 
+namespace {
+constexpr int sharedKeys[] = {keys::left, keys::up, keys::right, keys::down, keys::enter, keys::escape, keys::f1};
+}
+
+std::vector<int> gaugeViewKeyCodes(const GaugeViewKeys& handlers) {
+    std::vector<int> codes(std::begin(sharedKeys), std::end(sharedKeys));
+    for (const ViewKey& own : handlers.own) codes.push_back(own.key);
+    return codes;
+}
+
 bool runGaugeViewKeys(Program& program, const GaugeViewKeys& handlers) {
     const int cameWith = program.results.displayedGauge;
     Platform& platform = program.platform;
@@ -34,8 +44,12 @@ bool runGaugeViewKeys(Program& program, const GaugeViewKeys& handlers) {
             case keys::escape:
                 program.results.displayedGauge = cameWith;
                 return false;
+            case keys::f1:
+                showHelp(program, handlers.help);
+                break;
             default:
-                if (handlers.otherKey) handlers.otherKey(event.key);
+                for (const ViewKey& own : handlers.own)
+                    if (own.key == event.key) own.run();
                 break;
         }
     }

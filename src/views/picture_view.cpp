@@ -109,16 +109,18 @@ void PictureView::saveSvg() {
     draw(true);
 }
 
+GaugeViewKeys PictureView::keys() {
+    return {.help = HelpPlace::pictureView,
+            .step = [this](int by) { step(by); },
+            .press = [this](const InputEvent& event) {
+                if (event.button == 0) press(event.column + 1, event.row + 1);
+            },
+            .own = {{keys::f7, [this] { saveSvg(); }}}};
+}
+
 bool PictureView::run() {
     open();
-    const bool taken = runGaugeViewKeys(
-        program_, {.step = [this](int by) { step(by); },
-                   .press = [this](const InputEvent& event) {
-                       if (event.button == 0) press(event.column + 1, event.row + 1);
-                   },
-                   .otherKey = [this](int key) {
-                       if (key == keys::f7) saveSvg();
-                   }});
+    const bool taken = runGaugeViewKeys(program_, keys());
     close();
     return taken;
 }

@@ -7,6 +7,7 @@
 // come back as they were.
 #include "plot/picture_cells.h"
 #include "state/program.h"
+#include "views/gauge_view_keys.h"
 #include "views/view_colours.h"
 
 namespace suntally {
@@ -36,6 +37,8 @@ public:
     // Keys and clicks until ENTER (true: keep the gauge shown) or ESC
     // (false: the gauge the view came with is displayed again).
     bool run();
+    // The view's keys: the shared ones, F7 and a click on a conductor.
+    GaugeViewKeys keys();
 
 private:
     SystemPicture describe() const;

@@ -38,7 +38,7 @@ done <<'CASES'
 file.usr|unexpected argument 'file.usr'
 --help --version|--help stands alone
 --export|--export needs a user file
---gauge 10|--gauge needs --export, --report, --curve or --picture
+--gauge 10|--gauge needs --export, --report, --curve, --picture or --energy
 CASES
 
 # No terminal on standard input: one line, nothing on standard output (no

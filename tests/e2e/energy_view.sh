@@ -36,7 +36,7 @@ wait_gone "ENERGY YEAR" || fail "ENTER did not leave the view"
 wait_for "  10 Displayed Gauge" || fail "the results window does not show the gauge taken"
 
 batch_kwh=$("$bin" --energy DEFAULT.USR --weather 703165TY.CSV --tilt 40 --azimuth 180 |
-    awk -F, '$1 == "\"8\"" || $1 == "\" 8\"" {printf "%.2f", $2}')
+    awk -F, '$1 == "\"   8\"" {printf "%.2f", $2}')
 # The view rounds the float to two decimals, the file gives it whole: a
 # half-way figure may round either way.
 awk -v a="$batch_kwh" -v b="$view_kwh" 'BEGIN { d = a - b; exit !(d <= 0.0101 && d >= -0.0101) }' ||

@@ -132,6 +132,11 @@ TEST(UserEnergy, LossesLineOnlyForOtherLossesAndReadBack) {
     // A file without the line has the defaults, whatever was there before.
     ASSERT_TRUE(parseUserFile(twelveItems + energyLine, system, conditions, read).ok());
     EXPECT_TRUE(read.losses == EnergyLosses{});
+    // A reader that does not know a tag skips its line as a note, as one
+    // before this line skipped LOSSES: a later tag here reads the same.
+    EnergySettings later;
+    ASSERT_TRUE(parseUserFile(bytes + "\"WIND\",\"X\",3\r\n", system, conditions, later).ok());
+    EXPECT_TRUE(later.losses == energy.losses);
     // The older readers take the file and leave the line alone.
     EXPECT_TRUE(parseTwelveItemsOnly(bytes, system).ok());
 }

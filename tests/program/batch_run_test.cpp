@@ -339,7 +339,7 @@ TEST(CommandLine, UsageErrorsNameWhatIsWrong) {
         {{"--curve"}, "suntally: --curve needs a user file"},
         {{"--picture", "A.USR", "--curve", "A.USR"}, "suntally: give one of --export, --report, --curve, --picture and --energy, once"},
         {{"--export", "A.USR", "--gauge", "4", "--gauge", "6"}, "suntally: --gauge is given twice"},
-        {{"--gauge", "4"}, "suntally: --gauge needs --export, --report, --curve or --picture"},
+        {{"--gauge", "4"}, "suntally: --gauge needs --export, --report, --curve, --picture or --energy"},
         {{"--export", "A.USR", "extra"}, "suntally: unexpected argument 'extra'"},
     };
     for (const Case& c : cases) {

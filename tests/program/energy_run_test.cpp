@@ -32,8 +32,10 @@ BatchResult energyBatch(const TempFolder& folder, const std::string& weather, Ar
     request.energy = true;
     request.userFile = "DEFAULT.USR";
     request.weatherFile = weather;
-    request.array = array;
-    request.losses = noLosses();
+    request.tilt = array.tilt;
+    request.azimuth = array.azimuth;
+    request.albedo = array.albedo;
+    request.losses.none = true;
     return runBatch(platform, request);
 }
 
@@ -65,13 +67,20 @@ TEST(EnergyRun, TableIsTheEnergyYearOfEveryEvaluatedGauge) {
 
     DataItemReader reader(result.output);
     std::string text;
+    // The site's line first.
+    for (const char* item : {"Site", "SAND POINT", "Latitude"}) {
+        ASSERT_TRUE(reader.readText(text));
+        EXPECT_EQ(text, item);
+    }
+    const std::string table = result.output.substr(result.output.find("\r\n") + 2);
+    reader = DataItemReader(table);
     for (int item = 0; item < 16; ++item) ASSERT_TRUE(reader.readText(text));
-    EXPECT_EQ(text, "Cost per useable kWh");
+    EXPECT_EQ(text, "Cost per useable kWh over the life");
     for (int k = 0; k < year.evaluatedGauges; ++k) {
         const GaugeYear& gauge = year.gauges[static_cast<std::size_t>(k)];
         SCOPED_TRACE(k);
         ASSERT_TRUE(reader.readText(text));
-        EXPECT_EQ(text, trimBlanks(wire.rows[static_cast<std::size_t>(k)].gauge));
+        EXPECT_EQ(text, wire.rows[static_cast<std::size_t>(k)].gauge);  // as the export labels it
         float value = 0;
         ASSERT_TRUE(reader.readNumber(value));
         EXPECT_NEAR(value, gauge.yearWattHours / 1000, 0.001 * gauge.yearWattHours / 1000);
@@ -91,7 +100,7 @@ TEST(EnergyRun, TableIsTheEnergyYearOfEveryEvaluatedGauge) {
     std::size_t lines = 0;
     for (std::size_t at = result.output.find("\r\n"); at != std::string::npos; at = result.output.find("\r\n", at + 2))
         ++lines;
-    EXPECT_EQ(lines, static_cast<std::size_t>(year.evaluatedGauges + 1));
+    EXPECT_EQ(lines, static_cast<std::size_t>(year.evaluatedGauges + 2));
     EXPECT_EQ(result.output.find('\n'), result.output.find("\r\n") + 1);
 }
 
@@ -109,8 +118,8 @@ TEST(EnergyRun, YearWithoutUseableEnergyLeavesTheCostBlank) {
     year.gauges[1].costPerLifeKwh = 12.5;
     const std::string table = energyTableItems(wire, year);
     const std::string rows = table.substr(table.find("\r\n") + 2);
-    EXPECT_EQ(rows, "\"14\",0,0,0,0,0,0,0,0,0,0,0,0,0,4380,\r\n"
-                    "\"12\",2,0,0,0,0,0,2,0,0,0,0,0,0,0,12.5\r\n");
+    EXPECT_EQ(rows, "\"  14\",0,0,0,0,0,0,0,0,0,0,0,0,0,4380,\r\n"
+                    "\"  12\",2,0,0,0,0,0,2,0,0,0,0,0,0,0,12.5\r\n");
 }
 
 // With other conditions in the user file, the year still translates every
@@ -139,7 +148,8 @@ TEST(EnergyRun, YearTranslatesTheFileCurveWithTheConditionsNoct) {
         request.energy = true;
         request.userFile = userFile;
         request.weatherFile = "703165TY.CSV";
-        request.array = array;
+        request.tilt = array.tilt;
+        request.azimuth = array.azimuth;
         return runBatch(platform, request);
     };
     const BatchResult hotYear = energy("HOT.USR");
@@ -182,16 +192,34 @@ TEST(EnergyRun, CommandLineOptions) {
     EXPECT_EQ(line.tilt, 30);
     EXPECT_EQ(line.azimuth, 180.5);
     EXPECT_EQ(line.albedo, 0.25);
-    EXPECT_EQ(parseCommandLine({"--energy", "A.USR", "--weather", "W", "--tilt", "0", "--azimuth", "0"}).albedo, 0.2);
+    EXPECT_FALSE(parseCommandLine({"--energy", "A.USR", "--weather", "W", "--tilt", "0", "--azimuth", "0"}).albedo);
+    const CommandLine losses = parseCommandLine({"--energy", "A.USR", "--losses", "none", "--sky=isotropic",
+                                                 "--cell-temperature", "faiman", "--life", "25", "--gauge", "8",
+                                                 "--hourly"});
+    ASSERT_EQ(losses.action, CommandLine::Action::energy) << losses.error;
+    EXPECT_TRUE(losses.hourly);
+    const EnergyLosses over = losses.losses.over(EnergyLosses{});
+    EXPECT_EQ(over.incidence, IncidenceModel::none);
+    EXPECT_EQ(over.degradationPercent, 0);
+    EXPECT_EQ(over.sky, SkyDiffuseModel::isotropic);
+    EXPECT_EQ(over.cellTemperature, CellTemperatureModel::faiman);
+    EXPECT_EQ(over.lifeYears, 25);
     EXPECT_EQ(parseCommandLine({"--energy", "A.USR", "--weather", "W", "--tilt", "4e1", "--azimuth", "1.8E2"}).tilt, 40);
 
     const struct {
         std::vector<std::string> args;
         const char* error;
     } refused[] = {
-        {{"--energy", "A.USR", "--tilt", "10", "--azimuth", "180"}, "suntally: --energy needs --weather, --tilt and --azimuth"},
-        {{"--energy", "A.USR", "--weather", "W", "--azimuth", "180"}, "suntally: --energy needs --weather, --tilt and --azimuth"},
-        {{"--export", "A.USR", "--tilt", "10"}, "suntally: --weather, --tilt, --azimuth and --albedo need --energy"},
+        {{"--export", "A.USR", "--tilt", "10"}, "suntally: --weather, --tilt, --azimuth, --albedo, the losses and --hourly need --energy"},
+        {{"--export", "A.USR", "--soiling", "2"}, "suntally: --weather, --tilt, --azimuth, --albedo, the losses and --hourly need --energy"},
+        {{"--energy", "A.USR", "--temperature", "40"}, "suntally: --temperature, --ambient and --irradiance do not go with --energy: the weather file gives each hour's"},
+        {{"--energy", "A.USR", "--irradiance", "800"}, "suntally: --temperature, --ambient and --irradiance do not go with --energy: the weather file gives each hour's"},
+        {{"--energy", "A.USR", "--hourly"}, "suntally: --hourly needs --gauge"},
+        {{"--energy", "A.USR", "--losses", "some"}, "suntally: --losses needs none"},
+        {{"--energy", "A.USR", "--sky", "cloudy"}, "suntally: --sky needs perez or isotropic"},
+        {{"--energy", "A.USR", "--soiling", "101"}, "suntally: --soiling needs a soiling of 0 to 100 percent"},
+        {{"--energy", "A.USR", "--life", "2.5"}, "suntally: --life needs a life of whole 1 to 100 years"},
+        {{"--energy", "A.USR", "--life", "5", "--life", "6"}, "suntally: --life is given twice"},
         {{"--energy", "A.USR", "--weather", "W", "--tilt", "91", "--azimuth", "0"}, "suntally: --tilt needs a tilt of 0 to 90 degrees"},
         {{"--energy", "A.USR", "--weather", "W", "--tilt", "1", "--azimuth", "-1"}, "suntally: --azimuth needs an azimuth of 0 to 360 degrees"},
         {{"--energy", "A.USR", "--albedo", "1e1"}, "suntally: --albedo needs an albedo of 0 to 1"},
@@ -199,13 +227,100 @@ TEST(EnergyRun, CommandLineOptions) {
         {{"--energy", "A.USR", "--tilt", "nan"}, "suntally: --tilt needs a tilt of 0 to 90 degrees"},
         {{"--energy", "A.USR", "--tilt", "1", "--tilt", "2"}, "suntally: --tilt is given twice"},
         {{"--energy", "A.USR", "--tilt"}, "suntally: --tilt needs a value"},
-        {{"--energy", "A.USR", "--weather", "W", "--tilt", "1", "--azimuth", "0", "--gauge", "8"}, "suntally: --gauge does not go with --energy"},
     };
     for (const auto& c : refused) {
         const CommandLine bad = parseCommandLine(c.args);
         EXPECT_EQ(bad.action, CommandLine::Action::usageError) << c.error;
         EXPECT_EQ(bad.error, c.error);
     }
+}
+
+// The user file's ENERGY and LOSSES lines give the settings; an option
+// given replaces that one setting only. --gauge gives its row, --hourly its
+// hours, which add up to the row's kWh.
+TEST(EnergyRun, SettingsFromTheUserFileAndOneGaugeOrItsHours) {
+    TempFolder folder;
+    writeExampleSystem(folder);
+    SystemDescription system;
+    CurveConditions conditions;
+    EnergySettings ignored;
+    ASSERT_TRUE(parseUserFile(testing::exampleFile("DEFAULT.USR"), system, conditions, ignored).ok());
+    EnergySettings energy{"703165TY.CSV", {35, 170, 0.3}};
+    energy.losses.soilingPercent = 3;
+    folder.write("KEPT.USR", userFileBytes(system, conditions, energy));
+    auto run = [&](const char* user, auto&& adjust) {
+        ScriptedPlatform platform(folder.path());
+        BatchRequest request;
+        request.energy = true;
+        request.userFile = user;
+        adjust(request);
+        return runBatch(platform, request);
+    };
+    const BatchResult fromFile = run("KEPT.USR", [](BatchRequest&) {});
+    ASSERT_EQ(fromFile.status, exitStatus::results) << (fromFile.messages.empty() ? "" : fromFile.messages[0]);
+    const BatchResult given = run("DEFAULT.USR", [](BatchRequest& r) {
+        r.weatherFile = "703165TY.CSV";
+        r.tilt = 35;
+        r.azimuth = 170;
+        r.albedo = 0.3f;  // as the file keeps it
+        r.losses.numbers[0] = 3;
+    });
+    EXPECT_EQ(fromFile.output, given.output);
+    EXPECT_EQ(fromFile.output.rfind("\"Site\",\"SAND POINT\",\"Latitude\",55.317,\"Longitude\",-160.517,\"Tilt\",35,"
+                                    "\"Azimuth\",170,\"Albedo\",.3,", 0), 0u) << fromFile.output.substr(0, 200);
+    const BatchResult clean = run("KEPT.USR", [](BatchRequest& r) { r.losses.numbers[0] = 0; });
+    EXPECT_NE(clean.output, fromFile.output);
+    // Without the lines the file gives no weather: a clear refusal.
+    const BatchResult none = run("DEFAULT.USR", [](BatchRequest& r) { r.tilt = 30; });
+    EXPECT_EQ(none.status, exitStatus::refused);
+    ASSERT_EQ(none.messages.size(), 1u);
+    EXPECT_EQ(none.messages[0], "suntally: --energy needs --weather, --tilt and --azimuth, or a user file with an ENERGY line");
+
+    const BatchResult row = run("KEPT.USR", [](BatchRequest& r) {
+        r.gaugeGiven = true;
+        r.gauge = "8";
+    });
+    ASSERT_EQ(row.status, exitStatus::results);
+    const std::size_t header = fromFile.output.find("\r\n", fromFile.output.find("\r\n") + 2) + 2;
+    const std::size_t eight = fromFile.output.find("\"   8\",");
+    ASSERT_NE(eight, std::string::npos);
+    EXPECT_EQ(row.output, fromFile.output.substr(0, header) +
+                              fromFile.output.substr(eight, fromFile.output.find("\r\n", eight) + 2 - eight));
+    const BatchResult hours = run("KEPT.USR", [](BatchRequest& r) {
+        r.gaugeGiven = true;
+        r.gauge = "8";
+        r.hourly = true;
+    });
+    ASSERT_EQ(hours.status, exitStatus::results);
+    const std::string hourLines = hours.output.substr(hours.output.find("\r\n") + 2);
+    DataItemReader reader(hourLines);
+    std::string text;
+    for (int item = 0; item < 5; ++item) ASSERT_TRUE(reader.readText(text));
+    EXPECT_EQ(text, "Useable W");
+    double wattHours = 0;
+    int lines = 0;
+    while (!reader.atEnd()) {
+        float hour = 0, plane = 0, cell = 0, watts = 0;
+        ASSERT_TRUE(reader.readText(text) && reader.readNumber(hour) && reader.readNumber(plane) &&
+                    reader.readNumber(cell) && reader.readNumber(watts));
+        if (lines == 12) {
+            EXPECT_EQ(text, "01/01");
+        }
+        if (lines == 8759) {
+            EXPECT_EQ(text + " " + std::to_string(static_cast<int>(hour)), "12/31 24");
+        }
+        if (plane <= 0) {
+            EXPECT_EQ(watts, 0) << text << " " << hour;
+        }
+        wattHours += watts;
+        ++lines;
+    }
+    EXPECT_EQ(lines, 8760);
+    float rowKwh = 0;
+    const std::string rowLine = row.output.substr(header);
+    DataItemReader rowReader(rowLine);
+    ASSERT_TRUE(rowReader.readText(text) && rowReader.readNumber(rowKwh));
+    EXPECT_NEAR(wattHours / 1000, rowKwh, 0.01);
 }
 
 }  // namespace

@@ -238,7 +238,9 @@ TEST(EnergyViewSave, TheTableIsEnergysFileAndThePictureTheMonthsAndTheDay) {
     request.energy = true;
     request.userFile = "DEFAULT.USR";
     request.weatherFile = "703165TY.CSV";
-    request.array = ArrayOrientation{35, 180, 0.2};
+    request.tilt = 35;
+    request.azimuth = 180;
+    request.albedo = 0.2f;  // as the view's dialog keeps it
     const BatchResult energy = runBatch(batch, request);
     ASSERT_EQ(energy.status, 0) << energy.output;
     EXPECT_EQ(run.folder.read("YEAR.CSV"), energy.output);

@@ -402,7 +402,8 @@ TEST(GoldenDialogs, UserModuleAndWireFileChoosers) {
     cancel();
     run.platform.keys({keys::up, keys::enter}).checkpoint([&] {
         ++run.looks;
-        // the module data files
+        // the module data files, with the keys of the library and the
+        // datasheet dialogs beside the buttons
         expectWindow(run.platform,
                      {.column = 10,
                       .row = 1,
@@ -428,7 +429,7 @@ TEST(GoldenDialogs, UserModuleAndWireFileChoosers) {
                           "█                   ╔══════╗    ┌──────────┐                  █ ",
                           "█                   ║  ok  ║    │  cancel  │                  █ ",
                           "█                   ╚══════╝    └──────────┘                  █ ",
-                          "█                                                             █ ",
+                          "█   Alt+L library                             Alt+S datasheet █ ",
                           "███████████████████████████████████████████████████████████████ ",
                           "═════════════════╛╘════════════════════════╛╘═══════════════════",
                       },
@@ -454,7 +455,7 @@ TEST(GoldenDialogs, UserModuleAndWireFileChoosers) {
                           "aaaaaaaaaaaaaaaaaaaaeeeeeeeeaaaaeeeeeeeeeeeeaaaaaaaaaaaaaaaaaaac",
                           "aaaaaaaaaaaaaaaaaaaaeaaaaaaeaaaaeaaaaaaaaaaeaaaaaaaaaaaaaaaaaaac",
                           "aaaaaaaaaaaaaaaaaaaaeeeeeeeeaaaaeeeeeeeeeeeeaaaaaaaaaaaaaaaaaaac",
-                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac",
+                          "aaaafffffddddddddaaaaaaaaaaaaaaaaaaaaaaaaaaaaafffffddddddddddaac",
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac",
                           "jccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc",
                       },

@@ -112,7 +112,7 @@ TEST(GoldenMain, IntroductionHelpMainScreenAndTheWindowsOfTheTipsArea) {
                       .text = {
                           "┌──────────┤ SUNTALLY 1.0.0 key help - questions: see ADVANCED.DOC ├───────────┐",
                           "│                                                                              │",
-                          "│ ^K  F1  calls this help screen                                               │",
+                          "│ ^K  F1  calls this help screen; F1 again here: the pages of ADVANCED.DOC     │",
                           "│                                                                              │",
                           "│ ^R  F2  allows you to choose a different wire gauge as the Displayed Gauge   │",
                           "│                                                                              │",

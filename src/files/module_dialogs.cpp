@@ -1,0 +1,449 @@
+#include "files/module_dialogs.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <optional>
+
+#include "files/file_messages.h"
+#include "files/file_name_dialog.h"
+#include "files/module_making.h"
+#include "platform/key_codes.h"
+#include "rules/number_reading.h"
+#include "rules/text_ops.h"
+#include "state/form.h"
+
+namespace suntally {
+namespace {
+
+// The chooser's colours: light grey ground, red frame and hot keys.
+constexpr Attr frameAttr = Attr::of(Colour::red, Colour::lightGrey);
+constexpr Attr textAttr = Attr::of(Colour::black, Colour::lightGrey);
+constexpr Attr hotAttr = Attr::of(Colour::red, Colour::lightGrey);
+constexpr Attr fieldAttr = Attr::of(Colour::white, Colour::blue);
+constexpr Attr barAttr = Attr::of(Colour::white, Colour::blue);
+constexpr Attr buttonBoxAttr = Attr::of(Colour::blue, Colour::lightGrey);
+
+// ---------------------------------------------------------------------
+// A form of typed values: information lines, a field a row (label, entry,
+// unit), the technology as radio buttons when asked, and ok / cancel.
+
+struct FormField {
+    std::string label;
+    std::string unit;
+    std::size_t width = 10;
+    std::string text;  // the entry's text, padded to width while the form runs
+};
+
+struct ValuesForm {
+    std::string title;
+    std::vector<std::string> lines;
+    std::vector<FormField> fields;
+    bool askTechnology = false;
+    CellTechnology technology = CellTechnology::crystallineSilicon;
+
+    std::string value(std::size_t k) const { return trimBlanks(fields[k].text); }
+};
+
+constexpr struct {
+    CellTechnology technology;
+    const char* name;
+} technologyChoices[] = {
+    {CellTechnology::crystallineSilicon, "crystalline silicon"},
+    {CellTechnology::cadmiumTelluride, "CdTe"},
+    {CellTechnology::cigs, "CIGS"},
+    {CellTechnology::amorphousSilicon, "a-Si"},
+};
+
+constexpr int formWidth = 58;  // inside
+constexpr int labelColumn = 2, entryColumn = 24;
+
+// Runs the form until ok is pressed on values that refusal accepts (an
+// empty text; otherwise its text is shown in the message box and the form
+// stays) or the user leaves with cancel or ESC (false).
+bool runValuesForm(Program& program, ValuesForm& form,
+                   const std::function<std::string(const ValuesForm&)>& refusal) {
+    Kit& kit = program.kit;
+    ItemSetScope keep(kit);
+    const int window = windowId::moduleValues;
+    const int fieldsTop = static_cast<int>(form.lines.size()) + 1;
+    const int technologyTop = fieldsTop + static_cast<int>(form.fields.size()) + 1;
+    const int buttonsTop = technologyTop + (form.askTechnology ? 3 : 0);
+    const int height = buttonsTop + 3;  // inside rows
+    const int top = std::max(2, (23 - height) / 2);
+    kit.openWindow(11, top, 11 + formWidth + 1, top + height + 1, frame::solid + frame::shadow + frame::seeThroughShadow,
+                   frameAttr, form.title, window);
+    kit.setWindowColour(window, textAttr);
+    kit.clearWindow(window);
+    for (std::size_t k = 0; k < form.lines.size(); ++k)
+        kit.printAt(window, labelColumn, static_cast<int>(k), textAttr, literalText(form.lines[k]));
+
+    const int fieldCount = static_cast<int>(form.fields.size());
+    const int technologyItems = form.askTechnology ? static_cast<int>(std::size(technologyChoices)) : 0;
+    const int okItem = fieldCount + technologyItems + 1, cancelItem = okItem + 1;
+    kit.beginItems(window, cancelItem, 1);
+    kit.setNavigationKey(navigation::secondNext, keys::down);
+    kit.setNavigationKey(navigation::secondPrevious, keys::up);
+    for (int k = 0; k < fieldCount; ++k) {
+        FormField& field = form.fields[static_cast<std::size_t>(k)];
+        const int row = fieldsTop + k;
+        field.text = padRight(field.text, field.width).substr(0, field.width);
+        kit.printAt(window, labelColumn, row, textAttr, field.label);
+        kit.setWindowColour(window, fieldAttr);
+        kit.defineTextEntry(k + 1, {.column = entryColumn - 1, .row = row, .labelColour = textAttr}, field.text);
+        kit.setWindowColour(window, textAttr);
+        kit.printAt(window, entryColumn + static_cast<int>(field.width) + 1, row, textAttr, field.unit);
+    }
+    if (form.askTechnology) {
+        kit.printAt(window, labelColumn, technologyTop, textAttr, "Technology");
+        for (int k = 0; k < technologyItems; ++k) {
+            const auto& choice = technologyChoices[k];
+            kit.defineRadioButton(fieldCount + 1 + k,
+                                  {.column = entryColumn + (k % 2) * 22, .row = technologyTop + k / 2,
+                                   .markColour = textAttr, .text = choice.name, .textColour = hotAttr,
+                                   .group = 1, .marked = choice.technology == form.technology});
+        }
+    }
+    kit.defineButton(okItem, {.column = formWidth / 2 - 11, .row = buttonsTop, .frameStyle = frame::doubleLine,
+                              .frameColour = buttonBoxAttr, .textColour = hotAttr, .text = "  ok  "});
+    kit.defineButton(cancelItem, {.column = formWidth / 2 + 1, .row = buttonsTop, .frameStyle = frame::single,
+                                  .frameColour = buttonBoxAttr, .textColour = hotAttr, .text = "  cancel  "});
+    bool taken = false;
+    for (;;) {
+        const ItemsReport report = kit.runItems();
+        if (report.outcome == ItemsOutcome::failed) break;
+        if (report.outcome == ItemsOutcome::key) {
+            if (report.key == keys::escape) break;
+            // ENTER in a field goes on to the next item, as TAB does.
+            if (report.key == keys::enter && report.item <= fieldCount)
+                kit.setCurrentItem(report.item + 1);
+            continue;
+        }
+        if (report.item > fieldCount && report.item < okItem) {
+            form.technology = technologyChoices[report.item - fieldCount - 1].technology;
+        } else if (report.item == cancelItem) {
+            break;
+        } else if (report.item == okItem) {
+            const std::string why = refusal(form);
+            if (why.empty()) {
+                taken = true;
+                break;
+            }
+            showMessage(program, why);
+        }
+    }
+    kit.closeWindow(window);
+    return taken;
+}
+
+constexpr double most = std::numeric_limits<float>::max();
+
+// A typed number within first to most, or the refusal that names the
+// value and says what it must be (wanted, in words).
+std::optional<double> typedNumber(const ValuesForm& form, std::size_t k, double first, const std::string& wanted,
+                                  std::string& why) {
+    const std::string text = form.value(k);
+    if (const std::optional<double> value = numberWithin(text, first, most)) return value;
+    if (why.empty()) why = "~~ " + form.fields[k].label + ": '" + text + "'~ is not " + wanted + ".";
+    return std::nullopt;
+}
+
+// The price typed (an empty field is 0), refused when the form's Module
+// Price field could not show it, as the loader would refuse the file.
+std::optional<float> typedPrice(const ValuesForm& form, std::size_t k, std::string& why) {
+    if (form.value(k).empty()) return 0.0f;
+    const std::optional<double> read = typedNumber(form, k, 0, "a number of dollars of 0 or more", why);
+    if (!read) return std::nullopt;
+    const float price = static_cast<float>(*read);
+    if (!fieldCanHold(5, price)) {
+        why = "~~ " + unfitValueReason(fieldLabel(5), price);
+        return std::nullopt;
+    }
+    return price;
+}
+
+// Asks the name of a module file offered in folder and writes bytes
+// there; the full name written, or empty when cancelled. The dialog is
+// drawn in a window over the TIPS window's place, which the chooser covers.
+std::string saveModuleFile(Program& program, const std::string& folder, const std::string& offered,
+                           const std::string& bytes) {
+    Kit& kit = program.kit;
+    kit.openWindow(54, 2, 80, 24, frame::doubleTop, program.attrs.sideWindowAttr, "", windowId::moduleFileName);
+    FileNameDialog dialog = savingColours();
+    dialog.title = "SAVE MODULE FILE";
+    dialog.heading = "SAVE THE MODULE AS:";
+    dialog.extension = ".MOD";
+    dialog.window = windowId::moduleFileName;
+    dialog.contents = [&bytes] { return bytes; };
+    const FileNameResult result = runFileNameDialog(program, dialog, folder + offered);
+    kit.closeWindow(windowId::moduleFileName);
+    return result.cancelled ? std::string() : result.name;
+}
+
+std::string numberText(const char* format, double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// ---------------------------------------------------------------------
+// The library's list: typed words filter it as they are typed, the bar
+// moves over the matches, ENTER or a second press on the bar takes one.
+
+class LibraryList {
+public:
+    LibraryList(Program& program, const ModuleLibrary& library)
+        : program_(program), kit_(program.kit), library_(library) {}
+
+    // The entry taken, or nothing when the user left.
+    std::optional<std::size_t> run() {
+        Platform& platform = program_.platform;
+        refilter();
+        for (;;) {
+            draw();
+            platform.refresh();
+            const InputEvent event = platform.nextEvent();
+            int key = event.key;
+            if (event.kind == InputEvent::Kind::mouse) {
+                platform.consumePress(event.button);
+                if (event.button != 0) continue;
+                key = pressed(event.column - 1, event.row - 2);
+            }
+            switch (key) {
+                case keys::escape: return std::nullopt;
+                case keys::enter:
+                    if (!shown_.empty()) return shown_[selected_];
+                    break;
+                case keys::up: move(-1); break;
+                case keys::down: move(1); break;
+                case keys::pageUp: move(-listRows); break;
+                case keys::pageDown: move(listRows); break;
+                case keys::home:
+                case keys::ctrlHome: move(-static_cast<long>(shown_.size())); break;
+                case keys::end:
+                case keys::ctrlEnd: move(static_cast<long>(shown_.size())); break;
+                case keys::backspace:
+                case 127:
+                    if (!find_.empty()) {
+                        find_.pop_back();
+                        refilter();
+                    }
+                    break;
+                default:
+                    if (key >= 32 && key < 127 && find_.size() < findWidth) {
+                        find_ += static_cast<char>(key);
+                        refilter();
+                    }
+                    break;
+            }
+        }
+    }
+
+    // The screen's inside rows, shown again after a dialog on top of it.
+    void redraw() { drawn_ = false; }
+
+private:
+    static constexpr int window = windowId::moduleLibrary;
+    static constexpr int findRow = 1, headingRow = 3, listTop = 4, listRows = 14, keyRow = 20;
+    static constexpr std::size_t findWidth = 40;
+    static constexpr int findColumn = 8;
+
+    // A press at an inside cell: the key it stands for, or 0.
+    int pressed(int column, int row) {
+        if (row >= listTop && row < listTop + listRows) {
+            const std::size_t entry = top_ + static_cast<std::size_t>(row - listTop);
+            if (entry >= shown_.size()) return 0;
+            if (entry == selected_) return keys::enter;
+            selected_ = entry;
+            return 0;
+        }
+        if (row == keyRow) {
+            for (const KeyWord& word : keyWords)
+                if (column >= word.column && column < word.column + static_cast<int>(std::string(word.text).size()))
+                    return word.key;
+        }
+        return 0;
+    }
+
+    void move(long by) {
+        if (shown_.empty()) return;
+        const long last = static_cast<long>(shown_.size()) - 1;
+        selected_ = static_cast<std::size_t>(std::clamp(static_cast<long>(selected_) + by, 0L, last));
+    }
+
+    void refilter() {
+        shown_ = matchingModules(library_, find_);
+        selected_ = 0;
+        top_ = 0;
+    }
+
+    static std::string rowText(const LibraryModule& m) {
+        char text[120];
+        std::snprintf(text, sizeof text, "%-38.38s %6.1f %6.2f %6.2f %5d %-10.10s", m.name.c_str(), m.stcWatts, m.voc,
+                      m.isc, m.cells, m.technology.c_str());
+        return text;
+    }
+
+    struct KeyWord {
+        int column;
+        const char* text;
+        int key;
+    };
+    static constexpr KeyWord keyWords[] = {
+        {1, "ENTER make its file", keys::enter},
+        {24, "ESC back", keys::escape},
+    };
+
+    void draw() {
+        if (!drawn_) {
+            kit_.clearWindow(window);
+            kit_.printAt(window, 1, findRow, textAttr, "Find:");
+            char heading[120];
+            std::snprintf(heading, sizeof heading, "%-38s %6s %6s %6s %5s %-10s", "Maker and model", "STC W", "Voc V",
+                          "Isc A", "Cells", "Technology");
+            kit_.printAt(window, 1, headingRow, hotAttr, heading);
+            for (const KeyWord& word : keyWords) {
+                const std::string text = word.text;
+                const std::size_t blank = text.find(' ');
+                kit_.printAt(window, word.column, keyRow, hotAttr, text.substr(0, blank));
+                kit_.printAt(window, word.column + static_cast<int>(blank), keyRow, textAttr, text.substr(blank));
+            }
+            kit_.printAt(window, 36, keyRow, textAttr, "Up Down PgUp PgDn Home End: move");
+            drawn_ = true;
+        }
+        kit_.printAt(window, findColumn, findRow, fieldAttr, literalText(padRight(find_, findWidth)));
+        char count[60];
+        std::snprintf(count, sizeof count, "%5zu of %zu", shown_.size(), library_.modules.size());
+        kit_.printAt(window, findColumn + static_cast<int>(findWidth) + 2, findRow, textAttr,
+                     padRight(count, 26));
+        if (selected_ < top_) top_ = selected_;
+        if (selected_ >= top_ + listRows) top_ = selected_ - listRows + 1;
+        for (int r = 0; r < listRows; ++r) {
+            const std::size_t entry = top_ + static_cast<std::size_t>(r);
+            std::string text;
+            if (entry < shown_.size()) text = rowText(library_.modules[shown_[entry]]);
+            else if (entry == 0) text = "No module of the library holds every word typed.";
+            const Attr colour = entry == selected_ && entry < shown_.size() ? barAttr : textAttr;
+            kit_.printAt(window, 0, listTop + r, colour, literalText(" " + padRight(text, 76) + " "));
+        }
+        // The cursor stands behind the typed words.
+        program_.platform.setCursor(1 + findColumn + static_cast<int>(find_.size()), 2 + findRow, true);
+    }
+
+    Program& program_;
+    Kit& kit_;
+    const ModuleLibrary& library_;
+    std::string find_;
+    std::vector<std::size_t> shown_;
+    std::size_t selected_ = 0, top_ = 0;
+    bool drawn_ = false;
+};
+
+}  // namespace
+
+std::string runModuleLibraryDialog(Program& program, const std::string& folder) {
+    std::string error;
+    const ModuleLibrary& library = programModuleLibrary(error);
+    if (!error.empty()) {
+        showMessage(program, "~~ " + error);
+        return {};
+    }
+    Kit& kit = program.kit;
+    ItemSetScope keep(kit);
+    kit.openWindow(1, 2, 80, 24, frame::doubleLine, frameAttr, "MODULE LIBRARY", windowId::moduleLibrary);
+    kit.setWindowColour(windowId::moduleLibrary, textAttr);
+    LibraryList list(program, library);
+    std::string written;
+    while (written.empty()) {
+        const std::optional<std::size_t> taken = list.run();
+        if (!taken) break;
+        const LibraryModule& module = library.modules[*taken];
+        ValuesForm form;
+        form.title = "MODULE FROM THE LIBRARY";
+        form.lines = {module.name,
+                      numberText("%.1f W", module.stcWatts) + numberText(", Voc %.2f V", module.voc) +
+                          numberText(", Isc %.2f A, ", module.isc) + std::to_string(module.cells) + " cells, " +
+                          module.technology};
+        form.fields = {{"Price", "dollars", 10, ""}};
+        form.askTechnology = module.technology == "Thin Film";
+        float price = 0;
+        const bool accepted = runValuesForm(program, form, [&price](const ValuesForm& f) {
+            std::string why;
+            if (const std::optional<float> typed = typedPrice(f, 0, why)) price = *typed;
+            return why;
+        });
+        if (accepted) {
+            const std::string bytes = libraryModuleFile(module, form.technology, price);
+            written = saveModuleFile(program, folder, moduleFileNameFor(module.name, module.maker), bytes);
+        }
+    }
+    kit.closeWindow(windowId::moduleLibrary);
+    return written;
+}
+
+std::string runDatasheetDialog(Program& program, const std::string& folder) {
+    enum Field : std::size_t { title, price, voc, isc, vmp, imp, cells, alpha, beta, noct };
+    const Datasheet defaults;
+    ValuesForm form;
+    form.title = "MODULE FROM ITS DATASHEET";
+    form.lines = {"The datasheet's values at 25 C and 1000 W/m2:"};
+    form.fields = {
+        {"Title", "", 30, ""},
+        {"Price", "dollars", 10, ""},
+        {"Open-circuit voltage", "V", 10, ""},
+        {"Short-circuit current", "A", 10, ""},
+        {"Max. power voltage", "V", 10, ""},
+        {"Max. power current", "A", 10, ""},
+        {"Cells in series", "", 10, ""},
+        {"Isc coefficient", "%/C", 10, numberText("%g", defaults.alphaPercent)},
+        {"Voc coefficient", "%/C", 10, numberText("%g", defaults.betaPercent)},
+        {"NOCT", "C", 10, numberText("%g", defaults.noct)},
+    };
+    form.askTechnology = true;
+    std::string bytes;
+    const auto refusal = [&](const ValuesForm& f) {
+        std::string why;
+        Datasheet sheet;
+        const std::optional<float> typedCost = typedPrice(f, price, why);
+        const auto number = [&](Field k) { return typedNumber(f, k, -most, "a number", why); };
+        const std::optional<double> values[] = {number(voc),   number(isc),  number(vmp), number(imp),
+                                                number(alpha), number(beta), number(noct)};
+        const std::optional<double> count = numberWithin(f.value(cells), 1, 1000);
+        if (why.empty() && (!count || *count != static_cast<int>(*count)))
+            why = "~~ Cells in series: '" + f.value(cells) + "'~ is not a whole number of 1 to 1000.";
+        if (!why.empty()) return why;
+        sheet.voc = *values[0];
+        sheet.isc = *values[1];
+        sheet.vmp = *values[2];
+        sheet.imp = *values[3];
+        sheet.alphaPercent = *values[4];
+        sheet.betaPercent = *values[5];
+        sheet.noct = *values[6];
+        sheet.cells = static_cast<int>(*count);
+        sheet.technology = f.technology;
+        const DatasheetFile file = datasheetModuleFile(sheet, datasheetTitle(sheet, f.value(title)), *typedCost);
+        if (!file.ok) return "~~ " + file.refusal;
+        bytes = file.bytes;
+        return std::string();
+    };
+    // A cancelled name goes back to the values as they were typed.
+    std::string written;
+    while (written.empty() && runValuesForm(program, form, refusal)) {
+        const std::string offered = form.value(title).empty() ? "DATASHT.MOD" : moduleFileNameFor(form.value(title), "");
+        written = saveModuleFile(program, folder, offered, bytes);
+    }
+    return written;
+}
+
+std::vector<ChooserAction> moduleFileActions(Program& program) {
+    // On the chooser's last inside row, which it leaves empty.
+    return {
+        {keys::altLetter('L'), 3, 20, "Alt+L", "library",
+         [&program](const std::string& folder) { return runModuleLibraryDialog(program, folder); }},
+        {keys::altLetter('S'), 45, 20, "Alt+S", "datasheet",
+         [&program](const std::string& folder) { return runDatasheetDialog(program, folder); }},
+    };
+}
+
+}  // namespace suntally

@@ -1,0 +1,101 @@
+// The help of every place that has one: its keys and what its figures mean.
+// A new place is one entry here and one name in HelpPlace.
+#include "platform/key_codes.h"
+#include "state/help.h"
+
+namespace suntally {
+
+namespace {
+
+using namespace keys;
+
+// The keys every dialog of the TIPS window shares.
+const HelpKey formMoves{{tab, shiftTab, down, up}, "to the next or the previous item", "TAB Shift-TAB Dn Up"};
+const HelpKey helpKey{{f1}, "this help; F1 again here: the background pages"};
+
+// The keys every full-screen view shares, with the view's own before F1.
+std::vector<HelpKey> viewKeys(std::vector<HelpKey> own) {
+    std::vector<HelpKey> lines = {
+        {{left, up}, "step the displayed gauge to the next thicker one", "Left Up"},
+        {{right, down}, "step it to the next thinner one", "Right Dn"},
+        {{enter}, "leave, keeping the gauge shown for the results"},
+        {{escape}, "leave, the gauge the view came with displayed again"},
+    };
+    lines.insert(lines.end(), own.begin(), own.end());
+    lines.push_back(helpKey);
+    return lines;
+}
+
+}  // namespace
+
+const std::vector<HelpText>& helpTexts() {
+    static const std::vector<HelpText> texts = {
+        {HelpPlace::curveView,
+         "I-V CURVE (F8)",
+         viewKeys({{{f7}, "save the plot as an SVG picture (asks for a name)"}}),
+         {"The curve is the whole array's: the module file's curve at the conditions of F9, its "
+          "volts times the modules in series, its amps times the strings. The load line from the "
+          "battery voltage adds the drops of the wire and the path.",
+          "Each dot is a gauge's operating point, where its load line meets the curve; the "
+          "displayed gauge's dot stands out, the optimum and minimum gauges have their own marks "
+          "and M is the maximum power point. A click on a dot displays that gauge. The figures on "
+          "the right are those of the RESULTS window for the gauge shown."}},
+        {HelpPlace::energyView,
+         "ENERGY YEAR (F11)",
+         viewKeys({{{'y', 'Y', 'w', 'W', 'd', 'D'}, "the year, a week or a day of the displayed gauge", "Y W D"},
+                   {{pageUp, pageDown, home, end}, "a day (week) back or on; the first or last day",
+                    "PgUp PgDn Home End"},
+                   {{f4, 'a', 'A', f9}, "change the weather file, the array, the conditions", "F4 A F9"},
+                   {{f7}, "save the table (CSV) or the months and day (SVG)"}}),
+         {"Each hour's sun on the array and cell temperature carry the module's curve; kWh is the "
+          "first year's useable energy at the battery. The cost per kWh is the total cost over the "
+          "energy of the system's whole life: L marks the lowest, O the optimum by cost per watt."}},
+        {HelpPlace::pictureView,
+         "PICTURE OF THE SYSTEM (F12)",
+         viewKeys({{{f7}, "save the picture as an SVG (asks for a name)"}}),
+         {"The system for the displayed gauge: the array, the two conductors, the static and "
+          "resistive drops, the battery or the tracker. A click on a conductor's label steps to the "
+          "next gauge.",
+          "The array's meters read its volts (a module's times the modules in series) and amps (a "
+          "module's times the strings); each drop shows its volts and the watts it loses; the "
+          "battery's meter reads its voltage, the tracker's what reaches its input. The useable "
+          "watts, the cost per useable watt and the optimum and minimum gauges are those of the "
+          "RESULTS window."}},
+        {HelpPlace::conditions,
+         "CONDITIONS (F9)",
+         {formMoves,
+          {{enter}, "to the next item; on a button: press it"},
+          {{escape}, "take the conditions like ok"},
+          helpKey},
+         {"The results are for one cell temperature and one irradiance. Give the cell temperature, "
+          "or an ambient temperature and the NOCT from which the cell's follows.",
+          "The module file's curve is translated to them: procedure 1 and 2 move the measured "
+          "points with alpha, beta, a, Rs and kappa; procedure 3 fits the module's model to the "
+          "curve and carries it. \"file's own\" goes back to the conditions the curve was measured "
+          "at. The coefficients come from the module file when it holds them, else they are "
+          "estimated from the curve."}},
+        {HelpPlace::energyArray,
+         "ENERGY YEAR: THE ARRAY (F11)",
+         {formMoves,
+          {{enter}, "to the next item; on ok: run the year"},
+          {{escape}, "back without running the year"},
+          helpKey},
+         {"The array's tilt from horizontal, the way it faces (azimuth from north eastward) and the "
+          "albedo, the share of sunlight the ground reflects, decide how much of each hour's sun "
+          "of the weather file falls on the modules.",
+          "They are kept for the run; the year is worked out with them once ok is pressed."}},
+        {HelpPlace::units,
+         "UNITS (Alt+U)",
+         {{{tab, shiftTab, down, up}, "to the next or the previous group or button", "TAB Shift-TAB Dn Up"},
+          {{space}, "mark the choice under the cursor", "SPACE"},
+          {{enter}, "to the next item; on ok: take the units"},
+          {{escape}, "take the units like ok"},
+          helpKey},
+         {"Distances in feet or metres, and the money's sign and decimals, only change how the "
+          "system is shown and typed: the files keep feet and the amounts as typed.",
+          "A wire table of square millimetres names its sizes in mm2 whatever the units."}},
+    };
+    return texts;
+}
+
+}  // namespace suntally
