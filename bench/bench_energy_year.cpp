@@ -4,17 +4,23 @@
 // file is read once, outside the timing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <random>
 #include <vector>
 
 #include "model/curve_parameters.h"
 #include "model/data_files.h"
 #include "model/energy_year.h"
 #include "model/single_diode.h"
+#include "platform/scripted_platform.h"
+#include "shell/batch_run.h"
+#include "shell/command_line.h"
 #include "solar/sky_model.h"
 #include "solar/weather_file.h"
 
@@ -54,6 +60,14 @@ void BM_SunOfAYear(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(year.hours.size()));
 }
 BENCHMARK(BM_SunOfAYear)->Unit(benchmark::kMillisecond);
+
+// The same for the hours with light only, as the year uses it.
+void BM_SunOfTheLitHours(benchmark::State& state) {
+    const WeatherYear& year = shippedYear();
+    for (auto _ : state) benchmark::DoNotOptimize(sunOfLitHours(year).data());
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(year.hours.size()));
+}
+BENCHMARK(BM_SunOfTheLitHours)->Unit(benchmark::kMillisecond);
 
 // Once per array (tilt, azimuth, albedo, sky model): the plane's irradiance
 // of every hour from the year's sun.
@@ -173,6 +187,78 @@ void BM_EnergyYear30GaugesMpt(benchmark::State& state) {
     runYear(state, s);
 }
 BENCHMARK(BM_EnergyYear30GaugesMpt)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A whole --energy run of the example system with a 30-gauge wire table
+// over the shipped year, as the command line does it: the user, module and
+// wire files loaded, ESC's calculation, the weather file read, the sun,
+// the year and the table's bytes. Arg 1 is the fast way, 0 the plain one
+// (every hour's sun and pass); both write the same bytes.
+struct RunFolder {
+    std::filesystem::path path;
+    RunFolder() {
+        path = std::filesystem::temp_directory_path() / ("suntally-bench-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(path);
+        for (const char* name : {"DEFAULT.USR", "PV36.MOD", "703165TY.CSV"}) write(name, exampleBytes(name));
+        std::string wire = "\"Thirty sizes\"\r\n\"Stranded\"\r\n3.027E-06\r\n9.556\r\n.004264\r\n50\r\n";
+        double mils = 500000;
+        for (int k = 0; k < 30; ++k, mils *= 0.8)
+            wire += "W" + std::to_string(k) + "," + std::to_string(static_cast<long>(mils)) + ",400,1.00\r\n";
+        write("THIRTY.WIR", wire);
+        std::string user = exampleBytes("DEFAULT.USR");
+        user.replace(user.find("COPPER.WIR"), 10, "THIRTY.WIR");
+        write("THIRTY.USR", user);
+    }
+    ~RunFolder() { std::filesystem::remove_all(path); }
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path / name, std::ios::binary) << bytes;
+    }
+};
+
+BatchResult energyRun(const RunFolder& folder, bool plain) {
+    ScriptedPlatform platform(folder.path.string());
+    BatchRequest request;
+    request.energy = true;
+    request.userFile = "THIRTY.USR";
+    request.weatherFile = "703165TY.CSV";
+    request.tilt = 40;
+    request.azimuth = 180;
+    request.plainYear = plain;
+    return runBatch(platform, request);
+}
+
+void BM_WholeEnergyRun30Gauges(benchmark::State& state) {
+    static const RunFolder folder;
+    const bool fast = state.range(0) != 0;
+    const BatchResult fastRun = energyRun(folder, false);
+    if (fastRun.status != exitStatus::results || fastRun.output != energyRun(folder, true).output) std::abort();
+    for (auto _ : state) benchmark::DoNotOptimize(energyRun(folder, !fast).output.size());
+    state.SetLabel(std::string(fast ? "fast" : "plain") + ", " +
+                   std::to_string(std::count(fastRun.output.begin(), fastRun.output.end(), '\n') - 2) +
+                   " gauges");
+}
+BENCHMARK(BM_WholeEnergyRun30Gauges)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// F11 opened again on the same file and array: what the program kept is
+// used, and only the passes run (arg 1); arg 0 with the conditions changed
+// between the runs (the NOCT), which works the hours out again from the
+// kept array hours.
+void BM_EnergyYearAgain(benchmark::State& state) {
+    static const YearSystem s = fullSizeSystem(false);
+    const std::string bytes = exampleBytes("703165TY.CSV");
+    const bool same = state.range(0) != 0;
+    const ArraySetup setup{array, EnergyLosses{}};
+    YearWork work;
+    if (!workYearHours(work, bytes, setup, 45).ok()) std::abort();
+    float noct = 45;
+    for (auto _ : state) {
+        if (!same) noct = noct == 45 ? 46 : 45;
+        if (!workYearHours(work, bytes, setup, noct).ok()) std::abort();
+        const EnergyYear year = energyYear(s.system, s.curve, s.wire, work.hours, YearTranslation{});
+        benchmark::DoNotOptimize(year.gauges[0].yearWattHours);
+    }
+    state.SetLabel(same ? "same file, array and conditions" : "another NOCT");
+}
+BENCHMARK(BM_EnergyYearAgain)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // Once per module file: the single-diode fit and the parameters from it,
 // on the example's PV36 curve; arg 1 or 2 is the procedure.

@@ -116,6 +116,42 @@ std::vector<EnergyHour> energyHours(const WeatherYear& year, const std::vector<A
     return out;
 }
 
+Outcome workYearHours(YearWork& work, std::string_view weatherBytes, const ArraySetup& setup, float noct,
+                      const std::function<void(int done)>& progress) {
+    auto stage = [&progress](int done) {
+        if (progress) progress(done);
+    };
+    if (work.weather.hours.empty() || work.weatherBytes != weatherBytes) {
+        work = YearWork{};
+        WeatherYear weather;
+        if (const Outcome read = parseWeatherFile(weatherBytes, weather); !read.ok()) return read;
+        work.weatherBytes = weatherBytes;
+        work.weather = std::move(weather);
+        work.sun = sunOfLitHours(work.weather);
+    }
+    stage(1);
+    const EnergyLosses& losses = setup.losses;
+    const bool fileAlbedo = losses.albedo == AlbedoSource::file;
+    const ArrayOrientation& array = setup.array;
+    if (!work.arrayKnown || work.array.tilt != array.tilt || work.array.azimuth != array.azimuth ||
+        work.array.albedo != array.albedo || work.sky != losses.sky || work.fileAlbedo != fileAlbedo) {
+        work.arrayHours = arrayYear(work.weather, work.sun, array, losses.sky, fileAlbedo);
+        work.array = array;
+        work.sky = losses.sky;
+        work.fileAlbedo = fileAlbedo;
+        work.arrayKnown = true;
+        work.hoursKnown = false;
+    }
+    stage(2);
+    if (!work.hoursKnown || !(work.losses == losses) || work.noct != noct) {
+        work.hours = energyHours(work.weather, work.arrayHours, noct, losses, array.tilt);
+        work.losses = losses;
+        work.noct = noct;
+        work.hoursKnown = true;
+    }
+    return {};
+}
+
 std::vector<EnergyHour> energyHours(const WeatherYear& year, const std::vector<ArrayHour>& hours, float noct) {
     return energyHours(year, hours, noct, noLosses(), 0.0);
 }

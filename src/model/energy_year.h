@@ -19,6 +19,9 @@
 // hours of a year of 8,760 additions.
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/curve_translation.h"
@@ -49,6 +52,35 @@ struct EnergyHour {
 std::vector<EnergyHour> energyHours(const WeatherYear& year, const std::vector<ArrayHour>& hours, float noct,
                                     const EnergyLosses& losses, double tilt);
 std::vector<EnergyHour> energyHours(const WeatherYear& year, const std::vector<ArrayHour>& hours, float noct);
+
+// What the hours of a year come from, kept for the next year asked for:
+// the weather file read (by its bytes) and its sun, the hours on the array
+// (its orientation, sky and albedo source) and the hours for the losses and
+// the module's NOCT. A new year on the same file and array with other
+// conditions or another system needs the passes only.
+struct YearWork {
+    std::string weatherBytes;
+    WeatherYear weather;
+    std::vector<SunHour> sun;
+    bool arrayKnown = false;
+    ArrayOrientation array;
+    SkyDiffuseModel sky = SkyDiffuseModel::perez;
+    bool fileAlbedo = false;
+    std::vector<ArrayHour> arrayHours;
+    bool hoursKnown = false;
+    EnergyLosses losses;
+    float noct = 0;
+    std::vector<EnergyHour> hours;
+};
+
+// The hours of the year for the weather file's bytes on the array with the
+// losses, for a module of the given NOCT, into work.hours (and the file's
+// site in work.weather), reusing what work holds from the last call and
+// working out only what changed. progress, when given, is told 1 once the
+// file is read and 2 once the array's hours are there. A refused file fails
+// as parseWeatherFile does and leaves work holding nothing.
+Outcome workYearHours(YearWork& work, std::string_view weatherBytes, const ArraySetup& setup, float noct,
+                      const std::function<void(int done)>& progress = {});
 
 // How each hour's curve comes from the module file's.
 struct YearTranslation {

@@ -12,32 +12,39 @@ namespace suntally {
 
 CurveConditions yearConditions(const Program& program) { return program.conditions; }
 
-Result<EnergyYear> runEnergyYear(const Program& program, const std::string& weatherFile, const ArraySetup& setup,
-                                 const std::function<void(int done)>& progress) {
+Result<EnergyYear> runEnergyYear(Program& program, const std::string& weatherFile, const ArraySetup& setup,
+                                 const std::function<void(int done)>& progress, YearWay way) {
     auto stage = [&progress](int done) {
         if (progress) progress(done);
     };
-    const ArrayOrientation& array = setup.array;
-    const EnergyLosses& losses = setup.losses;
     const Result<std::string> bytes = program.platform.files().readFile(weatherFile);
     if (!bytes.ok()) return Failure{bytes.reason(), weatherFile, 0};
     stage(1);
-    WeatherYear weather;
-    if (const Outcome read = parseWeatherFile(bytes.value(), weather); !read.ok())
-        return Failure{read.reason(), weatherFile, read.line()};
     const CurveConditions conditions = yearConditions(program);
-    stage(2);
-    const std::vector<ArrayHour> arrayHours =
-        arrayYear(weather, array, losses.sky, losses.albedo == AlbedoSource::file);
-    stage(3);
-    const std::vector<EnergyHour> hours = energyHours(weather, arrayHours, conditions.noct, losses, array.tilt);
+    YearWork plainWork;
+    YearWork& work = way == YearWay::fast ? program.energyWork : plainWork;
+    if (way == YearWay::fast) {
+        const Outcome worked =
+            workYearHours(work, bytes.value(), setup, conditions.noct, [&stage](int done) { stage(1 + done); });
+        if (!worked.ok()) return Failure{worked.reason(), weatherFile, worked.line()};
+    } else {
+        if (const Outcome read = parseWeatherFile(bytes.value(), work.weather); !read.ok())
+            return Failure{read.reason(), weatherFile, read.line()};
+        stage(2);
+        work.arrayHours = arrayYear(work.weather, sunOfYear(work.weather), setup.array, setup.losses.sky,
+                                    setup.losses.albedo == AlbedoSource::file);
+        stage(3);
+        work.hours = energyHours(work.weather, work.arrayHours, conditions.noct, setup.losses, setup.array.tilt);
+    }
     // Every hour is translated from the curve as the module file gives it,
     // not from one already translated to the conditions of F9, by the
     // procedure and with the parameters F9 holds.
-    EnergyYear year = energyYear(program.system, program.moduleFile, program.wire, hours,
-                                 YearTranslation{conditions.procedure, conditions.parameters});
-    finishLife(year, losses.degradationPercent, losses.lifeYears);
-    year.site = weather.site;
+    const YearTranslation translation{conditions.procedure, conditions.parameters};
+    EnergyYear year = way == YearWay::fast
+                          ? energyYear(program.system, program.moduleFile, program.wire, work.hours, translation)
+                          : energyYearPlain(program.system, program.moduleFile, program.wire, work.hours, translation);
+    finishLife(year, setup.losses.degradationPercent, setup.losses.lifeYears);
+    year.site = work.weather.site;
     return year;
 }
 

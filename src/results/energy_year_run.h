@@ -30,9 +30,17 @@ std::string yearTranslationText(const Program& program);
 // evaluated gauge's hourly watts (see EnergyYear), the site and the life's
 // figures. A weather file that cannot be read or is refused fails with the
 // file's name and, for a refused one, the line.
+//
+// The fast way keeps in the program what the year came from
+// (Program::energyWork): a file of the same bytes is not read again nor its
+// sun worked out again, and the same array and losses keep their hours, so
+// that other conditions or another system cost the passes only. The plain
+// way works every hour's sun and every hour's pass as ESC runs it and keeps
+// nothing; both give the same year bit for bit.
+enum class YearWay { fast, plain };
 constexpr int energyYearStages = 4;
-Result<EnergyYear> runEnergyYear(const Program& program, const std::string& weatherFile, const ArraySetup& setup,
-                                 const std::function<void(int done)>& progress = {});
+Result<EnergyYear> runEnergyYear(Program& program, const std::string& weatherFile, const ArraySetup& setup,
+                                 const std::function<void(int done)>& progress = {}, YearWay way = YearWay::fast);
 
 // The message box text for a weather file that could not be used: the
 // file's name, then the line and the reason broken into lines at blanks.

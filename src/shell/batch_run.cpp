@@ -120,7 +120,8 @@ void runRequestedYear(Program& program, const BatchRequest& request, int pickedR
     if (request.tilt) setup.array.tilt = *request.tilt;
     if (request.azimuth) setup.array.azimuth = *request.azimuth;
     if (request.albedo) setup.array.albedo = *request.albedo;
-    const Result<EnergyYear> run = runEnergyYear(program, weather, setup);
+    const Result<EnergyYear> run =
+        runEnergyYear(program, weather, setup, {}, request.plainYear ? YearWay::plain : YearWay::fast);
     if (!run.ok()) {
         result.messages.push_back("suntally: " + run.text());
         result.status = exitStatus::refused;

@@ -25,6 +25,10 @@ struct BatchRequest {
     std::optional<double> albedo{};
     LossesGiven losses{};
     bool hourly = false;              // the picked gauge's hours in place of the table
+    // The year worked out the plain way, every hour's sun and pass as ESC
+    // runs it: the check of the fast way for the tests and benchmarks (no
+    // option of the command line sets it).
+    bool plainYear = false;
     std::string userFile;    // a DOS name, found from the current directory
     bool gaugeGiven = false;
     std::string gauge;       // a wire table label, compared trimmed, in any case

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 namespace suntally {
 
@@ -122,6 +123,37 @@ std::vector<SunHour> sunOfYear(const WeatherYear& year) {
     return sun;
 }
 
+bool hourHasLight(const WeatherHour& hour) { return hour.ghi != 0.0 || hour.dni != 0.0 || hour.dhi != 0.0; }
+
+std::vector<SunHour> sunOfLitHours(const WeatherYear& year) {
+    const SolarSite site = solarSite(year);
+    std::vector<std::size_t> lit;
+    lit.reserve(year.hours.size());
+    for (std::size_t i = 0; i < year.hours.size(); ++i)
+        if (hourHasLight(year.hours[i])) lit.push_back(i);
+    std::vector<SunHour> sun(year.hours.size(), SunHour{darkZenith, 0.0});
+    auto work = [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k) {
+            const std::size_t i = lit[k];
+            const SolarPosition position = solarPosition(middleOfHour(year.hours[i], year.site.timeZone), site);
+            sun[i] = {position.zenith, position.azimuth};
+        }
+    };
+    // Each hour's sun is its own; the threads only share the work out.
+    constexpr std::size_t mostThreads = 4;
+    constexpr std::size_t fewestHoursAThread = 500;
+    const std::size_t threads = std::clamp<std::size_t>(
+        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), lit.size() / fewestHoursAThread),
+        1, mostThreads);
+    std::vector<std::thread> workers;
+    const std::size_t share = (lit.size() + threads - 1) / threads;
+    for (std::size_t t = 1; t < threads; ++t)
+        workers.emplace_back(work, std::min(lit.size(), t * share), std::min(lit.size(), (t + 1) * share));
+    work(0, std::min(lit.size(), share));
+    for (std::thread& worker : workers) worker.join();
+    return sun;
+}
+
 std::vector<ArrayHour> arrayYear(const WeatherYear& year, const std::vector<SunHour>& sun,
                                  const ArrayOrientation& array, SkyDiffuseModel model, bool fileAlbedo) {
     std::vector<ArrayHour> hours;
@@ -146,7 +178,7 @@ std::vector<ArrayHour> arrayYear(const WeatherYear& year, const std::vector<SunH
 
 std::vector<ArrayHour> arrayYear(const WeatherYear& year, const ArrayOrientation& array,
                                  SkyDiffuseModel model, bool fileAlbedo) {
-    return arrayYear(year, sunOfYear(year), array, model, fileAlbedo);
+    return arrayYear(year, sunOfLitHours(year), array, model, fileAlbedo);
 }
 
 }  // namespace suntally

@@ -66,6 +66,15 @@ struct SunHour {
 };
 std::vector<SunHour> sunOfYear(const WeatherYear& year);
 
+// The same for the hours with light only: an hour whose global, direct and
+// diffuse irradiance are all 0 gives the array nothing wherever the sun is,
+// so its sun is not worked out and stands below the horizon (darkZenith).
+// Every other hour's sun is sunOfYear's, bit for bit; the hours are shared
+// among a few threads.
+constexpr double darkZenith = 180.0;
+bool hourHasLight(const WeatherHour& hour);
+std::vector<SunHour> sunOfLitHours(const WeatherYear& year);
+
 // One hour of the year on the array.
 struct ArrayHour {
     double sunZenith = 0.0;   // apparent, at the middle of the hour, degrees
@@ -76,7 +85,8 @@ struct ArrayHour {
 };
 
 // Every hour of a weather year on an array, from the year's sun (one
-// SunHour per hour of the year) or working the sun out first. With
+// SunHour per hour of the year) or working the sun of its lit hours out
+// first. With
 // fileAlbedo an hour for which the file gives an albedo reflects by it; the
 // others by the array's.
 std::vector<ArrayHour> arrayYear(const WeatherYear& year, const std::vector<SunHour>& sun,

@@ -1,5 +1,6 @@
 #include "solar/weather_file.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -28,8 +29,7 @@ public:
     // The next line; false at the end of the file.
     bool next(std::string_view& line) {
         if (at_ >= bytes_.size()) return false;
-        std::size_t end = bytes_.find_first_of("\r\n", at_);
-        if (end == std::string_view::npos) end = bytes_.size();
+        const std::size_t end = std::min(nextOf('\n', nextLf_), nextOf('\r', nextCr_));
         line = bytes_.substr(at_, end - at_);
         at_ = end < bytes_.size() && bytes_.substr(end, 2) == "\r\n" ? end + 2 : end + 1;
         ++count_;
@@ -39,36 +39,76 @@ public:
     std::size_t count() const { return count_; }
 
 private:
+    // The first c at or after at_ (the end when none), found again only
+    // once at_ has passed the one found before: each kind of line end is
+    // looked for once over the file.
+    std::size_t nextOf(char c, std::size_t& found) const {
+        if (found == std::string_view::npos || found < at_) {
+            found = bytes_.find(c, at_);
+            if (found == std::string_view::npos) found = bytes_.size();
+        }
+        return found;
+    }
+
     std::string_view bytes_;
     std::size_t at_ = 0;
     std::size_t count_ = 0;
+    std::size_t nextLf_ = std::string_view::npos;  // not looked for yet
+    std::size_t nextCr_ = std::string_view::npos;
 };
 
 std::string_view trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && blank(text[first])) ++first;
+    while (last > first && blank(text[last - 1])) --last;
+    return text.substr(first, last - first);
 }
 
-// Comma-separated fields; a field in double quotes may hold commas.
-std::vector<std::string> splitFields(std::string_view line) {
-    std::vector<std::string> fields;
-    std::string field;
-    bool quoted = false;
-    for (char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            fields.emplace_back(trim(field));
-            field.clear();
-        } else {
-            field += c;
+// Comma-separated fields of a line, trimmed; a field in double quotes may
+// hold commas. The fields are views into the line, or into the fields'
+// own copies for a line with quotes (whose quotes are taken out). One
+// Fields serves every line of a file, so that a line costs no allocation.
+class Fields {
+public:
+    // With a limit, a line without quotes is split into no more fields than
+    // that; the rest of the line is not looked at.
+    void split(std::string_view line, std::size_t limit = std::string_view::npos) {
+        views_.clear();
+        if (line.find('"') == std::string_view::npos) {
+            std::size_t start = 0;
+            for (;;) {
+                const std::size_t end = line.find(',', start);
+                views_.push_back(trim(line.substr(start, end == std::string_view::npos ? end : end - start)));
+                if (end == std::string_view::npos || views_.size() == limit) return;
+                start = end + 1;
+            }
         }
+        quoted_.clear();
+        std::string field;
+        bool quoted = false;
+        for (char c : line) {
+            if (c == '"') {
+                quoted = !quoted;
+            } else if (c == ',' && !quoted) {
+                quoted_.emplace_back(trim(field));
+                field.clear();
+            } else {
+                field += c;
+            }
+        }
+        quoted_.emplace_back(trim(field));
+        for (const std::string& text : quoted_) views_.emplace_back(text);
     }
-    fields.emplace_back(trim(field));
-    return fields;
-}
+    std::size_t size() const { return views_.size(); }
+    std::string_view operator[](std::size_t i) const { return views_[i]; }
+    std::string text(std::size_t i) const { return std::string(views_[i]); }
+
+private:
+    std::vector<std::string_view> views_;
+    std::vector<std::string> quoted_;
+};
 
 std::optional<double> readDouble(std::string_view text) {
     text = trim(text);
@@ -89,13 +129,17 @@ std::optional<int> readInt(std::string_view text) {
     return value;
 }
 
-std::vector<std::string_view> splitAt(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
+// The parts of text between separators: the first parts.size() of them
+// into parts; returns how many there are.
+template <std::size_t N>
+std::size_t splitAt(std::string_view text, char separator, std::array<std::string_view, N>& parts) {
+    std::size_t count = 0;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos) return parts;
+        if (count < N) parts[count] = text.substr(start, end == std::string_view::npos ? end : end - start);
+        ++count;
+        if (end == std::string_view::npos) return count;
         start = end + 1;
     }
 }
@@ -136,12 +180,12 @@ public:
 
     // A number field of a line; refuses the line when it is not one or lies
     // outside [low, high].
-    bool number(std::size_t lineIndex, const std::string& text, const char* name, double low,
+    bool number(std::size_t lineIndex, std::string_view text, const char* name, double low,
                 double high, double& value) {
         const std::optional<double> read = readDouble(text);
-        if (!read) return refuse(lineIndex, std::string(name) + " \"" + text + "\" is not a number");
+        if (!read) return refuse(lineIndex, std::string(name) + " \"" + std::string(text) + "\" is not a number");
         if (*read < low || *read > high) {
-            return refuse(lineIndex, std::string(name) + " " + text + " is outside " + format(low) +
+            return refuse(lineIndex, std::string(name) + " " + std::string(text) + " is outside " + format(low) +
                                          " to " + format(high));
         }
         value = *read;
@@ -213,8 +257,8 @@ constexpr double highestTemperature = 70.0;
 // turned sign or another place's, and would put the sun hours out of place.
 constexpr double farthestZoneHours = 3.5;
 
-bool readSite(Reader& reader, std::size_t lineIndex, const std::string& latitude,
-              const std::string& longitude, const std::string& timeZone, const std::string& elevation,
+bool readSite(Reader& reader, std::size_t lineIndex, std::string_view latitude,
+              std::string_view longitude, std::string_view timeZone, std::string_view elevation,
               WeatherSite& site) {
     if (!reader.number(lineIndex, latitude, "the latitude", -90.0, 90.0, site.latitude) ||
         !reader.number(lineIndex, longitude, "the longitude", -180.0, 180.0, site.longitude) ||
@@ -228,14 +272,14 @@ bool readSite(Reader& reader, std::size_t lineIndex, const std::string& latitude
         return std::string(value < 0 && rounded != 0 ? "-" : "") + std::to_string(rounded / 10) + "." +
                std::to_string(rounded % 10);
     };
-    return reader.refuse(lineIndex, "the time zone " + timeZone + " does not fit the longitude " +
-                                        longitude + ": it is " + tenths(site.timeZone - sunHours) +
+    return reader.refuse(lineIndex, "the time zone " + std::string(timeZone) + " does not fit the longitude " +
+                                        std::string(longitude) + ": it is " + tenths(site.timeZone - sunHours) +
                                         " hours from the sun's time there (" + tenths(sunHours) +
                                         "); check the time zone and its sign");
 }
 
-bool readValues(Reader& reader, std::size_t lineIndex, const std::string& ghi, const std::string& dni,
-                const std::string& dhi, const std::string& dryBulb, WeatherHour& hour) {
+bool readValues(Reader& reader, std::size_t lineIndex, std::string_view ghi, std::string_view dni,
+                std::string_view dhi, std::string_view dryBulb, WeatherHour& hour) {
     return reader.number(lineIndex, ghi, "the global horizontal irradiance", 0.0, maximumIrradiance,
                          hour.ghi) &&
            reader.number(lineIndex, dni, "the direct normal irradiance", 0.0, maximumIrradiance,
@@ -266,18 +310,20 @@ bool validDate(int month, int day) {
 // then the line of column names; then one line per hour, found by the names
 // of its columns.
 bool readTmy3(std::string_view first, Lines& lines, WeatherYear& year, Reader& reader) {
-    const std::vector<std::string> header = splitFields(first);
+    Fields header;
+    header.split(first);
     if (header.size() < 7) {
         return reader.refuse(0, "neither a TMY3 header (station, name, state, time zone, latitude, "
                                 "longitude, elevation) nor an EPW LOCATION line");
     }
-    year.site.name = header[1];
+    year.site.name = header.text(1);
     if (!readSite(reader, 0, header[4], header[5], header[3], header[6], year.site)) return false;
     std::string_view line;
     if (!reader.nextLine(lines, line))
         return reader.refused() ? false : reader.refuse(1, "the line of column names is missing");
 
-    const std::vector<std::string> names = splitFields(line);
+    Fields names;
+    names.split(line);
     auto column = [&names](std::string_view name) -> std::optional<std::size_t> {
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (names[i] == name) return i;
@@ -297,33 +343,38 @@ bool readTmy3(std::string_view first, Lines& lines, WeatherYear& year, Reader& r
     const std::optional<std::size_t> windAt = column("Wspd (m/s)");
     const std::optional<std::size_t> albedoAt = column("Alb (unitless)");
 
+    std::size_t used = needed;
+    if (windAt) used = std::max(used, *windAt + 1);
+    if (albedoAt) used = std::max(used, *albedoAt + 1);
+
+    Fields fields;
     while (reader.nextLine(lines, line)) {
         const std::size_t i = lines.count() - 1;
-        const std::vector<std::string> fields = splitFields(line);
+        fields.split(line, used);
         if (fields.size() < needed) {
             return reader.refuse(i, "has " + std::to_string(fields.size()) + " fields; the hour's " +
                                         "values need " + std::to_string(needed));
         }
         WeatherHour hour;
-        const std::string& date = fields[at[0]];
-        const std::string& time = fields[at[1]];
+        const std::string_view date = fields[at[0]];
+        const std::string_view time = fields[at[1]];
         std::optional<int> month, day, yearNumber, hourNumber;
         // MM/DD/YYYY and HH:MM as written; a spreadsheet that saved the file
         // again may have dropped the leading zeros (1/5/1997, 1:00).
-        const std::vector<std::string_view> dateParts = splitAt(date, '/');
-        if (dateParts.size() == 3 && digits(dateParts[0], 1, 2) && digits(dateParts[1], 1, 2) &&
+        std::array<std::string_view, 3> dateParts;
+        if (splitAt(date, '/', dateParts) == 3 && digits(dateParts[0], 1, 2) && digits(dateParts[1], 1, 2) &&
             digits(dateParts[2], 4, 4)) {
             month = readInt(dateParts[0]);
             day = readInt(dateParts[1]);
             yearNumber = readInt(dateParts[2]);
         }
         if (!month || !day || !yearNumber || !validDate(*month, *day))
-            return reader.refuse(i, "the date \"" + date + "\" is not a date MM/DD/YYYY");
-        const std::vector<std::string_view> timeParts = splitAt(time, ':');
-        if (timeParts.size() == 2 && digits(timeParts[0], 1, 2) && timeParts[1] == "00")
+            return reader.refuse(i, "the date \"" + std::string(date) + "\" is not a date MM/DD/YYYY");
+        std::array<std::string_view, 2> timeParts;
+        if (splitAt(time, ':', timeParts) == 2 && digits(timeParts[0], 1, 2) && timeParts[1] == "00")
             hourNumber = readInt(timeParts[0]);
         if (!hourNumber || *hourNumber < 1 || *hourNumber > 24)
-            return reader.refuse(i, "the time \"" + time + "\" is not an hour 01:00 to 24:00");
+            return reader.refuse(i, "the time \"" + std::string(time) + "\" is not an hour 01:00 to 24:00");
         hour.year = *yearNumber;
         hour.month = *month;
         hour.day = *day;
@@ -342,25 +393,27 @@ bool readTmy3(std::string_view first, Lines& lines, WeatherYear& year, Reader& r
 // humidity, pressure, two extraterrestrial values, infrared, then global,
 // direct normal and diffuse horizontal (Wh/m2 over the hour), and more.
 bool readEpw(std::string_view first, Lines& lines, WeatherYear& year, Reader& reader) {
-    const std::vector<std::string> location = splitFields(first);
+    Fields location;
+    location.split(first);
     if (location.size() < 10)
         return reader.refuse(0, "the LOCATION line has " + std::to_string(location.size()) +
                                     " fields, not 10");
-    year.site.name = location[1];
+    year.site.name = location.text(1);
     if (!readSite(reader, 0, location[6], location[7], location[8], location[9], year.site))
         return false;
 
     bool periods = false;
     std::string_view line;
+    Fields fields;
     while (!periods && lines.count() < 8 && reader.nextLine(lines, line)) {
         const std::size_t i = lines.count() - 1;
-        const std::vector<std::string> fields = splitFields(line);
+        fields.split(line);
         if (fields[0] != "DATA PERIODS") continue;
         std::optional<int> perHour;
         if (fields.size() >= 3) perHour = readInt(fields[2]);
         if (!perHour || *perHour != 1) {
             return reader.refuse(i, "the data periods have " +
-                                        (fields.size() >= 3 ? fields[2] : std::string("no")) +
+                                        (fields.size() >= 3 ? fields.text(2) : std::string("no")) +
                                         " records per hour; hourly files (1) are read");
         }
         periods = true;
@@ -371,7 +424,7 @@ bool readEpw(std::string_view first, Lines& lines, WeatherYear& year, Reader& re
     constexpr std::size_t needed = 16;
     while (reader.nextLine(lines, line)) {
         const std::size_t i = lines.count() - 1;
-        const std::vector<std::string> fields = splitFields(line);
+        fields.split(line);
         if (fields.size() < needed) {
             return reader.refuse(i, "has " + std::to_string(fields.size()) + " fields; the hour's " +
                                         "values need " + std::to_string(needed));
@@ -381,11 +434,11 @@ bool readEpw(std::string_view first, Lines& lines, WeatherYear& year, Reader& re
         const std::optional<int> day = readInt(fields[2]);
         const std::optional<int> hourNumber = readInt(fields[3]);
         if (!yearNumber || !month || !day || !validDate(*month, *day)) {
-            return reader.refuse(i, "the date \"" + fields[0] + "," + fields[1] + "," + fields[2] +
+            return reader.refuse(i, "the date \"" + fields.text(0) + "," + fields.text(1) + "," + fields.text(2) +
                                         "\" is not a year, month and day");
         }
         if (!hourNumber || *hourNumber < 1 || *hourNumber > 24)
-            return reader.refuse(i, "the hour \"" + fields[3] + "\" is not 1 to 24");
+            return reader.refuse(i, "the hour \"" + fields.text(3) + "\" is not 1 to 24");
         WeatherHour hour;
         hour.year = *yearNumber;
         hour.month = *month;

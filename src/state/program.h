@@ -10,6 +10,7 @@
 #include "kit/kit.h"
 #include "model/curve_translation.h"
 #include "model/records.h"
+#include "model/energy_year.h"
 #include "solar/energy_losses.h"
 
 namespace suntally {
@@ -134,6 +135,8 @@ struct Program {
     std::string weatherFile;
     ArrayOrientation energyArray{35, 180, 0.2};
     EnergyLosses energyLosses;
+    // What the last energy year was worked out from, for the next one.
+    YearWork energyWork;
 
     // When set, showMessage hands its text here instead of opening the box:
     // the runs without a terminal report on standard error.

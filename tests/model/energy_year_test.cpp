@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -273,6 +276,96 @@ TEST(EnergyYear, FastIsThePlainLoopOnRandomSystems) {
         expectSameYear(energyYear(system, curve, wire, hours, translation),
                        energyYearPlain(system, curve, wire, hours, translation));
     }
+}
+
+}  // namespace
+}  // namespace suntally
+
+namespace suntally {
+namespace {
+
+bool sameHours(const std::vector<EnergyHour>& a, const std::vector<EnergyHour>& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const EnergyHour& x, const EnergyHour& y) {
+               return x.month == y.month && x.day == y.day && x.hour == y.hour &&
+                      std::bit_cast<std::uint32_t>(x.irradiance) == std::bit_cast<std::uint32_t>(y.irradiance) &&
+                      std::bit_cast<std::uint32_t>(x.planeIrradiance) ==
+                          std::bit_cast<std::uint32_t>(y.planeIrradiance) &&
+                      std::bit_cast<std::uint32_t>(x.cellTemperature) ==
+                          std::bit_cast<std::uint32_t>(y.cellTemperature);
+           });
+}
+
+// Each change of what the hours come from, in turn on the same work: the
+// hours kept must be those worked out afresh, and the file's sun is worked
+// out again only for other bytes.
+TEST(YearWork, KeepsWhatDidNotChangeAndNothingElse) {
+    const std::string shipped = exampleBytes("703165TY.CSV");
+    if (shipped.empty()) GTEST_SKIP() << "examples not found";
+    std::string other = shipped;  // the same year a little further north
+    other.replace(other.find("55.317"), 6, "58.317");
+    ArraySetup setup{{40, 180, 0.2}, EnergyLosses{}};
+    const std::string* bytes = &shipped;
+    float noct = 45;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool sunKept;
+    };
+    const Step steps[] = {
+        {"first", [] {}, false},
+        {"the same again", [] {}, true},
+        {"tilt", [&] { setup.array.tilt = 20; }, true},
+        {"azimuth", [&] { setup.array.azimuth = 200; }, true},
+        {"albedo", [&] { setup.array.albedo = 0.5; }, true},
+        {"sky", [&] { setup.losses.sky = SkyDiffuseModel::isotropic; }, true},
+        {"file albedo", [&] { setup.losses.albedo = AlbedoSource::file; }, true},
+        {"spectrum", [&] { setup.losses.spectrum = SpectrumModel::airMass; }, true},
+        {"soiling", [&] { setup.losses.soilingPercent = 4; }, true},
+        {"NOCT", [&] { noct = 48; }, true},
+        {"another file", [&] { bytes = &other; }, false},
+        {"the first file again", [&] { bytes = &shipped; }, false},
+    };
+    YearWork work;
+    const SunHour* sunBefore = nullptr;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        ASSERT_TRUE(workYearHours(work, *bytes, setup, noct).ok());
+        YearWork fresh;
+        ASSERT_TRUE(workYearHours(fresh, *bytes, setup, noct).ok());
+        EXPECT_TRUE(sameHours(work.hours, fresh.hours));
+        if (step.sunKept) {
+            EXPECT_EQ(work.sun.data(), sunBefore);
+        }
+        sunBefore = work.sun.data();
+    }
+    // A refused file leaves nothing to keep.
+    EXPECT_FALSE(workYearHours(work, "LOCATION,Nowhere\r\n", setup, noct).ok());
+    EXPECT_TRUE(work.hours.empty() && work.weatherBytes.empty());
+}
+
+// The lit hours' sun is the whole year's bit for bit; the dark hours' sun
+// stands below the horizon.
+TEST(YearWork, SunOfTheLitHoursIsTheYearsSun) {
+    const std::string shipped = exampleBytes("703165TY.CSV");
+    if (shipped.empty()) GTEST_SKIP() << "examples not found";
+    WeatherYear year;
+    ASSERT_TRUE(parseWeatherFile(shipped, year).ok());
+    const std::vector<SunHour> all = sunOfYear(year);
+    const std::vector<SunHour> lit = sunOfLitHours(year);
+    ASSERT_EQ(lit.size(), all.size());
+    int dark = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!hourHasLight(year.hours[i])) {
+            ++dark;
+            EXPECT_EQ(lit[i].zenith, darkZenith);
+            continue;
+        }
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(lit[i].zenith), std::bit_cast<std::uint64_t>(all[i].zenith)) << i;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(lit[i].azimuth), std::bit_cast<std::uint64_t>(all[i].azimuth)) << i;
+    }
+    EXPECT_GT(dark, 3000);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // energyYear for the same system and weather, its refusals and statuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -321,6 +324,79 @@ TEST(EnergyRun, SettingsFromTheUserFileAndOneGaugeOrItsHours) {
     DataItemReader rowReader(rowLine);
     ASSERT_TRUE(rowReader.readText(text) && rowReader.readNumber(rowKwh));
     EXPECT_NEAR(wattHours / 1000, rowKwh, 0.01);
+}
+
+}  // namespace
+}  // namespace suntally
+
+namespace suntally {
+namespace {
+
+// The shipped year's values as an EPW file of another site (Golden,
+// Colorado): hours whose light the file gives while the sun there is down,
+// and dark ones with the sun up.
+std::string shippedYearAsEpw() {
+    WeatherYear year;
+    if (!parseWeatherFile(testing::exampleFile("703165TY.CSV"), year).ok()) return {};
+    std::string bytes =
+        "LOCATION,Golden,CO,USA,Made up,724666,39.74,-105.18,-7.0,1829.0\r\n"
+        "DESIGN CONDITIONS,0\r\nTYPICAL/EXTREME PERIODS,0\r\nGROUND TEMPERATURES,0\r\n"
+        "HOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0\r\nCOMMENTS 1,Made from a TMY3 year\r\nCOMMENTS 2,\r\n"
+        "DATA PERIODS,1,1,Data,Sunday, 1/ 1,12/31\r\n";
+    for (const WeatherHour& h : year.hours) {
+        char line[320];
+        std::snprintf(line, sizeof line,
+                      "%d,%d,%d,%d,60,?9?9,%.1f,-3.0,60,83000,0,0,300,%g,%g,%g,0,0,0,0,180,%.1f,5,5,16.1,77777,9,"
+                      "999999999,0,0.1,0,%.2f,0,0\r\n",
+                      h.year, h.month, h.day, h.hour, h.dryBulb, h.ghi, h.dni, h.dhi,
+                      std::isfinite(h.windSpeed) ? h.windSpeed : 999.0, std::isfinite(h.albedo) ? h.albedo : 999.0);
+        bytes += line;
+    }
+    return bytes;
+}
+
+TEST(EnergyRun, FastYearWritesThePlainYearsBytes) {
+    TempFolder folder;
+    writeExampleSystem(folder);
+    folder.write("GOLDEN.EPW", shippedYearAsEpw());
+    EnergyLosses every;  // every model that reads the sun's place or the file's extra columns
+    every.spectrum = SpectrumModel::airMass;
+    every.cellTemperature = CellTemperatureModel::faiman;
+    every.sky = SkyDiffuseModel::isotropic;
+    every.albedo = AlbedoSource::file;
+    every.soilingPercent = 2;
+    for (const char* weather : {"703165TY.CSV", "GOLDEN.EPW"}) {
+        for (const bool allModels : {false, true}) {
+            for (const bool hourly : {false, true}) {
+                SCOPED_TRACE(std::string(weather) + (allModels ? " every model" : " defaults") +
+                             (hourly ? " hourly" : " table"));
+                auto run = [&](bool plain) {
+                    ScriptedPlatform platform(folder.path());
+                    BatchRequest request;
+                    request.energy = true;
+                    request.userFile = "DEFAULT.USR";
+                    request.weatherFile = weather;
+                    request.tilt = 50;
+                    request.azimuth = 160;
+                    if (allModels) {
+                        for (std::size_t k = 0; k < lossChoices.size(); ++k)
+                            request.losses.choices[k] = lossChoices[k].get(every);
+                        request.losses.numbers[0] = every.soilingPercent;
+                    }
+                    request.gaugeGiven = hourly;
+                    request.gauge = "8";
+                    request.hourly = hourly;
+                    request.plainYear = plain;
+                    return runBatch(platform, request);
+                };
+                const BatchResult fast = run(false);
+                const BatchResult plain = run(true);
+                ASSERT_EQ(fast.status, exitStatus::results) << (fast.messages.empty() ? "" : fast.messages[0]);
+                EXPECT_GT(std::count(fast.output.begin(), fast.output.end(), '\n'), hourly ? 8761 : 3);
+                EXPECT_TRUE(fast.output == plain.output);
+            }
+        }
+    }
 }
 
 }  // namespace
