@@ -452,9 +452,9 @@ void EnergyView::changeConditions() {
 void EnergyView::save() {
     const int choice = askSaveChoice(program_, " table (CSV) ", " picture (SVG) ");
     if (choice == 1) {
-        saveExportedFile(program_, "SAVE ENERGY TABLE", ".CSV", [this] { return energyYearFile(program_, year_); });
+        saveExportedFileOverView(program_, "SAVE ENERGY TABLE", ".CSV", [this] { return energyYearFile(program_, year_); });
     } else if (choice == 2) {
-        saveExportedFile(program_, "SAVE PICTURE", ".SVG", [this] { return pictureSvg(); });
+        saveExportedFileOverView(program_, "SAVE PICTURE", ".SVG", [this] { return pictureSvg(); });
     }
     draw();
 }
