@@ -73,7 +73,8 @@ public:
     formDetail::Ending run(const std::function<int(int)>& confirm) {
         // The help follows the focus wherever it moves: by a key of the
         // items, ENTER to the next item, or back to a refused field. A form
-        // without help at the start shows it from the first key on.
+        // without help at the start shows it from the first key on; F1's
+        // window is no such key, the form comes back from it as it was.
         bool helpOnShow = layout_.helpAtStart;
         int shown = 0;
         for (;;) {
@@ -82,6 +83,10 @@ public:
                 showHelp(shown);
             }
             const ItemsReport report = kit_.runItems();
+            if (layout_.help && report.outcome == ItemsOutcome::key && report.key == keys::f1) {
+                suntally::showHelp(program_, *layout_.help);
+                continue;
+            }
             helpOnShow = true;
             if (report.item != shown) {
                 shown = report.item;
@@ -93,10 +98,6 @@ public:
             const int button = buttonOf(report);
             const bool escape = report.outcome == ItemsOutcome::key && report.key == keys::escape;
             if (escape && layout_.escape == FormEscape::cancels) return {.cancelled = true};
-            if (layout_.help && report.outcome == ItemsOutcome::key && report.key == keys::f1) {
-                suntally::showHelp(program_, *layout_.help);
-                continue;
-            }
             if (!escape && button == 0) {
                 takeKey(report);
                 continue;

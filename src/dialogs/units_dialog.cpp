@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/key_codes.h"
+#include "state/dialog_keys.h"
 #include "state/help.h"
 #include "state/form.h"
 
@@ -37,8 +38,7 @@ void radio(Kit& kit, int item, int column, int row, const std::string& text, int
 Units runUnitsDialog(Program& program, Units units) {
     Kit& kit = program.kit;
     ItemSetScope keep(kit);
-    kit.setNavigationKey(navigation::secondNext, keys::down);
-    kit.setNavigationKey(navigation::secondPrevious, keys::up);
+    setDialogMoves(kit);
     kit.clearWindow(window);
     kit.setWindowTitle(window, 0, program.attrs.titleAttr, "UNITS");
     kit.beginItems(window, okItem, feetItem);
@@ -66,14 +66,14 @@ Units runUnitsDialog(Program& program, Units units) {
     for (;;) {
         const ItemsReport report = kit.runItems();
         if (report.outcome == ItemsOutcome::failed) return units;
-        if (report.outcome == ItemsOutcome::key && report.key == keys::escape) return units;
-        if (report.outcome == ItemsOutcome::key && report.key == keys::f1) {
-            showHelp(program, HelpPlace::units);
-            continue;
-        }
-        if (report.outcome == ItemsOutcome::key && report.key == keys::enter) {
-            if (report.item == okItem) return units;
-            kit.setCurrentItem(report.item % okItem + 1);
+        if (report.outcome == ItemsOutcome::key) {
+            const std::optional<DialogKeyAction> action = dialogKeyAction(report.key);
+            if (action == DialogKeyAction::leave) return units;
+            if (action == DialogKeyAction::help) showHelp(program, HelpPlace::units);
+            if (action == DialogKeyAction::next) {
+                if (report.item == okItem) return units;
+                kit.setCurrentItem(report.item % okItem + 1);
+            }
             continue;
         }
         if (report.outcome != ItemsOutcome::completed) continue;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "files/data_file_editors.h"
 #include "files/file_loading.h"
 #include "files/file_messages.h"
 #include "files/module_dialogs.h"
@@ -51,16 +52,24 @@ bool sameGaugeLabels(const WireTable& a, const WireTable& b) {
 
 }  // namespace
 
+Outcome readModuleBytes(const Program& program, const std::string& bytes, ModuleCurve& curve, float& price) {
+    ModuleCurve read = curve;
+    float readPrice = price;
+    Outcome result = parseModuleFile(bytes, read, readPrice);
+    if (result.ok() && !fieldCanHold(5, readPrice)) result = failed(unfitValueReason(fieldLabel(5), readPrice));
+    if (result.ok() && !program.conditions.fileOwn) result = checkTranslation(read, program.conditions);
+    if (!result.ok()) return result;
+    curve = std::move(read);
+    price = readPrice;
+    return result;
+}
+
 bool loadModuleFile(Program& program, DataFileSource source) {
     DataFileKind kind{"*.mod", "SELECT A MODULE DATA FILE", program.system.moduleFileName,
                       program.lastModuleFile, [&program](const std::string& bytes) {
                           ModuleCurve curve = program.moduleFile;
                           float price = program.system.modulePrice;
-                          Outcome result = parseModuleFile(bytes, curve, price);
-                          if (result.ok() && !fieldCanHold(5, price))
-                              result = failed(unfitValueReason(fieldLabel(5), price));
-                          if (result.ok() && !program.conditions.fileOwn)
-                              result = checkTranslation(curve, program.conditions);
+                          const Outcome result = readModuleBytes(program, bytes, curve, price);
                           if (result.ok()) {
                               takeModuleFile(program, curve);
                               program.system.modulePrice = price;
@@ -68,6 +77,7 @@ bool loadModuleFile(Program& program, DataFileSource source) {
                           return result;
                       },
                       moduleFileActions(program)};
+    kind.actions.insert(kind.actions.begin() + 1, moduleEditorAction(program));
     if (!selectDataFile(program, kind, source)) return false;
     writePriceText(program);
     return true;
@@ -90,7 +100,8 @@ bool loadWireFile(Program& program, DataFileSource source) {
                               program.wire = table;
                           }
                           return result;
-                      }};
+                      },
+                      {wireEditorAction(program)}};
     return selectDataFile(program, kind, source);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "state/program.h"
 
 namespace suntally {
@@ -19,6 +21,12 @@ enum class DataFileSource {
 bool loadModuleFile(Program& program, DataFileSource source);
 // The same for the wire file.
 bool loadWireFile(Program& program, DataFileSource source);
+
+// What loading a module file's bytes takes besides the file itself: a
+// price the form's field can show, and a curve that the conditions in use
+// can be translated from. curve and price change only when the bytes are
+// taken; curve keeps what the file does not say.
+Outcome readModuleBytes(const Program& program, const std::string& bytes, ModuleCurve& curve, float& price);
 
 // The chooser at once: ENTER on field 9 or 10.
 void selectModuleFile(Program& program);

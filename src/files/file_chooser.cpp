@@ -413,8 +413,18 @@ struct Chooser {
                 for (const ChooserAction& way : actions)
                     if (report.key != 0 && report.key == way.key) action = &way;
                 if (action) {
-                    result = action->run(place.drive + place.directory);
+                    const std::string folder = place.drive + place.directory;
+                    const std::string chosen =
+                        lastChosen == 0 ? std::string() : folder + files[static_cast<std::size_t>(lastChosen - 1)];
+                    result = action->run(folder, chosen);
                     if (!result.empty()) break;
+                    Place shown = place;
+                    shown.mask = pattern;
+                    if (moveTo(shown)) {
+                        redefineLists();
+                        showPlace();
+                    }
+                    defineNameField();
                     continue;
                 }
                 if (report.key == keys::altLetter('N')) kit.setCurrentItem(nameItem);

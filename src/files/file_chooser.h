@@ -17,14 +17,16 @@ std::string chooseFile(Program& program, std::string& startDirectory, std::strin
 // A way out of the chooser to a dialog that makes a file: the key that opens
 // it and its name, written on an inside row that the chooser leaves empty,
 // where a click opens it as well. run gets the folder on show (drive and
-// directory, ending with "\") and returns the full name of the file it
-// wrote, which the chooser returns as if chosen, or an empty text to stay.
+// directory, ending with "\") and the full name of the file chosen once in
+// the list (empty when none is), and returns the full name of a file for
+// the chooser to return as if chosen, or an empty text to stay; the lists
+// are read again then, as the action may have written a file.
 struct ChooserAction {
     int key = 0;
     int column = 0, row = 0;  // inside the chooser's frame
     std::string keyName;      // "Alt+L", in the hot-key colour
     std::string name;         // after it and a blank
-    std::function<std::string(const std::string& folder)> run;
+    std::function<std::string(const std::string& folder, const std::string& chosen)> run;
 };
 
 std::string chooseFile(Program& program, std::string& startDirectory, std::string& pattern,

@@ -224,4 +224,19 @@ FileNameResult runFileNameDialog(Program& program, const FileNameDialog& dialog,
     return running.run(start);
 }
 
+std::string saveDataFileAs(Program& program, const DataFileSave& save, const std::string& offered,
+                           const std::string& bytes) {
+    Kit& kit = program.kit;
+    kit.openWindow(54, 2, 80, 24, frame::doubleTop, program.attrs.sideWindowAttr, "", windowId::moduleFileName);
+    FileNameDialog dialog = savingColours();
+    dialog.title = save.title;
+    dialog.heading = save.heading;
+    dialog.extension = save.extension;
+    dialog.window = windowId::moduleFileName;
+    dialog.contents = [&bytes] { return bytes; };
+    const FileNameResult result = runFileNameDialog(program, dialog, offered);
+    kit.closeWindow(windowId::moduleFileName);
+    return result.cancelled ? std::string() : result.name;
+}
+
 }  // namespace suntally

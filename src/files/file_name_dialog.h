@@ -46,4 +46,16 @@ struct FileNameResult {
 FileNameResult runFileNameDialog(Program& program, const FileNameDialog& dialog,
                                  const std::string& start);
 
+// Asks the name of a data file offered (a full name, or a folder ending
+// with "\\" and a name) and writes bytes there: the full name written, or
+// empty when cancelled. The dialog is drawn in a window of its own over
+// the TIPS window's place, which the dialogs that call it cover.
+struct DataFileSave {
+    std::string title;      // "SAVE MODULE FILE"
+    std::string heading;    // "SAVE THE MODULE AS:"
+    std::string extension;  // ".MOD"
+};
+std::string saveDataFileAs(Program& program, const DataFileSave& save, const std::string& offered,
+                           const std::string& bytes);
+
 }  // namespace suntally

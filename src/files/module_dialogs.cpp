@@ -12,7 +12,9 @@
 #include "platform/key_codes.h"
 #include "rules/number_reading.h"
 #include "rules/text_ops.h"
+#include "state/dialog_keys.h"
 #include "state/form.h"
+#include "state/help.h"
 
 namespace suntally {
 namespace {
@@ -42,6 +44,7 @@ struct ValuesForm {
     std::vector<FormField> fields;
     bool askTechnology = false;
     CellTechnology technology = CellTechnology::crystallineSilicon;
+    HelpPlace help = HelpPlace::datasheet;
 
     std::string value(std::size_t k) const { return trimBlanks(fields[k].text); }
 };
@@ -83,8 +86,7 @@ bool runValuesForm(Program& program, ValuesForm& form,
     const int technologyItems = form.askTechnology ? static_cast<int>(std::size(technologyChoices)) : 0;
     const int okItem = fieldCount + technologyItems + 1, cancelItem = okItem + 1;
     kit.beginItems(window, cancelItem, 1);
-    kit.setNavigationKey(navigation::secondNext, keys::down);
-    kit.setNavigationKey(navigation::secondPrevious, keys::up);
+    setDialogMoves(kit);
     for (int k = 0; k < fieldCount; ++k) {
         FormField& field = form.fields[static_cast<std::size_t>(k)];
         const int row = fieldsTop + k;
@@ -114,10 +116,11 @@ bool runValuesForm(Program& program, ValuesForm& form,
         const ItemsReport report = kit.runItems();
         if (report.outcome == ItemsOutcome::failed) break;
         if (report.outcome == ItemsOutcome::key) {
-            if (report.key == keys::escape) break;
+            const std::optional<DialogKeyAction> action = dialogKeyAction(report.key);
+            if (action == DialogKeyAction::leave) break;
+            if (action == DialogKeyAction::help) showHelp(program, form.help);
             // ENTER in a field goes on to the next item, as TAB does.
-            if (report.key == keys::enter && report.item <= fieldCount)
-                kit.setCurrentItem(report.item + 1);
+            if (action == DialogKeyAction::next && report.item <= fieldCount) kit.setCurrentItem(report.item + 1);
             continue;
         }
         if (report.item > fieldCount && report.item < okItem) {
@@ -163,22 +166,9 @@ std::optional<float> typedPrice(const ValuesForm& form, std::size_t k, std::stri
     return price;
 }
 
-// Asks the name of a module file offered in folder and writes bytes
-// there; the full name written, or empty when cancelled. The dialog is
-// drawn in a window over the TIPS window's place, which the chooser covers.
 std::string saveModuleFile(Program& program, const std::string& folder, const std::string& offered,
                            const std::string& bytes) {
-    Kit& kit = program.kit;
-    kit.openWindow(54, 2, 80, 24, frame::doubleTop, program.attrs.sideWindowAttr, "", windowId::moduleFileName);
-    FileNameDialog dialog = savingColours();
-    dialog.title = "SAVE MODULE FILE";
-    dialog.heading = "SAVE THE MODULE AS:";
-    dialog.extension = ".MOD";
-    dialog.window = windowId::moduleFileName;
-    dialog.contents = [&bytes] { return bytes; };
-    const FileNameResult result = runFileNameDialog(program, dialog, folder + offered);
-    kit.closeWindow(windowId::moduleFileName);
-    return result.cancelled ? std::string() : result.name;
+    return saveDataFileAs(program, {"SAVE MODULE FILE", "SAVE THE MODULE AS:", ".MOD"}, folder + offered, bytes);
 }
 
 std::string numberText(const char* format, double value) {
@@ -190,6 +180,15 @@ std::string numberText(const char* format, double value) {
 // ---------------------------------------------------------------------
 // The library's list: typed words filter it as they are typed, the bar
 // moves over the matches, ENTER or a second press on the bar takes one.
+
+// What a key of the library's list does: a character not in its table is
+// typed.
+enum class ListAction { leave, take, help, move, erase, type };
+struct ListKey {
+    int key;
+    ListAction action;
+    long by = 0;  // move: rows, or all of them
+};
 
 class LibraryList {
 public:
@@ -210,27 +209,21 @@ public:
                 if (event.button != 0) continue;
                 key = pressed(event.column - 1, event.row - 2);
             }
-            switch (key) {
-                case keys::escape: return std::nullopt;
-                case keys::enter:
+            const ListKey* entry = listKeyOf(key);
+            switch (entry ? entry->action : ListAction::type) {
+                case ListAction::leave: return std::nullopt;
+                case ListAction::take:
                     if (!shown_.empty()) return shown_[selected_];
                     break;
-                case keys::up: move(-1); break;
-                case keys::down: move(1); break;
-                case keys::pageUp: move(-listRows); break;
-                case keys::pageDown: move(listRows); break;
-                case keys::home:
-                case keys::ctrlHome: move(-static_cast<long>(shown_.size())); break;
-                case keys::end:
-                case keys::ctrlEnd: move(static_cast<long>(shown_.size())); break;
-                case keys::backspace:
-                case 127:
+                case ListAction::help: showHelp(program_, HelpPlace::moduleLibrary); break;
+                case ListAction::move: move(entry->by); break;
+                case ListAction::erase:
                     if (!find_.empty()) {
                         find_.pop_back();
                         refilter();
                     }
                     break;
-                default:
+                case ListAction::type:
                     if (key >= 32 && key < 127 && find_.size() < findWidth) {
                         find_ += static_cast<char>(key);
                         refilter();
@@ -240,12 +233,35 @@ public:
         }
     }
 
+    // Every key the list answers, the typed characters aside.
+    static std::vector<int> keyCodes() {
+        std::vector<int> codes;
+        for (const ListKey& entry : listKeys) codes.push_back(entry.key);
+        return codes;
+    }
+
     // The screen's inside rows, shown again after a dialog on top of it.
     void redraw() { drawn_ = false; }
 
 private:
     static constexpr int window = windowId::moduleLibrary;
     static constexpr int findRow = 1, headingRow = 3, listTop = 4, listRows = 14, keyRow = 20;
+
+    static constexpr long all = std::numeric_limits<long>::max() / 2;
+    static constexpr ListKey listKeys[] = {
+        {keys::escape, ListAction::leave},       {keys::enter, ListAction::take},
+        {keys::f1, ListAction::help},            {keys::up, ListAction::move, -1},
+        {keys::down, ListAction::move, 1},       {keys::pageUp, ListAction::move, -listRows},
+        {keys::pageDown, ListAction::move, listRows}, {keys::home, ListAction::move, -all},
+        {keys::ctrlHome, ListAction::move, -all}, {keys::end, ListAction::move, all},
+        {keys::ctrlEnd, ListAction::move, all},  {keys::backspace, ListAction::erase},
+        {127, ListAction::erase},
+    };
+    static const ListKey* listKeyOf(int key) {
+        for (const ListKey& entry : listKeys)
+            if (entry.key == key) return &entry;
+        return nullptr;
+    }
     static constexpr std::size_t findWidth = 40;
     static constexpr int findColumn = 8;
 
@@ -367,6 +383,7 @@ std::string runModuleLibraryDialog(Program& program, const std::string& folder) 
                           module.technology};
         form.fields = {{"Price", "dollars", 10, ""}};
         form.askTechnology = module.technology == "Thin Film";
+        form.help = HelpPlace::libraryModule;
         float price = 0;
         const bool accepted = runValuesForm(program, form, [&price](const ValuesForm& f) {
             std::string why;
@@ -436,13 +453,15 @@ std::string runDatasheetDialog(Program& program, const std::string& folder) {
     return written;
 }
 
+std::vector<int> moduleLibraryKeys() { return LibraryList::keyCodes(); }
+
 std::vector<ChooserAction> moduleFileActions(Program& program) {
     // On the chooser's last inside row, which it leaves empty.
     return {
         {keys::altLetter('L'), 3, 20, "Alt+L", "library",
-         [&program](const std::string& folder) { return runModuleLibraryDialog(program, folder); }},
+         [&program](const std::string& folder, const std::string&) { return runModuleLibraryDialog(program, folder); }},
         {keys::altLetter('S'), 45, 20, "Alt+S", "datasheet",
-         [&program](const std::string& folder) { return runDatasheetDialog(program, folder); }},
+         [&program](const std::string& folder, const std::string&) { return runDatasheetDialog(program, folder); }},
     };
 }
 

@@ -20,4 +20,8 @@ std::vector<ChooserAction> moduleFileActions(Program& program);
 std::string runModuleLibraryDialog(Program& program, const std::string& folder);
 std::string runDatasheetDialog(Program& program, const std::string& folder);
 
+// Every key the library's list answers, the typed characters aside. The
+// two forms of values answer dialogKeyCodes (state/dialog_keys.h).
+std::vector<int> moduleLibraryKeys();
+
 }  // namespace suntally

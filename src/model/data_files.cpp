@@ -180,6 +180,40 @@ std::string moduleFileBytes(const ModuleCurve& curve, float price, bool withMode
     return writer.bytes();
 }
 
+Outcome checkCurveOrder(const ModuleCurve& curve, int points) {
+    if (points < 1) return refuse("the curve has no points");
+    const auto point = [](int k) { return "point " + std::to_string(k + 1); };
+    if (curve.amps[0] > curve.shortCircuitCurrent) return refuse("point 1's current is above the short-circuit current");
+    for (int k = 0; k < points; ++k) {
+        const std::size_t slot = static_cast<std::size_t>(k);
+        if (k > 0 && !(curve.volts[slot] > curve.volts[slot - 1]))
+            return refuse(point(k) + "'s voltage is not above " + point(k - 1) + "'s");
+        if (k > 0 && curve.amps[slot] > curve.amps[slot - 1])
+            return refuse(point(k) + "'s current is above " + point(k - 1) + "'s");
+        if (k + 1 < points && !(curve.amps[slot] > 0))
+            return refuse(point(k) + "'s current is not above 0, and only the last point's may be");
+    }
+    if (curve.amps[static_cast<std::size_t>(points - 1)] > 0)
+        return refuse("the last point's current is above 0: the curve must end at open circuit");
+    return {};
+}
+
+Outcome checkGaugeOrder(const WireTable& table) {
+    if (table.rowCount < 1) return refuse("the table has no gauges");
+    const auto gauge = [](int k) { return "gauge " + std::to_string(k + 1); };
+    for (int k = 0; k < table.rowCount; ++k) {
+        const WireRow& row = table.rows[static_cast<std::size_t>(k)];
+        if (trimBlanks(row.gauge).empty()) return refuse(gauge(k) + " has no label");
+        if (k == 0) continue;
+        const WireRow& before = table.rows[static_cast<std::size_t>(k - 1)];
+        if (!(row.circularMils < before.circularMils))
+            return refuse(gauge(k) + "'s circular mils are not below " + gauge(k - 1) +
+                          "'s: the gauges go from the thickest to the thinnest");
+        if (row.ampacity > before.ampacity) return refuse(gauge(k) + "'s ampacity is above " + gauge(k - 1) + "'s");
+    }
+    return {};
+}
+
 Outcome parseWireFile(std::string_view bytes, WireTable& table) {
     if (!isTextFile(bytes)) return refuse(notText);
     if (emptyFile(bytes)) return refuse(isEmpty);

@@ -33,6 +33,13 @@ Outcome parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& price
 // CR LF.
 std::string moduleFileBytes(const ModuleCurve& curve, float price, bool withModel);
 
+// The order a curve must have to be written: points from the short-circuit
+// end, voltages rising, currents not rising from at most the short-circuit
+// current, and a current not above 0 at the last point and nowhere before
+// it. points: how many of the slots are points. The reason names the point
+// from 1.
+Outcome checkCurveOrder(const ModuleCurve& curve, int points);
+
 // Wire file: title, construction, lbs/cmf, ohms/cmf at 0 C, temperature
 // coefficient, temperature, then rows of label, circular mils, ampacity,
 // price per foot (at most 30); labels right-justified to 4 characters.
@@ -42,6 +49,11 @@ Outcome parseWireFile(std::string_view bytes, WireTable& table);
 // header items a line each, then a row a line (labels without their
 // leading blanks).
 std::string wireFileBytes(const WireTable& table);
+
+// The order a wire table must have to be written: at least one gauge,
+// every gauge labelled, from the thickest to the thinnest (circular mils
+// falling) and ampacities not rising. The reason names the gauge from 1.
+Outcome checkGaugeOrder(const WireTable& table);
 
 // User file: one line of twelve items (MPT flag, efficiency, battery voltage,
 // series, parallel, distance, module price, misc cost, static drop,

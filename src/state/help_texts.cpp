@@ -26,6 +26,15 @@ std::vector<HelpKey> viewKeys(std::vector<HelpKey> own) {
     return lines;
 }
 
+// The keys of the two module forms of the chooser.
+std::vector<HelpKey> moduleFormKeys() {
+    return {{{tab, shiftTab, down, up}, "to the next or the previous item", "TAB Shift-TAB Dn Up"},
+            {{space}, "mark the technology, or press a button"},
+            {{enter}, "to the next item; on a button: press it"},
+            {{escape}, "back without a file, as cancel"},
+            helpKey};
+}
+
 }  // namespace
 
 const std::vector<HelpText>& helpTexts() {
@@ -87,13 +96,73 @@ const std::vector<HelpText>& helpTexts() {
         {HelpPlace::units,
          "UNITS (Alt+U)",
          {{{tab, shiftTab, down, up}, "to the next or the previous group or button", "TAB Shift-TAB Dn Up"},
-          {{space}, "mark the choice under the cursor", "SPACE"},
+          {{space}, "mark the choice under the cursor, or press ok"},
           {{enter}, "to the next item; on ok: take the units"},
           {{escape}, "take the units like ok"},
           helpKey},
          {"Distances in feet or metres, and the money's sign and decimals, only change how the "
           "system is shown and typed: the files keep feet and the amounts as typed.",
           "A wire table of square millimetres names its sizes in mm2 whatever the units."}},
+        {HelpPlace::moduleLibrary,
+         "MODULE LIBRARY (Alt+L)",
+         {{{}, "words of the maker and the model, in any case", "letters, digits"},
+          {{backspace, 127}, "take the last letter back", "Backspace"},
+          {{up, down, pageUp, pageDown}, "move the bar a module or a page", "Up Dn PgUp PgDn"},
+          {{home, ctrlHome, end, ctrlEnd}, "to the first or the last module shown", "Home End"},
+          {{enter}, "make a file of the module under the bar"},
+          {{escape}, "back to the module file chooser"},
+          helpKey},
+         {"The library is the table of commercial modules installed with the program, each with the "
+          "single-diode model fitted to its datasheet. The list shows the modules whose maker or "
+          "model holds every word typed: STC W is the power at 25 C and 1000 W/m2, Voc and Isc the "
+          "open-circuit volts and short-circuit amps, Cells the cells in series.",
+          "The file written holds the model's curve at 25 C and 1000 W/m2 and the model itself, so "
+          "that F9's procedure 3 carries it to other conditions. Its price and name are asked next; "
+          "the file is loaded as if chosen."}},
+        {HelpPlace::libraryModule,
+         "MODULE FROM THE LIBRARY",
+         moduleFormKeys(),
+         {"The price of one module goes into the file and the form's Module Price field; none typed "
+          "is 0. A \"Thin Film\" entry of the library names no kind of cell: the technology marked "
+          "gives the band gap with which the curve is carried to other temperatures.",
+          "ok asks the file's name next; cancel on the name comes back to the library."}},
+        {HelpPlace::datasheet,
+         "MODULE FROM ITS DATASHEET (Alt+S)",
+         moduleFormKeys(),
+         {"Type the datasheet's values at 25 C and 1000 W/m2: Voc and Isc, the voltage and current "
+          "of the maximum power point, the cells in series; the coefficients of Isc and Voc in "
+          "percent per degree C and the NOCT as the datasheet gives them.",
+          "ok fits the single-diode model to them: its curve meets Isc, Voc and the maximum power "
+          "point, and its Voc moves with temperature by the Voc coefficient. A value no module has "
+          "is refused with the reason, and what was typed stays. The file's name is asked next and "
+          "the file is loaded as if chosen."}},
+        {HelpPlace::moduleEditor,
+         "MODULE FILE (Alt+E in the module chooser)",
+         {{{tab, enter, right, shiftTab, left}, "next or previous cell; the last adds a row", "TAB ENTER Rt S-TAB Lt"},
+          {{up, down, pageUp, pageDown}, "up or down the table of points", "Up Dn PgUp PgDn"},
+          {{insert}, "insert a point before the one under the cursor (at the end from the header)", "Ins"},
+          {{del}, "delete the point under the cursor", "Del"},
+          {{backspace}, "take back the last character; any other character types over the field", "Backspace"},
+          {{f2}, "save: the file-name dialog, then the whole file is written"},
+          {{escape}, "leave; with changes not saved, Y leaves without them"},
+          helpKey},
+         {"Points from the short-circuit end: voltages rising, currents not rising from at most Isc, "
+          "the last current 0. At most 201 points, less the four items a file carries behind its curve. "
+          "The row below the table tells whether the file would load; F2 writes nothing the program "
+          "would refuse. Saving the module in use loads it again."}},
+        {HelpPlace::wireEditor,
+         "WIRE FILE (Alt+E in the wire chooser)",
+         {{{tab, enter, right, shiftTab, left}, "next or previous cell; the last adds a row", "TAB ENTER Rt S-TAB Lt"},
+          {{up, down, pageUp, pageDown}, "up or down the table of gauges", "Up Dn PgUp PgDn"},
+          {{insert}, "insert a gauge before the one under the cursor (at the end from the header)", "Ins"},
+          {{del}, "delete the gauge under the cursor", "Del"},
+          {{backspace}, "take back the last character; any other character types over the field", "Backspace"},
+          {{f2}, "save: the file-name dialog, then the whole file is written"},
+          {{escape}, "leave; with changes not saved, Y leaves without them"},
+          helpKey},
+         {"Up to 30 gauges, from the thickest to the thinnest: circular mils falling and ampacities not "
+          "rising. A label has at most 4 characters. The row below the table tells whether the file "
+          "would load; F2 writes nothing the program would refuse. Saving the table in use loads it again."}},
     };
     return texts;
 }

@@ -13,13 +13,7 @@ namespace suntally::testing {
 namespace {
 
 // The example system after its first calculation, the weather year beside it.
-struct EnergyRun : ScriptedRun {
-    EnergyRun() {
-        for (const char* name : {"DEFAULT.USR", "PV36.MOD", "COPPER.WIR", "703165TY.CSV"})
-            folder.write(name, exampleFile(name));
-        passIntroduction(platform);
-        platform.key(keys::escape);
-    }
+struct EnergyRun : ExampleRun {
     // F11, the weather file typed in the chooser, then the array dialog:
     // each field's text replaced when one is given, ENTER to the next field
     // and on ok.

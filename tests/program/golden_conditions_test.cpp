@@ -9,16 +9,6 @@
 namespace suntally::testing {
 namespace {
 
-// The example system on its main screen after the first calculation.
-struct ExampleRun : ScriptedRun {
-    ExampleRun() {
-        for (const char* name : {"DEFAULT.USR", "PV36.MOD", "COPPER.WIR", "703165TY.CSV"})
-            folder.write(name, exampleFile(name));
-        passIntroduction(platform);
-        platform.key(keys::escape);
-    }
-};
-
 TEST(GoldenConditions, ConditionsDialog) {
     ExampleRun run;
     int looks = 0;

@@ -8,9 +8,11 @@
 
 #include "dialogs/conditions_dialog.h"
 #include "dialogs/energy_options.h"
+#include "files/module_dialogs.h"
 #include "program/screen_expect.h"
 #include "program/shell_scenario.h"
 #include "state/background.h"
+#include "state/dialog_keys.h"
 #include "state/help.h"
 #include "views/curve_view.h"
 #include "views/energy_view.h"
@@ -19,8 +21,9 @@
 namespace suntally::testing {
 namespace {
 
-// Every key the views' and the TIPS dialogs' key tables answer is named in
-// the help window of that place, and every place's help fits its window.
+// Every key the views', the TIPS dialogs', the units dialog's and the module
+// dialogs' key tables answer is named in the help window of that place, and
+// every place's help fits its window.
 TEST(HelpKeys, EveryKeyOfEveryPlaceIsNamedInItsHelp) {
     ScriptedRun run;
     const EnergyYear year{};
@@ -34,6 +37,10 @@ TEST(HelpKeys, EveryKeyOfEveryPlaceIsNamedInItsHelp) {
         {HelpPlace::pictureView, gaugeViewKeyCodes(picture.keys())},
         {HelpPlace::conditions, formDetail::formKeys(formLayout(conditionsForm(file)))},
         {HelpPlace::energyArray, formDetail::formKeys(formLayout(arrayForm()))},
+        {HelpPlace::units, dialogKeyCodes()},
+        {HelpPlace::moduleLibrary, moduleLibraryKeys()},
+        {HelpPlace::libraryModule, dialogKeyCodes()},
+        {HelpPlace::datasheet, dialogKeyCodes()},
     };
     for (const auto& [place, codes] : places) {
         EXPECT_FALSE(codes.empty());
@@ -56,15 +63,6 @@ std::vector<int> screenCells(const ScriptedPlatform& platform, bool withAttrs = 
             cells.push_back(platform.charAt(column, row) * 256 + (withAttrs ? platform.attrAt(column, row) : 0));
     return cells;
 }
-
-struct ExampleRun : ScriptedRun {
-    ExampleRun() {
-        for (const char* name : {"DEFAULT.USR", "PV36.MOD", "COPPER.WIR", "703165TY.CSV"})
-            folder.write(name, exampleFile(name));
-        passIntroduction(platform);
-        platform.key(keys::escape);
-    }
-};
 
 // F1 in a place shows its help window; ESC and ENTER give back the screen
 // cell for cell, and the place goes on with its focus and values.
@@ -96,10 +94,12 @@ TEST(HelpWindow, LeavesThePlaceAsItWas) {
     run.platform.key(keys::f1).key(keys::enter).checkpoint(same);
     run.platform.checkpoint([&] { EXPECT_EQ(run.program.results.displayedGauge, gauge); });
     run.platform.keys({keys::left, keys::enter});
-    // F9 with 60 typed in the first field and the focus on the second; its
+    // F9 fresh, its hints not yet shown: F1 as its first key shows none.
+    // Then with 60 typed in the first field and the focus on the second; its
     // help follows the focus.
     run.platform.checkpoint([&] { withAttrs = false; });
-    run.platform.key(keys::f9).type("60").key(keys::down).checkpoint(keep);
+    run.platform.key(keys::f9).checkpoint(keep).keys({keys::f1, keys::escape}).checkpoint(same);
+    run.platform.type("60").key(keys::down).checkpoint(keep);
     run.platform.key(keys::f1).checkpoint(helpShown("CONDITIONS (F9)")).key(keys::enter).checkpoint(same);
     run.platform.key(keys::down).checkpoint(
         [&] { EXPECT_NE(run.platform.dump().find("operating cell"), std::string::npos) << run.platform.dump(); });
@@ -183,12 +183,52 @@ TEST(BackgroundPages, TopicsAFoundWordAndAMissingDocument) {
                           "│                                                                              │",
                           "│  1. FIRST                                                                    │",
                           "│  2. SECOND                                                                   │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│           Up Dn PgUp PgDn Home End choose   ENTER read   ESC back            │",
+                          "└──────────────────────────────────────────────────────────────────────────────┘",
                       },
                       .attrs = {
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
                           "aaabbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
                       },
                       .legend = {{'a', 0x1F}, {'b', 0x70}}});
@@ -213,6 +253,19 @@ TEST(BackgroundPages, TopicsAFoundWordAndAMissingDocument) {
                           "│Ampacity here; the ampacity there                                             │",
                           "│3. no heading                                                                 │",
                           "│plain                                                                         │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│                                                                              │",
+                          "│         Find: ampacity_   ENTER next match   Backspace   ESC clears          │",
+                          "└──────────────────────────────────────────────────────────────────────────────┘",
                       },
                       .attrs = {
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
@@ -225,6 +278,19 @@ TEST(BackgroundPages, TopicsAFoundWordAndAMissingDocument) {
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
                           "aaaaaaaaaaaaaaaaaaaabbbbbbbbaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
                       },
@@ -243,6 +309,35 @@ TEST(BackgroundPages, TopicsAFoundWordAndAMissingDocument) {
     run.platform.key(keys::enter);
     showBackgroundFile(run.program, run.folder.path() + "/NONE.DOC");
     EXPECT_EQ(looks, 3);
+}
+
+// The installed document as its topics show it: every section has text of
+// its own under a heading underlined to its length, and no other line is
+// a row of "=" alone (a heading's lost text or a stray underline leaves
+// one section empty and its text under the one before).
+TEST(BackgroundText, EverySectionOfTheInstalledDocumentHasItsText) {
+    const BackgroundText text = backgroundText(exampleFile("ADVANCED.DOC"));
+    ASSERT_GE(text.topics.size(), 20u);
+    const auto underline = [&](std::size_t k) {
+        const std::string& line = text.lines[k];
+        return !line.empty() && line.find_first_not_of('=') == std::string::npos;
+    };
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < text.lines.size(); ++k) {
+        if (next < text.topics.size() && static_cast<int>(k) == text.topics[next].line) {
+            const BackgroundTopic& topic = text.topics[next];
+            EXPECT_EQ(text.lines[k + 1].size(), topic.title.size()) << topic.title;
+            const std::size_t end = next + 1 < text.topics.size() ? static_cast<std::size_t>(text.topics[next + 1].line)
+                                                                  : text.lines.size();
+            bool words = false;
+            for (std::size_t line = k + 2; line < end; ++line) words = words || !text.lines[line].empty();
+            EXPECT_TRUE(words) << topic.title << " has no text";
+            ++next;
+            ++k;
+        } else {
+            EXPECT_FALSE(underline(k)) << "line " << k + 1 << " underlines no heading";
+        }
+    }
 }
 
 // F1 on the key page opens the topics of the installed ADVANCED.DOC; ESC

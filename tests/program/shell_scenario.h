@@ -47,6 +47,17 @@ struct ShellRun : ScriptedRun {
     explicit ShellRun(int gauges = 5) { writeStartFiles(folder, gauges); }
 };
 
+// The example system of examples/ on its main screen after the first
+// calculation, with the weather file F11 asks for.
+struct ExampleRun : ScriptedRun {
+    ExampleRun() {
+        for (const char* name : {"DEFAULT.USR", "PV36.MOD", "COPPER.WIR", "703165TY.CSV"})
+            folder.write(name, exampleFile(name));
+        passIntroduction(platform);
+        platform.key(keys::escape);
+    }
+};
+
 // The cursor hidden, and where a terminal that cannot hide it shows it,
 // a blank cell.
 inline void expectHiddenCursorOnABlank(const ScriptedPlatform& platform) {

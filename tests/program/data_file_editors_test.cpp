@@ -1,0 +1,174 @@
+// The module and wire files' editors from the choosers' Alt+E: a file typed
+// in and saved loads as the same file written by hand; what the program
+// would refuse, or a curve or table out of order, is never written;
+// leaving with changes asks first; saving the file in use loads it again.
+#include <gtest/gtest.h>
+
+#include "files/data_file_select.h"
+#include "model/data_files.h"
+#include "platform/key_codes.h"
+#include "program/program_fixture.h"
+
+namespace suntally::testing {
+namespace {
+
+struct EditorRun : ScriptedRun {
+    std::vector<std::string> messages;
+    EditorRun() {
+        program.messageSink = [this](const std::string& text) { messages.push_back(text); };
+    }
+    bool chooseModule() { return until([&] { loadModuleFile(program, DataFileSource::chooser); }); }
+    bool chooseWire() { return until([&] { loadWireFile(program, DataFileSource::chooser); }); }
+    // Each text typed over a field, then TAB (which adds a row at the end).
+    void fields(const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) platform.type(text).key(keys::tab);
+    }
+};
+
+const std::vector<std::string> moduleHeader = {"Test 3 point", "100", "25", "1000", "3"};
+const char* const handModule = "\"Test 3 point\"\r\n100\r\n25\r\n1000\r\n3\r\n0,3\r\n15,2.5\r\n20,0\r\n";
+
+TEST(DataFileEditors, TypedModuleLoadsAsTheFileWrittenByHand) {
+    EditorRun run;
+    run.platform.key(keys::altLetter('E'));
+    run.fields(moduleHeader);
+    run.fields({"0", "3", "15", "2.5", "20"});
+    run.platform.type("0").key(keys::f2).keys({keys::enter, keys::enter});
+    run.platform.key(keys::escape).key(keys::escape);  // the editor, then the chooser
+    EXPECT_FALSE(run.chooseModule());
+    ASSERT_TRUE(run.folder.exists("NEW.MOD")) << run.platform.dump();
+
+    ModuleCurve edited, hand;
+    float editedPrice = 0, handPrice = 0;
+    ASSERT_TRUE(parseModuleFile(run.folder.read("NEW.MOD"), edited, editedPrice).ok());
+    ASSERT_TRUE(parseModuleFile(handModule, hand, handPrice).ok());
+    EXPECT_EQ(edited.title, hand.title);
+    EXPECT_EQ(editedPrice, handPrice);
+    EXPECT_EQ(edited.volts, hand.volts);
+    EXPECT_EQ(edited.amps, hand.amps);
+    EXPECT_EQ(edited.model.diode.lightCurrent, hand.model.diode.lightCurrent);
+    EXPECT_EQ(edited.model.diode.seriesResistance, hand.model.diode.seriesResistance);
+}
+
+TEST(DataFileEditors, ModuleOutOfOrderOrRefusedIsNotWritten) {
+    struct Case {
+        std::vector<std::string> points;  // volts, amps, ...
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {{"0", "3", "15", "3.2", "20", "0"}, "point 2's current is above point 1's"},
+        {{"0", "3.5", "20", "0"}, "point 1's current is above the short-circuit current"},
+        {{"0", "3", "15", "2.5"}, "the last point's current is above 0"},
+        {{"0", "3", "15", "0", "20", "0"}, "point 2's current is not above 0"},
+        {{"0", "3", "0", "0"}, "point 2's voltage is not above point 1's"},
+        {{"0", "3", "x", "0"}, "Point 2 volts: 'x' is not a number"},
+        {{}, "Point 1 volts: '' is not a number"},  // TAB on Isc added the row
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        EditorRun run;
+        run.platform.key(keys::altLetter('E'));
+        run.fields(moduleHeader);
+        for (std::size_t k = 0; k < c.points.size(); ++k) {
+            run.platform.type(c.points[k]);
+            if (k + 1 < c.points.size()) run.platform.key(keys::tab);
+        }
+        run.platform.key(keys::f2).checkpoint([&] {
+            // The status row tells the same before F2 is pressed.
+            EXPECT_NE(run.row(21).find("Not yet: "), std::string::npos) << run.row(21);
+        });
+        EXPECT_FALSE(run.chooseModule());
+        ASSERT_EQ(run.messages.size(), 1u);
+        EXPECT_NE(run.messages[0].find(c.refusal), std::string::npos) << run.messages[0];
+        EXPECT_FALSE(run.folder.exists("NEW.MOD"));
+    }
+}
+
+TEST(DataFileEditors, The201stPointLeavesNoRoomForTheCarriedItems) {
+    // 201 points load; the editor writes the four carried items as well,
+    // which the loader refuses.
+    std::string file = "\"Full\",0,25,1000,3\r\n";
+    for (int k = 0; k < 201; ++k) file += std::to_string(k) + "," + (k == 200 ? "0" : std::to_string(3 - k * 0.01)) + "\r\n";
+    EditorRun run;
+    run.folder.write("FULL.MOD", file);
+    run.platform.key(keys::altLetter('F')).key(keys::enter).key(keys::altLetter('E')).key(keys::f2);
+    EXPECT_FALSE(run.chooseModule());
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_NE(run.messages[0].find("the program would refuse the file: it holds more than 201 curve points"),
+              std::string::npos)
+        << run.messages[0];
+}
+
+TEST(DataFileEditors, LeavingWithChangesAsksFirst) {
+    EditorRun run;
+    run.platform.key(keys::altLetter('E')).type("x").key(keys::escape).checkpoint([&] {
+        EXPECT_NE(run.row(21).find("Leave without saving them?  Y yes  N no"), std::string::npos) << run.row(21);
+    });
+    run.platform.key('n').checkpoint([&] {
+        EXPECT_NE(run.row(2).find("MODULE FILE"), std::string::npos);  // still editing
+    });
+    run.platform.key(keys::escape).key('y').checkpoint([&] {
+        EXPECT_NE(run.row(1).find("SELECT A MODULE DATA FILE"), std::string::npos) << run.row(1);
+    });
+    EXPECT_FALSE(run.chooseModule());
+}
+
+TEST(DataFileEditors, SavingTheModuleInUseLoadsItAgain) {
+    EditorRun run;
+    run.folder.write("PV.MOD", handModule);
+    run.program.system.moduleFileName = "C:\\PV.MOD";
+    ASSERT_TRUE(run.until([&] { loadModuleFile(run.program, DataFileSource::namedOnly); }));
+    // The title typed over, saved over the file (overwrite).
+    run.platform.key(keys::altLetter('F')).key(keys::enter).key(keys::altLetter('E')).type("Mended").key(keys::f2);
+    run.platform.keys({keys::enter, keys::enter, keys::tab, keys::enter, keys::escape});
+    ASSERT_TRUE(run.chooseModule()) << (run.messages.empty() ? run.platform.dump() : run.messages.front());
+    EXPECT_EQ(run.program.moduleFile.title, "Mended");
+}
+
+const char* const handWire =
+    "\"Copper\"\r\n\"THHN\"\r\n0.000003\r\n9.5\r\n0.00427\r\n75\r\n8,16510,50,0.5\r\n10,10380,35,0.3\r\n";
+
+TEST(DataFileEditors, TypedWireTableLoadsAsTheFileWrittenByHand) {
+    EditorRun run;
+    run.platform.key(keys::altLetter('E'));
+    run.fields({"Copper", "THHN", "0.000003", "9.5", "0.00427", "75"});
+    run.fields({"8", "16510", "50", "0.5", "10", "10380", "35"});
+    run.platform.type("0.3").key(keys::f2).keys({keys::enter, keys::enter}).key(keys::escape).key(keys::escape);
+    EXPECT_FALSE(run.chooseWire());
+    ASSERT_TRUE(run.folder.exists("NEW.WIR")) << run.platform.dump();
+    WireTable edited, hand;
+    ASSERT_TRUE(parseWireFile(run.folder.read("NEW.WIR"), edited).ok());
+    ASSERT_TRUE(parseWireFile(handWire, hand).ok());
+    EXPECT_EQ(wireFileBytes(edited), wireFileBytes(hand));
+}
+
+TEST(DataFileEditors, WireTableOutOfOrderIsNotWritten) {
+    struct Case {
+        std::vector<std::string> rows;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {{"10", "10380", "35", "0.3", "8", "16510", "50", "0.5"}, "gauge 2's circular mils are not below gauge 1's"},
+        {{"8", "16510", "35", "0.5", "10", "10380", "50", "0.3"}, "gauge 2's ampacity is above gauge 1's"},
+        {{"", "16510", "50", "0.5"}, "gauge 1 has no label"},
+        {{"8", "0", "50", "0.5"}, "it has a gauge with 0 circular mils"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        EditorRun run;
+        run.platform.key(keys::altLetter('E'));
+        run.fields({"Copper", "THHN", "0.000003", "9.5", "0.00427", "75"});
+        for (std::size_t k = 0; k < c.rows.size(); ++k) {
+            run.platform.type(c.rows[k]);
+            if (k + 1 < c.rows.size()) run.platform.key(keys::tab);
+        }
+        run.platform.key(keys::f2);
+        EXPECT_FALSE(run.chooseWire());
+        ASSERT_EQ(run.messages.size(), 1u);
+        EXPECT_NE(run.messages[0].find(c.refusal), std::string::npos) << run.messages[0];
+        EXPECT_FALSE(run.folder.exists("NEW.WIR"));
+    }
+}
+
+}  // namespace
+}  // namespace suntally::testing
