@@ -165,18 +165,15 @@ void BM_PointSearchOf30Gauges(benchmark::State& state) {
     ResultTable results;
     prepareCalculation(description, curve, wire, results);
     std::array<double, curvePoints> coverage{};
-    std::size_t pointsInUse = 0;
-    while (pointsInUse < curve.amps.size() && curve.amps[pointsInUse] > 0) {
-        coverage[pointsInUse] = batteryCoverage(description, curve.volts[pointsInUse]);
-        ++pointsInUse;
-    }
+    const std::size_t points = pointsInUse(curve);
+    for (std::size_t j = 0; j < points; ++j) coverage[j] = batteryCoverage(description, curve.volts[j]);
     std::array<float, gaugeSlots> pathResistance{};
     for (std::size_t k = 0; k < pathResistance.size(); ++k)
         pathResistance[k] = pathResistanceOf(description, results.rows[k]);
     int accepted = 0;
     for (auto _ : state) {
         for (int k = 0; k <= results.minimumGauge; ++k) {
-            accepted += acceptedPoint(width, description, curve, coverage.data(), pointsInUse,
+            accepted += acceptedPoint(width, description, curve, coverage.data(), points,
                                       pathResistance[static_cast<std::size_t>(k)]);
         }
         benchmark::DoNotOptimize(accepted);

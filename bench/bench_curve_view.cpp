@@ -61,7 +61,7 @@ struct Viewed {
         priceGauges(program->system, program->results);
         program->results.displayedGauge = program->results.optimumGauge;
         // Something on the screen behind the view, as the main screen is.
-        kit->clearScreen(0x57);
+        kit->clearScreen(Attr(0x57));
         platform->refresh();
     }
     ~Viewed() {

@@ -9,10 +9,7 @@
 
 namespace {
 
-const suntally::ModuleLibrary& library() {
-    std::string error;
-    return suntally::programModuleLibrary(error);
-}
+const suntally::ModuleLibrary& library() { return suntally::programModuleLibrary().value(); }
 
 void filter(benchmark::State& state, const char* words) {
     const suntally::ModuleLibrary& modules = library();

@@ -468,10 +468,8 @@ EditorTexts moduleTexts(const ModuleCurve& curve, float price) {
     EditorTexts texts;
     texts.header = {curve.title, cellText(price), cellText(curve.temperature), cellText(curve.irradiance),
                     cellText(curve.shortCircuitCurrent)};
-    for (std::size_t k = 0; k < curve.amps.size(); ++k) {
+    for (std::size_t k = 0; k < pointsWithEnd(curve); ++k)
         texts.rows.push_back({cellText(curve.volts[k]), cellText(curve.amps[k])});
-        if (!(curve.amps[k] > 0)) break;
-    }
     return texts;
 }
 

@@ -107,7 +107,7 @@ private:
         std::string folder = DosFiles::shownName(shownFolder());
         if (static_cast<int>(folder.size()) > insideWidth)
             folder = "..." + folder.substr(folder.size() - (insideWidth - 3));
-        kit_.printAt(window, 0, folderRow + 1, 0, literalText(folder));
+        kit_.printAt(window, 0, folderRow + 1, windowColour, literalText(folder));
     }
 
     FileNameResult written() const { return {false, target_}; }
@@ -129,14 +129,14 @@ private:
         kit_.clearWindow(window);
         kit_.setWindowTitle(window, 0, program_.attrs.titleAttr, dialog_.title);
         kit_.printCentred(window, 1, headingAttr, dialog_.heading);
-        if (dialog_.fieldWindowColour != 0) kit_.setWindowColour(window, dialog_.fieldWindowColour);
+        if (dialog_.fieldWindowColour != windowColour) kit_.setWindowColour(window, dialog_.fieldWindowColour);
         const double length = static_cast<double>(field_.size());
         const int column = static_cast<int>(std::max(wholePart((24.0 - length) / 2), 0LL));
         kit_.defineTextEntry(1,
                              {.column = column, .row = 3, .labelColour = dialog_.labelColour,
                               .frameStyle = frame::single, .frameColour = dialog_.fieldFrameColour},
                              field_);
-        if (dialog_.afterFieldWindowColour != 0) {
+        if (dialog_.afterFieldWindowColour != windowColour) {
             kit_.setWindowColour(window, dialog_.afterFieldWindowColour);
         }
         kit_.defineButton(2, {.column = 0, .row = 6, .frameStyle = frame::doubleLine,

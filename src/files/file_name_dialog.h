@@ -16,13 +16,13 @@ struct FileNameDialog {
     std::string heading;    // row 1, white on blue
     std::string extension;  // appended to the typed name, a doubled one cut back
     // The window's colour is switched around the name field (the field's
-    // text takes it): before and after; 0 leaves the window's colour alone.
-    Attr fieldWindowColour = Attr(0);
-    Attr afterFieldWindowColour = Attr(0);
-    Attr labelColour = Attr(0);
-    Attr fieldFrameColour = Attr(0);
-    Attr buttonBoxColour = Attr(0);
-    Attr captionColour = Attr(0);
+    // text takes it): before and after; windowColour leaves it alone.
+    Attr fieldWindowColour = windowColour;
+    Attr afterFieldWindowColour = windowColour;
+    Attr labelColour = windowColour;
+    Attr fieldFrameColour = windowColour;
+    Attr buttonBoxColour = windowColour;
+    Attr captionColour = windowColour;
     // The window it is drawn in: the TIPS window, or one opened over the
     // same rectangle (TIPS is covered by a dialog that asks for a name).
     int window = mainWindow::tips;

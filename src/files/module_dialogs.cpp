@@ -359,12 +359,12 @@ private:
 }  // namespace
 
 std::string runModuleLibraryDialog(Program& program, const std::string& folder) {
-    std::string error;
-    const ModuleLibrary& library = programModuleLibrary(error);
-    if (!error.empty()) {
-        showMessage(program, "~~ " + error);
+    const Result<ModuleLibrary>& read = programModuleLibrary();
+    if (!read.ok()) {
+        showMessage(program, "~~ " + read.reason());
         return {};
     }
+    const ModuleLibrary& library = read.value();
     Kit& kit = program.kit;
     ItemSetScope keep(kit);
     kit.openWindow(1, 2, 80, 24, frame::doubleLine, frameAttr, "MODULE LIBRARY", windowId::moduleLibrary);
@@ -439,9 +439,9 @@ std::string runDatasheetDialog(Program& program, const std::string& folder) {
         sheet.noct = *values[6];
         sheet.cells = static_cast<int>(*count);
         sheet.technology = f.technology;
-        const DatasheetFile file = datasheetModuleFile(sheet, datasheetTitle(sheet, f.value(title)), *typedCost);
-        if (!file.ok) return "~~ " + file.refusal;
-        bytes = file.bytes;
+        const Result<std::string> file = datasheetModuleFile(sheet, datasheetTitle(sheet, f.value(title)), *typedCost);
+        if (!file.ok()) return "~~ " + file.reason();
+        bytes = file.value();
         return std::string();
     };
     // A cancelled name goes back to the values as they were typed.

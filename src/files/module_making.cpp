@@ -8,18 +8,12 @@
 
 namespace suntally {
 
-const ModuleLibrary& programModuleLibrary(std::string& error) {
-    static ModuleLibrary library;
-    static std::string readError;
-    static bool read = false;
-    if (!read) {
-        read = true;
-        if (const Result<std::string> bytes = readProgramDataFile("modules.csv"); !bytes.ok())
-            readError = "the module library " + bytes.reason();
-        else
-            library = readModuleLibrary(bytes.value(), readError);
-    }
-    error = readError;
+const Result<ModuleLibrary>& programModuleLibrary() {
+    static const Result<ModuleLibrary> library = []() -> Result<ModuleLibrary> {
+        const Result<std::string> bytes = readProgramDataFile("modules.csv");
+        if (!bytes.ok()) return failed("the module library " + bytes.reason());
+        return readModuleLibrary(bytes.value());
+    }();
     return library;
 }
 
@@ -53,16 +47,10 @@ std::string datasheetTitle(const Datasheet& sheet, const std::string& typed) {
     return text;
 }
 
-DatasheetFile datasheetModuleFile(const Datasheet& sheet, const std::string& title, float price) {
-    DatasheetFile file;
-    const DatasheetFit fit = fitDatasheet(sheet);
-    if (!fit.ok) {
-        file.refusal = fit.refusal;
-        return file;
-    }
-    file.ok = true;
-    file.bytes = moduleFileBytes(datasheetModuleCurve(sheet, fit.model, title), price, true);
-    return file;
+Result<std::string> datasheetModuleFile(const Datasheet& sheet, const std::string& title, float price) {
+    const Result<DiodeModel> fit = fitDatasheet(sheet);
+    if (!fit.ok()) return fit.failure();
+    return moduleFileBytes(datasheetModuleCurve(sheet, fit.value(), title), price, true);
 }
 
 }  // namespace suntally

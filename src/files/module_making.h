@@ -10,9 +10,9 @@
 
 namespace suntally {
 
-// The library, read once per run from the program's data files; error
-// says why it is empty.
-const ModuleLibrary& programModuleLibrary(std::string& error);
+// The library, read once per run from the program's data files, or why
+// there is none.
+const Result<ModuleLibrary>& programModuleLibrary();
 
 // An entry as one comma-separated line: name, STC W, Voc, Isc, cells in
 // series, technology.
@@ -27,14 +27,9 @@ std::optional<CellTechnology> technologyNamed(const std::string& word);
 std::string libraryModuleFile(const LibraryModule& module, CellTechnology thinFilm, float price,
                               const std::string& title = {});
 
-// A datasheet's module file, or the fit's refusal.
-struct DatasheetFile {
-    bool ok = false;
-    std::string bytes;
-    std::string refusal;
-};
 // The title of a datasheet's module: the one typed, or its watts and cells.
 std::string datasheetTitle(const Datasheet& sheet, const std::string& typed);
-DatasheetFile datasheetModuleFile(const Datasheet& sheet, const std::string& title, float price);
+// A datasheet's module file (its bytes), or the fit's refusal.
+Result<std::string> datasheetModuleFile(const Datasheet& sheet, const std::string& title, float price);
 
 }  // namespace suntally

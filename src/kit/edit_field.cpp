@@ -207,9 +207,9 @@ int Kit::definePictureField(int item, const PictureField& definition, std::strin
     EditItem field;
     field.options = definition.options;
     field.edited = &text;
-    field.fieldColour = definition.fieldColour;
-    field.fixedColour = definition.fixedColour;
-    field.highlightColour = definition.highlightColour;
+    field.fieldColour = definition.fieldColour.value();
+    field.fixedColour = definition.fixedColour.value();
+    field.highlightColour = definition.highlightColour.value();
     field.fill = definition.fill;
     state_->prepareEditField(field, definition.picture,
                              (definition.options & pictureOption::keepText) != 0);
@@ -222,11 +222,11 @@ int Kit::defineTextEntry(int item, const TextEntry& definition, std::string& tex
     Window* w = state_->window(state_->set.window);
     EditItem entry;
     entry.entry = true;
-    entry.labelColour = definition.labelColour;
+    entry.labelColour = definition.labelColour.value();
     entry.options = definition.flags;
     entry.edited = &text;
     entry.frameStyle = frameTypeOf(definition.frameStyle);
-    entry.frameColour = definition.frameColour;
+    entry.frameColour = definition.frameColour.value();
     entry.fieldColour = w->colour;
     entry.fixedColour = w->colour;
     entry.highlightColour = swappedColour(w->colour);

@@ -195,8 +195,8 @@ int Kit::defineButton(int item, const Button& button) {
                          .hotKey = button.hotKey,
                          .text = button.text,
                          .kind = ButtonItem{.frameStyle = frameTypeOf(button.frameStyle),
-                                            .frameColour = button.frameColour,
-                                            .textColour = button.textColour}});
+                                            .frameColour = button.frameColour.value(),
+                                            .textColour = button.textColour.value()}});
     return 0;
 }
 
@@ -206,8 +206,8 @@ int Kit::defineCheckBox(int item, const CheckBox& box, int& state) {
                          .row = box.row,
                          .hotKey = box.hotKey,
                          .text = box.text,
-                         .kind = CheckBoxItem{.markColour = box.markColour,
-                                              .textColour = box.textColour,
+                         .kind = CheckBoxItem{.markColour = box.markColour.value(),
+                                              .textColour = box.textColour.value(),
                                               .state = &state}});
     return 0;
 }
@@ -218,8 +218,8 @@ int Kit::defineRadioButton(int item, const RadioButton& button) {
                          .row = button.row,
                          .hotKey = button.hotKey,
                          .text = button.text,
-                         .kind = RadioItem{.markColour = button.markColour,
-                                           .textColour = button.textColour,
+                         .kind = RadioItem{.markColour = button.markColour.value(),
+                                           .textColour = button.textColour.value(),
                                            .group = button.group,
                                            .marked = button.marked}});
     return 0;

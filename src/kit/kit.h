@@ -127,8 +127,13 @@ struct Attr {
     static constexpr Attr of(Colour foreground, Colour background) {
         return Attr(static_cast<int>(foreground) + 16 * static_cast<int>(background));
     }
-    constexpr operator int() const { return byte; }
+    // The byte itself, where a number is meant (a screen cell, arithmetic).
+    constexpr int value() const { return byte; }
+    friend constexpr bool operator==(Attr, Attr) = default;
 };
+
+// Colour 0 of a text operation: the window's colour.
+constexpr Attr windowColour = Attr(0);
 
 // Item definitions: the inside position of the item's top-left cell, its
 // colours and texts. The value an item edits is passed beside it.
@@ -218,25 +223,25 @@ public:
     // Whom to tell of a call that fails; none by default.
     void watchFailures(KitFailureWatch watch);
     // Fills the whole screen with blanks in the attribute.
-    void clearScreen(int attr);
+    void clearScreen(Attr attr);
 
     // --- windows ---------------------------------------------------------
     // Opens a window and makes it current. openWindow keeps the covered
     // screen and puts it back on closeWindow; openWindowNoSave does not.
     // Opening a number that is open replaces that window.
-    int openWindow(int left, int top, int right, int bottom, int frameStyle, int colour,
+    int openWindow(int left, int top, int right, int bottom, int frameStyle, Attr colour,
                    const std::string& title, int window);
-    int openWindowNoSave(int left, int top, int right, int bottom, int frameStyle, int colour,
+    int openWindowNoSave(int left, int top, int right, int bottom, int frameStyle, Attr colour,
                          const std::string& title, int window);
     int closeWindow(int window);
     // position 0: centred; n > 0: from the n-th border column. The title is
     // written between the frame's bracket characters with a blank each side;
     // the border around it and the brackets keep the frame's colour (the one
     // the window was opened with), and colour 0 writes the title in it too.
-    int setWindowTitle(int window, int position, int colour, const std::string& text);
+    int setWindowTitle(int window, int position, Attr colour, const std::string& text);
     // The colour of clearing and of texts written with colour 0; the frame
     // keeps its own.
-    int setWindowColour(int window, int colour);
+    int setWindowColour(int window, Attr colour);
     int clearWindow(int window);
     int clearArea(int window, int firstColumn, int firstRow, int lastColumn, int lastRow);
     // Inside size of a window (0, 0 for none).
@@ -246,15 +251,15 @@ public:
     // --- text ------------------------------------------------------------
     // "~" starts a new line at column 0; a line that reaches the right edge
     // continues on the next row; writing below the last row scrolls.
-    int printAt(int window, int column, int row, int colour, const std::string& text);
+    int printAt(int window, int column, int row, Attr colour, const std::string& text);
     // Starts at column (inside width - length) div 2.
-    int printCentred(int window, int row, int colour, const std::string& text);
+    int printCentred(int window, int row, Attr colour, const std::string& text);
     // Writes at the window's cursor (where the last text ended); character 12
     // clears the window and puts the cursor home.
     int printAtCursor(int window, const std::string& text);
     // printAt in which "\s" + two hex digits switch to that colour and "\q"
     // switches back (either letter in either case).
-    int printFormatted(int window, int column, int row, int colour, const std::string& text);
+    int printFormatted(int window, int column, int row, Attr colour, const std::string& text);
 
     // --- dialog items ------------------------------------------------------
     // An item set lives in one window; items are numbered 1 to count.
@@ -315,13 +320,13 @@ public:
     // SPACE chooses the button with the focus, a click chooses a button; TAB,
     // Shift-TAB and the arrows move between them; ESC does nothing. The
     // covered screen comes back. Returns the chosen button's number (from 1).
-    int messageBox1(const std::string& button1, int frameStyle, int colour,
-                    const std::string& text, int lines, int width, int buttonColour);
+    int messageBox1(const std::string& button1, int frameStyle, Attr colour,
+                    const std::string& text, int lines, int width, Attr buttonColour);
     int messageBox2(const std::string& button1, const std::string& button2, int frameStyle,
-                    int colour, const std::string& text, int lines, int width, int buttonColour);
+                    Attr colour, const std::string& text, int lines, int width, Attr buttonColour);
     int messageBox3(const std::string& button1, const std::string& button2,
-                    const std::string& button3, int frameStyle, int colour,
-                    const std::string& text, int lines, int width, int buttonColour);
+                    const std::string& button3, int frameStyle, Attr colour,
+                    const std::string& text, int lines, int width, Attr buttonColour);
 
     // --- system services ------------------------------------------------------
     MousePress mouseButtonPress(int button);

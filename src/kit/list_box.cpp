@@ -181,14 +181,14 @@ KitState::Outcome KitState::listClick(Item& item, ListItem& list, int column, in
 
 int Kit::defineListBox(int item, const ListBox& list, const std::vector<std::string>& entries) {
     return defineList(*state_, false, item, list.column, list.row, 1, list.width, list.visibleRows,
-                      list.firstSelected, entries, list.boxColour, list.scrollBarColour,
-                      list.textColour, list.jumpToLetter ? jumpToLetterFlag : 0);
+                      list.firstSelected, entries, list.boxColour.value(), list.scrollBarColour.value(),
+                      list.textColour.value(), list.jumpToLetter ? jumpToLetterFlag : 0);
 }
 
 int Kit::defineColumnList(int item, const ColumnList& list, const std::vector<std::string>& entries) {
     return defineList(*state_, true, item, list.column, list.row, list.columns, list.columnWidth,
-                      list.visibleRows, list.firstSelected, entries, list.boxColour,
-                      list.scrollBarColour, list.textColour, list.jumpToLetter ? jumpToLetterFlag : 0);
+                      list.visibleRows, list.firstSelected, entries, list.boxColour.value(),
+                      list.scrollBarColour.value(), list.textColour.value(), list.jumpToLetter ? jumpToLetterFlag : 0);
 }
 
 }  // namespace suntally

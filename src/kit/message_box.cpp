@@ -91,21 +91,21 @@ int KitState::messageBox(const std::vector<std::string>& buttons, int frameStyle
     return chosen;
 }
 
-int Kit::messageBox1(const std::string& button1, int frameStyle, int colour,
-                     const std::string& text, int lines, int width, int buttonColour) {
-    return state_->messageBox({button1}, frameStyle, colour, text, lines, width, buttonColour);
+int Kit::messageBox1(const std::string& button1, int frameStyle, Attr colour,
+                     const std::string& text, int lines, int width, Attr buttonColour) {
+    return state_->messageBox({button1}, frameStyle, colour.value(), text, lines, width, buttonColour.value());
 }
 
 int Kit::messageBox2(const std::string& button1, const std::string& button2, int frameStyle,
-                     int colour, const std::string& text, int lines, int width, int buttonColour) {
-    return state_->messageBox({button1, button2}, frameStyle, colour, text, lines, width, buttonColour);
+                     Attr colour, const std::string& text, int lines, int width, Attr buttonColour) {
+    return state_->messageBox({button1, button2}, frameStyle, colour.value(), text, lines, width, buttonColour.value());
 }
 
 int Kit::messageBox3(const std::string& button1, const std::string& button2,
-                     const std::string& button3, int frameStyle, int colour,
-                     const std::string& text, int lines, int width, int buttonColour) {
-    return state_->messageBox({button1, button2, button3}, frameStyle, colour, text, lines, width,
-                              buttonColour);
+                     const std::string& button3, int frameStyle, Attr colour,
+                     const std::string& text, int lines, int width, Attr buttonColour) {
+    return state_->messageBox({button1, button2, button3}, frameStyle, colour.value(), text, lines, width,
+                              buttonColour.value());
 }
 
 }  // namespace suntally

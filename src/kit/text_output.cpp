@@ -103,21 +103,21 @@ void KitState::write(Window& w, int column, int row, int colour, const std::stri
     w.cursorRow = r;
 }
 
-int Kit::printAt(int window, int column, int row, int colour, const std::string& text) {
+int Kit::printAt(int window, int column, int row, Attr colour, const std::string& text) {
     Window* w = state_->window(window);
     if (!w) return state_->refused(kitNoSuchWindow, __func__);
     if (column < 0 || row < 0 || column >= w->insideWidth() || row > w->insideHeight())
         return state_->refused(kitBadPosition, __func__);
-    state_->write(*w, column, row, colour, text, false);
+    state_->write(*w, column, row, colour.value(), text, false);
     return 0;
 }
 
-int Kit::printCentred(int window, int row, int colour, const std::string& text) {
+int Kit::printCentred(int window, int row, Attr colour, const std::string& text) {
     Window* w = state_->window(window);
     if (!w) return state_->refused(kitNoSuchWindow, __func__);
     if (row < 0 || row > w->insideHeight()) return state_->refused(kitBadPosition, __func__);
     const int column = std::max(0, (w->insideWidth() - shownLength(text)) / 2);
-    state_->write(*w, column, row, colour, text, false);
+    state_->write(*w, column, row, colour.value(), text, false);
     return 0;
 }
 
@@ -137,12 +137,12 @@ int Kit::printAtCursor(int window, const std::string& text) {
     return 0;
 }
 
-int Kit::printFormatted(int window, int column, int row, int colour, const std::string& text) {
+int Kit::printFormatted(int window, int column, int row, Attr colour, const std::string& text) {
     Window* w = state_->window(window);
     if (!w) return state_->refused(kitNoSuchWindow, __func__);
     if (column < 0 || row < 0 || column >= w->insideWidth() || row > w->insideHeight())
         return state_->refused(kitBadPosition, __func__);
-    state_->write(*w, column, row, colour, text, true);
+    state_->write(*w, column, row, colour.value(), text, true);
     return 0;
 }
 

@@ -236,23 +236,23 @@ const char* kitErrorText(KitError error) {
     return "an unknown error";
 }
 
-void Kit::clearScreen(int attr) {
-    platform_.screen().fill(Cell{' ', static_cast<std::uint8_t>(attr)});
-    state_->windows[0].colour = attr;
+void Kit::clearScreen(Attr attr) {
+    platform_.screen().fill(Cell{' ', static_cast<std::uint8_t>(attr.value())});
+    state_->windows[0].colour = attr.value();
     state_->windows[0].cursorColumn = 0;
     state_->windows[0].cursorRow = 0;
 }
 
 // --- Kit: windows --------------------------------------------------------------
 
-int Kit::openWindow(int left, int top, int right, int bottom, int frameStyle, int colour,
+int Kit::openWindow(int left, int top, int right, int bottom, int frameStyle, Attr colour,
                     const std::string& title, int window) {
-    return state_->open(left, top, right, bottom, frameStyle, colour, title, window, true);
+    return state_->open(left, top, right, bottom, frameStyle, colour.value(), title, window, true);
 }
 
-int Kit::openWindowNoSave(int left, int top, int right, int bottom, int frameStyle, int colour,
+int Kit::openWindowNoSave(int left, int top, int right, int bottom, int frameStyle, Attr colour,
                           const std::string& title, int window) {
-    return state_->open(left, top, right, bottom, frameStyle, colour, title, window, false);
+    return state_->open(left, top, right, bottom, frameStyle, colour.value(), title, window, false);
 }
 
 int Kit::closeWindow(int window) {
@@ -264,21 +264,21 @@ int Kit::closeWindow(int window) {
     return 0;
 }
 
-int Kit::setWindowTitle(int window, int position, int colour, const std::string& text) {
+int Kit::setWindowTitle(int window, int position, Attr colour, const std::string& text) {
     Window* w = state_->window(window);
     if (!w) return state_->refused(kitNoSuchWindow, __func__);
     if (position < 0) return state_->refused(kitBadArgument, __func__);
     w->title = text;
     w->titlePosition = position;
-    w->titleColour = colour == 0 ? w->frameColour : colour;
+    w->titleColour = colour == windowColour ? w->frameColour : colour.value();
     state_->drawTitle(*w);
     return 0;
 }
 
-int Kit::setWindowColour(int window, int colour) {
+int Kit::setWindowColour(int window, Attr colour) {
     Window* w = state_->window(window);
     if (!w) return state_->refused(kitNoSuchWindow, __func__);
-    w->colour = colour;
+    w->colour = colour.value();
     return 0;
 }
 

@@ -93,11 +93,8 @@ void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
     // same for every gauge: worked out once, in the same order, it gives the
     // same doubles.
     std::array<double, curvePoints> coverage;
-    std::size_t pointsInUse = 0;
-    while (pointsInUse < curve.amps.size() && curve.amps[pointsInUse] > 0) {
-        coverage[pointsInUse] = batteryCoverage(system, curve.volts[pointsInUse]);
-        ++pointsInUse;
-    }
+    const std::size_t points = pointsInUse(curve);
+    for (std::size_t j = 0; j < points; ++j) coverage[j] = batteryCoverage(system, curve.volts[j]);
     // A gauge that cannot work shortens the list of evaluated gauges, and the
     // pass runs again over the gauges before it, which worked. Their numbers
     // come out as they did, so the second run only shows again what the
@@ -128,7 +125,7 @@ void runBatteryPass(const SystemDescription& system, const ModuleCurve& curve,
         row.pathResistance = pathResistanceOf(system, row);
 
         // Where the array voltage covers the battery side.
-        if (!batteryOperatingPoint(system, curve, coverage.data(), pointsInUse, row)) {
+        if (!batteryOperatingPoint(system, curve, coverage.data(), points, row)) {
             gaugeFails(k, calculationText::noOperatingPoint);
             return;
         }
@@ -373,7 +370,7 @@ void mptGaugeResults(const SystemDescription& system, ModulePoint point, const W
 ModulePoint maximumPowerPoint(const ModuleCurve& curve) {
     float bestPower = 0;
     ModulePoint best;
-    for (std::size_t j = 0; j < curve.amps.size() && curve.amps[j] > 0; ++j) {
+    for (std::size_t j = 0; j < pointsInUse(curve); ++j) {
         const double power = d(curve.volts[j]) * d(curve.amps[j]);
         if (power > d(bestPower)) {
             bestPower = f(power);

@@ -61,11 +61,7 @@ Point quadrantExit(Point p, Point q) {
 
 // The number of slots the translation covers: the curve in use and its
 // open-circuit point.
-std::size_t translatedSlots(const ModuleCurve& curve) {
-    const std::size_t end =
-        firstWhere(0, curve.amps.size(), [&curve](std::size_t k) { return !(curve.amps[k] > 0); });
-    return std::min(end + 1, curve.amps.size());
-}
+std::size_t translatedSlots(const ModuleCurve& curve) { return pointsWithEnd(curve); }
 
 // The formulas of one translation. Everything that is the same for every
 // point is worked out once, in double as the formulas have them, so that

@@ -86,8 +86,7 @@ bool carriedValueFits(int item, float value) {
 }
 
 Outcome readCarriedItems(ModuleCurve& curve, int pairs) {
-    int end = 0;
-    while (end < pairs && curve.amps[static_cast<std::size_t>(end)] > 0) ++end;
+    const int end = std::min(pairs, static_cast<int>(pointsInUse(curve)));
     std::array<bool, 10> seen{};
     std::array<double, 10> value{};
     for (int k = end + 1; k < pairs; ++k) {
@@ -157,10 +156,7 @@ std::string moduleFileBytes(const ModuleCurve& curve, float price, bool withMode
     DataItemWriter writer;
     writer.text(curve.title).endLine().number(price).endLine().number(curve.temperature).endLine();
     writer.number(curve.irradiance).endLine().number(curve.shortCircuitCurrent).endLine();
-    for (std::size_t k = 0; k < curve.amps.size(); ++k) {
-        writer.number(curve.volts[k]).number(curve.amps[k]).endLine();
-        if (!(curve.amps[k] > 0)) break;
-    }
+    for (std::size_t k = 0; k < pointsWithEnd(curve); ++k) writer.number(curve.volts[k]).number(curve.amps[k]).endLine();
     const ModuleCoefficients& c = curve.coefficients;
     const auto item = [&writer](CarriedItem key, double value) {
         writer.number(static_cast<float>(key)).number(static_cast<float>(value)).endLine();

@@ -20,11 +20,7 @@ std::string figure(double value, const char* format = "%.4g") {
     return text;
 }
 
-DatasheetFit refused(std::string why) {
-    DatasheetFit fit;
-    fit.refusal = std::move(why);
-    return fit;
-}
+Failure refused(std::string why) { return failed(std::move(why)); }
 
 // The model of a and Rs that meets Isc at 0 V, 0 A at Voc and Imp at Vmp:
 // with those two fixed the three balances are linear in I0, G and IL.
@@ -140,7 +136,7 @@ std::optional<double> closestMiss(F miss, double low, double high, int steps, co
 
 }  // namespace
 
-DatasheetFit fitDatasheet(const Datasheet& s) {
+Result<DiodeModel> fitDatasheet(const Datasheet& s) {
     const struct {
         double value;
         const char* name;
@@ -194,10 +190,7 @@ DatasheetFit fitDatasheet(const Datasheet& s) {
     if (std::fabs(isc - s.isc) > 1e-4 * s.isc || std::fabs(voc - s.voc) > 1e-4 * s.voc ||
         std::fabs(diodeMaximumPower(*m) - s.vmp * s.imp) > 1e-4 * s.vmp * s.imp)
         return refused("the fit does not converge for these values");
-    DatasheetFit fit;
-    fit.ok = true;
-    fit.model = *m;
-    return fit;
+    return *m;
 }
 
 ModuleCurve datasheetModuleCurve(const Datasheet& s, const DiodeModel& model, const std::string& title) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/records.h"
+#include "rules/result.h"
 
 namespace suntally {
 
@@ -20,12 +21,6 @@ struct Datasheet {
     CellTechnology technology = CellTechnology::crystallineSilicon;
 };
 
-struct DatasheetFit {
-    bool ok = false;
-    std::string refusal;  // which value and why, when not ok
-    DiodeModel model;
-};
-
 // The temperature at which the fitted model's Voc meets the coefficient.
 constexpr double datasheetFitTemperature = 50;
 
@@ -33,8 +28,9 @@ constexpr double datasheetFitTemperature = 50;
 // above 0, Vmp not below Voc, Imp not below Isc, a fill factor below that
 // of a straight line or above that of ideal cells, a Voc per cell no cell
 // has, coefficients outside what a module file carries or of the wrong
-// sign; and a fit that finds no model.
-DatasheetFit fitDatasheet(const Datasheet& sheet);
+// sign; and a fit that finds no model. The failure says which value and
+// why.
+Result<DiodeModel> fitDatasheet(const Datasheet& sheet);
 
 // The module file's curve of a fitted datasheet (see modelModuleCurve).
 ModuleCurve datasheetModuleCurve(const Datasheet& sheet, const DiodeModel& model, const std::string& title);

@@ -14,12 +14,6 @@ namespace {
 
 bool translatable(const ModuleCurve& file) { return file.irradiance > 0 && std::isfinite(file.irradiance); }
 
-std::size_t pointsInUse(const ModuleCurve& curve) {
-    std::size_t n = 0;
-    while (n < curve.amps.size() && curve.amps[n] > 0) ++n;
-    return n;
-}
-
 // The evaluated gauges of the calculation on the file's curve, and their
 // costs, which do not change over the year; the hours kept as given.
 EnergyYear startYear(const SystemDescription& system, const WireTable& wire, const ResultTable& prepared,

@@ -89,17 +89,14 @@ std::string_view lineAt(std::string_view bytes, std::size_t& position) {
 
 }  // namespace
 
-ModuleLibrary readModuleLibrary(std::string_view bytes, std::string& error) {
+Result<ModuleLibrary> readModuleLibrary(std::string_view bytes) {
     ModuleLibrary library;
     std::size_t position = 0;
     const std::vector<std::string_view> header = fieldsOf(lineAt(bytes, position));
     std::array<std::size_t, columnCount> at{};
     for (std::size_t c = 0; c < columnCount; ++c) {
         const auto found = std::find(header.begin(), header.end(), columnNames[c]);
-        if (found == header.end()) {
-            error = std::string("the module table has no column ") + columnNames[c];
-            return library;
-        }
+        if (found == header.end()) return failed(std::string("the module table has no column ") + columnNames[c]);
         at[c] = static_cast<std::size_t>(found - header.begin());
     }
     const std::size_t needed = *std::max_element(at.begin(), at.end()) + 1;
@@ -131,7 +128,7 @@ ModuleLibrary readModuleLibrary(std::string_view bytes, std::string& error) {
         library.searchText.push_back(lowerCase(m.name + " " + m.maker));
         library.modules.push_back(std::move(m));
     }
-    if (library.modules.empty()) error = "the module table holds no modules";
+    if (library.modules.empty()) return failed("the module table holds no modules");
     return library;
 }
 
@@ -174,12 +171,8 @@ ModuleCurve modelModuleCurve(const DiodeModel& model, const std::string& title, 
     curve.temperature = 25;
     curve.irradiance = 1000;
     diodeCurveAtBends(model, curvePoints - carriedItemSlots, curve);
-    double voc = 0;
-    for (std::size_t k = 0; k < curve.amps.size(); ++k)
-        if (!(curve.amps[k] > 0)) {
-            voc = curve.volts[k];
-            break;
-        }
+    const std::size_t end = pointsInUse(curve);
+    const double voc = end < curve.amps.size() ? curve.volts[end] : 0;
     ModuleCoefficients& c = curve.coefficients;
     if (curve.shortCircuitCurrent > 0) c.alphaPercent = static_cast<float>(alphaAmps / curve.shortCircuitCurrent * 100);
     if (voc > 0) c.betaPercent = static_cast<float>(betaVolts / voc * 100);

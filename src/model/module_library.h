@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/records.h"
+#include "rules/result.h"
 
 namespace suntally {
 
@@ -34,10 +35,10 @@ struct ModuleLibrary {
 
 // Reads the table: a line of column names, a line of units, a line of the
 // fitting tool's names, then one module a line. Columns are found by their
-// names. A line whose values do not read is skipped; error is set (and the
-// library comes back empty) when the columns are not there. Bytes outside
-// ASCII in names become the nearest ASCII letter or "?".
-ModuleLibrary readModuleLibrary(std::string_view bytes, std::string& error);
+// names. A line whose values do not read is skipped; it fails when the
+// columns are not there or no module is left. Bytes outside ASCII in names
+// become the nearest ASCII letter or "?".
+Result<ModuleLibrary> readModuleLibrary(std::string_view bytes);
 
 // The entries whose name or maker holds every blank-separated word of
 // text, letters without regard to case, in the table's order; all of them

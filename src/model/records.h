@@ -3,7 +3,9 @@
 // module and wire data, and the results of the last calculation. Every number
 // is a float; formulas are evaluated in double in their written order and
 // rounded to float when stored.
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "rules/units.h"
@@ -68,6 +70,18 @@ struct ModuleCurve {
     ModuleCoefficients coefficients;
     ModuleModel model;
 };
+
+// The number of points of the curve in use: those before the first point
+// whose current is not above 0.
+inline std::size_t pointsInUse(const ModuleCurve& curve) {
+    std::size_t n = 0;
+    while (n < curve.amps.size() && curve.amps[n] > 0) ++n;
+    return n;
+}
+// The points in use and the point that ends them, where there is one.
+inline std::size_t pointsWithEnd(const ModuleCurve& curve) {
+    return std::min(pointsInUse(curve) + 1, curve.amps.size());
+}
 
 constexpr int gaugeSlots = 31;  // a file holds at most 30 rows; the slot behind ends the table
 

@@ -44,8 +44,7 @@ void closeCurve(ModuleCurve& out, double isc, double voc, std::size_t last) {
     out.volts[last] = static_cast<float>(voc);
     out.amps[last] = 0;
     if (out.amps[last - 1] > 0) return;
-    std::size_t end = 1;
-    while (end < last && out.amps[end] > 0) ++end;
+    const std::size_t end = pointsInUse(out);
     out.amps[end] = 0;
     std::fill(out.volts.begin() + static_cast<std::ptrdiff_t>(end) + 1, out.volts.end(), 0.0f);
     std::fill(out.amps.begin() + static_cast<std::ptrdiff_t>(end) + 1, out.amps.end(), 0.0f);
@@ -60,10 +59,7 @@ struct Point {
 // the open-circuit point.
 std::vector<Point> curvePointsOf(const ModuleCurve& curve) {
     std::vector<Point> points;
-    for (std::size_t k = 0; k < curve.amps.size(); ++k) {
-        points.push_back({curve.volts[k], curve.amps[k]});
-        if (!(curve.amps[k] > 0)) break;
-    }
+    for (std::size_t k = 0; k < pointsWithEnd(curve); ++k) points.push_back({curve.volts[k], curve.amps[k]});
     return points;
 }
 

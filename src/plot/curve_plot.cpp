@@ -21,12 +21,12 @@ constexpr int mostIntervals = 6;
 // cleared slot behind a file's last point is not.
 std::vector<PlotPoint> arrayCurve(const ModuleCurve& curve, const SystemDescription& system) {
     std::vector<PlotPoint> points;
-    std::size_t j = 0;
+    const std::size_t j = pointsInUse(curve);
     auto add = [&](std::size_t k) {
         points.push_back({d(curve.volts[k]) * d(system.seriesModules),
                           d(curve.amps[k]) * d(system.parallelModules)});
     };
-    for (; j < curve.amps.size() && curve.amps[j] > 0; ++j) add(j);
+    for (std::size_t k = 0; k < j; ++k) add(k);
     if (j < curve.amps.size() && j > 0 && curve.amps[j] == 0 && curve.volts[j] > curve.volts[j - 1]) add(j);
     return points;
 }

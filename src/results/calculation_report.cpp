@@ -3,7 +3,7 @@
 namespace suntally {
 
 namespace {
-constexpr int progressAttr = 15;  // bright white on black
+constexpr Attr progressAttr = Attr(15);  // bright white on black
 }
 
 void ProgramReport::passStarted() {

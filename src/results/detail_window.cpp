@@ -12,7 +12,7 @@ namespace {
 const std::string degree(1, static_cast<char>(248));
 const std::string squared(1, static_cast<char>(253));
 const std::string ohm(1, static_cast<char>(234));
-constexpr int plainAttr = 7;
+constexpr Attr plainAttr = Attr(7);
 
 }  // namespace
 

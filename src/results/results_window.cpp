@@ -12,8 +12,8 @@ namespace suntally {
 namespace {
 
 constexpr char singleLine = static_cast<char>(196);
-constexpr int plainAttr = 7;
-constexpr int brightAttr = 15;
+constexpr Attr plainAttr = Attr(7);
+constexpr Attr brightAttr = Attr(15);
 
 }  // namespace
 

@@ -67,6 +67,90 @@ CurveConditions requestedConditions(const Program& program, const BatchRequest& 
     return settledConditions(program.moduleFile, conditions);
 }
 
+// Start-up without the introduction, with the named user file in place of
+// DEFAULT.USR and without the chooser when a file fails, the requested
+// conditions and units put in and the main screen set up; false (with
+// what failed in the messages) when a file or the conditions fail.
+bool loadRequest(Program& program, const BatchRequest& request, BatchResult& result) {
+    setUpScreen(program);
+    prepareMainScreen(program);
+    const LoadedFiles loaded =
+        loadUserFileAndData(program, {.userFile = request.userFile, .mayChoose = false});
+    if (!loaded.userFile) return false;
+    // A user file that names no data file is said so plainly here; the
+    // program's own "does not exist" box would quote an empty name. A file
+    // that failed has shown its own message.
+    if (!loaded.moduleFile) {
+        if (program.system.moduleFileName.empty())
+            result.messages.push_back(noDataFileMessage(program, "module"));
+        return false;
+    }
+    if (!loaded.wireFile) {
+        if (program.system.wireFileName.empty())
+            result.messages.push_back(noDataFileMessage(program, "wire"));
+        return false;
+    }
+    const CurveConditions conditions = requestedConditions(program, request);
+    if (const Outcome checked = checkTranslation(program.moduleFile, conditions); !checked.ok()) {
+        result.messages.push_back("suntally: the conditions cannot be used: " + checked.reason());
+        return false;
+    }
+    applyConditions(program, conditions);
+    if (request.metres) program.system.units.metres = *request.metres;
+    if (request.currency) program.system.units.currency = *request.currency;
+    writeFormNumbers(program);
+    openMainWindows(program);
+    defineFormTexts(program);
+    return true;
+}
+
+// The user file's ENERGY and LOSSES lines, each setting given on the
+// command line in place of the file's: the year's file items in the
+// output, or the status and message of what stood in the way.
+void runRequestedYear(Program& program, const BatchRequest& request, int pickedRow, BatchResult& result) {
+    const bool kept = !program.weatherFile.empty();
+    const std::string weather = request.weatherFile.empty() ? program.weatherFile : request.weatherFile;
+    if (weather.empty() || (!kept && (!request.tilt || !request.azimuth))) {
+        result.messages.push_back("suntally: --energy needs --weather, --tilt and --azimuth, or a user file "
+                                  "with an ENERGY line");
+        result.status = exitStatus::refused;
+        return;
+    }
+    ArraySetup setup{kept ? program.energyArray : ArrayOrientation{}, request.losses.over(program.energyLosses)};
+    if (request.tilt) setup.array.tilt = *request.tilt;
+    if (request.azimuth) setup.array.azimuth = *request.azimuth;
+    if (request.albedo) setup.array.albedo = *request.albedo;
+    const Result<EnergyYear> run =
+        runEnergyYear(program, weather, setup, {}, request.plainYear ? YearWay::plain : YearWay::fast);
+    if (!run.ok()) {
+        result.messages.push_back("suntally: " + run.text());
+        result.status = exitStatus::refused;
+        return;
+    }
+    if (pickedRow >= run.value().evaluatedGauges) {
+        const int last = run.value().evaluatedGauges - 1;
+        result.messages.push_back("suntally: the gauge " + trimBlanks(request.gauge) + " has no energy year: " +
+                                  (last < 0 ? std::string("no gauge carries the array's current")
+                                            : "the year's gauges end at " +
+                                                  trimBlanks(sizeOnScreen(program.wire, last))));
+        result.status = exitStatus::noResults;
+        return;
+    }
+    result.output = energyFileItems(program.wire, run.value(), setup.array, pickedRow, request.hourly);
+}
+
+// The picture, the curve, the report or the exported text of the results.
+std::string resultsOutput(const Program& program, const BatchRequest& request) {
+    if (request.picture) return programPictureSvg(program);
+    if (request.curve) {
+        return curvePlotSvg(describeCurvePlot(program.module, program.wire, program.system, program.results,
+                                              program.results.displayedGauge,
+                                              program.conditions.fileOwn ? nullptr : &program.moduleFile),
+                            screenToUnicode);
+    }
+    return request.report ? resultsReport(program) : resultsTextFile(program);
+}
+
 }  // namespace
 
 BatchResult runBatch(Platform& platform, const BatchRequest& request) {
@@ -75,38 +159,8 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
     Program program(platform, kit);
     program.messageSink = [&result](const std::string& text) { result.messages.push_back(text); };
 
-    // Start-up without the introduction, with the named user file in place
-    // of DEFAULT.USR, and without the chooser when a file fails.
-    setUpScreen(program);
-    prepareMainScreen(program);
     result.status = exitStatus::refused;
-    const LoadedFiles loaded =
-        loadUserFileAndData(program, {.userFile = request.userFile, .mayChoose = false});
-    if (!loaded.userFile) return result;
-    // A user file that names no data file is said so plainly here; the
-    // program's own "does not exist" box would quote an empty name. A file
-    // that failed has shown its own message.
-    if (!loaded.moduleFile) {
-        if (program.system.moduleFileName.empty())
-            result.messages.push_back(noDataFileMessage(program, "module"));
-        return result;
-    }
-    if (!loaded.wireFile) {
-        if (program.system.wireFileName.empty())
-            result.messages.push_back(noDataFileMessage(program, "wire"));
-        return result;
-    }
-    const CurveConditions conditions = requestedConditions(program, request);
-    if (const Outcome checked = checkTranslation(program.moduleFile, conditions); !checked.ok()) {
-        result.messages.push_back("suntally: the conditions cannot be used: " + checked.reason());
-        return result;
-    }
-    applyConditions(program, conditions);
-    if (request.metres) program.system.units.metres = *request.metres;
-    if (request.currency) program.system.units.currency = *request.currency;
-    writeFormNumbers(program);
-    openMainWindows(program);
-    defineFormTexts(program);
+    if (!loadRequest(program, request, result)) return result;
     int pickedRow = -1;
     if (request.gaugeGiven) {
         pickedRow = gaugeRow(program.wire, request.gauge);
@@ -130,46 +184,9 @@ BatchResult runBatch(Platform& platform, const BatchRequest& request) {
     }
     result.status = exitStatus::results;
     if (request.energy) {
-        // The user file's ENERGY and LOSSES lines, each setting given on the
-        // command line in place of the file's.
-        const bool kept = !program.weatherFile.empty();
-        const std::string weather = request.weatherFile.empty() ? program.weatherFile : request.weatherFile;
-        if (weather.empty() || (!kept && (!request.tilt || !request.azimuth))) {
-            result.messages.push_back("suntally: --energy needs --weather, --tilt and --azimuth, or a user file "
-                                      "with an ENERGY line");
-            result.status = exitStatus::refused;
-            return result;
-        }
-        ArraySetup setup{kept ? program.energyArray : ArrayOrientation{}, request.losses.over(program.energyLosses)};
-        if (request.tilt) setup.array.tilt = *request.tilt;
-        if (request.azimuth) setup.array.azimuth = *request.azimuth;
-        if (request.albedo) setup.array.albedo = *request.albedo;
-        const Result<EnergyYear> run =
-            runEnergyYear(program, weather, setup, {}, request.plainYear ? YearWay::plain : YearWay::fast);
-        if (!run.ok()) {
-            result.messages.push_back("suntally: " + run.text());
-            result.status = exitStatus::refused;
-            return result;
-        }
-        if (pickedRow >= run.value().evaluatedGauges) {
-            const int last = run.value().evaluatedGauges - 1;
-            result.messages.push_back("suntally: the gauge " + trimBlanks(request.gauge) + " has no energy year: " +
-                                      (last < 0 ? std::string("no gauge carries the array's current")
-                                                : "the year's gauges end at " +
-                                                      trimBlanks(sizeOnScreen(program.wire, last))));
-            result.status = exitStatus::noResults;
-            return result;
-        }
-        result.output = energyFileItems(program.wire, run.value(), setup.array, pickedRow, request.hourly);
-    } else if (request.picture) {
-        result.output = programPictureSvg(program);
-    } else if (request.curve) {
-        result.output = curvePlotSvg(describeCurvePlot(program.module, program.wire, program.system,
-                                                       program.results, program.results.displayedGauge,
-                                                       program.conditions.fileOwn ? nullptr : &program.moduleFile),
-                                     screenToUnicode);
+        runRequestedYear(program, request, pickedRow, result);
     } else {
-        result.output = request.report ? resultsReport(program) : resultsTextFile(program);
+        result.output = resultsOutput(program, request);
     }
     return result;
 }

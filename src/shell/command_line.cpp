@@ -37,10 +37,50 @@ constexpr EnergyOption energyOptions[] = {
     {"--albedo", albedoRange, "an albedo of", ""},
 };
 
-// A loss's option: nothing when name is none of them, an empty text when
-// it was taken, else the refusal.
-std::optional<std::string> lossOption(const std::string& name, std::string value, bool inlineValue,
-                                      const std::vector<std::string>& arguments, std::size_t& i, CommandLine& line) {
+// An option as written: "--name=value" or "--name" (its value, if any, in
+// the next argument).
+struct Option {
+    std::string name;
+    std::string value;
+    bool inlineValue = false;
+};
+
+Option optionOf(const std::string& argument) {
+    Option option{argument, {}, false};
+    if (argument.rfind("--", 0) == 0) {
+        const std::size_t equals = argument.find('=');
+        if (equals != std::string::npos) {
+            option.name = argument.substr(0, equals);
+            option.value = argument.substr(equals + 1);
+            option.inlineValue = true;
+        }
+    }
+    return option;
+}
+
+// The option's value from the next argument unless it came with "=";
+// false when there is no next argument.
+bool takeValue(Option& option, const std::vector<std::string>& arguments, std::size_t& i) {
+    if (option.inlineValue) return true;
+    if (i + 1 == arguments.size()) return false;
+    option.value = arguments[++i];
+    return true;
+}
+
+// What an option's step says: nothing when the option is not its own, an
+// empty text when it was taken, else the refusal.
+using Taken = std::optional<std::string>;
+
+// What the options read so far have given.
+struct Parsed {
+    CommandLine line;
+    bool haveFile = false;
+    bool lossGiven = false;
+};
+
+// A loss's option.
+Taken lossOption(Option option, const std::vector<std::string>& arguments, std::size_t& i, CommandLine& line) {
+    const std::string& name = option.name;
     const LossChoice* choice = nullptr;
     const LossNumber* number = nullptr;
     std::size_t at = 0;
@@ -49,10 +89,8 @@ std::optional<std::string> lossOption(const std::string& name, std::string value
     for (std::size_t k = 0; k < lossNumbers.size(); ++k)
         if (name == std::string("--") + lossNumbers[k].name) number = &lossNumbers[at = k];
     if (!choice && !number && name != "--losses") return std::nullopt;
-    if (!inlineValue) {
-        if (i + 1 == arguments.size()) return name + " needs a value";
-        value = arguments[++i];
-    }
+    if (!takeValue(option, arguments, i)) return name + " needs a value";
+    const std::string& value = option.value;
     if (name == "--losses") {
         if (line.losses.none) return std::string("--losses is given twice");
         if (value != "none") return std::string("--losses needs none");
@@ -74,133 +112,141 @@ std::optional<std::string> lossOption(const std::string& name, std::string value
     return std::string();
 }
 
+// --units and --currency.
+Taken unitsOption(Option option, const std::vector<std::string>& arguments, std::size_t& i, CommandLine& line) {
+    const std::string& name = option.name;
+    if (name != "--units" && name != "--currency") return std::nullopt;
+    if (!takeValue(option, arguments, i)) return name + " needs a value";
+    const std::string& value = option.value;
+    if (name == "--units") {
+        if (line.metres) return std::string("--units is given twice");
+        if (value != "metric" && value != "us") return std::string("--units needs metric or us");
+        line.metres = value == "metric";
+    } else {
+        if (line.currency) return std::string("--currency is given twice");
+        line.currency = currencyOfUtf8(value);
+        if (!line.currency) return std::string("--currency needs one of $ \xC2\xA3 \xC2\xA5 \xC2\xA2 \xC6\x92 \xE2\x82\xAC");
+    }
+    return std::string();
+}
+
+// The energy year's --weather, --tilt, --azimuth and --albedo.
+Taken energyOption(Option option, const std::vector<std::string>& arguments, std::size_t& i, CommandLine& line) {
+    const std::string& name = option.name;
+    const EnergyOption* number = nullptr;
+    for (const EnergyOption& known : energyOptions)
+        if (name == known.name) number = &known;
+    if (!number && name != "--weather") return std::nullopt;
+    if (!takeValue(option, arguments, i)) return name + " needs a value";
+    const std::string& value = option.value;
+    if (name == "--weather") {
+        if (!line.weatherFile.empty()) return std::string("--weather is given twice");
+        if (value.empty()) return std::string("--weather needs a weather file");
+        line.weatherFile = value;
+        return std::string();
+    }
+    const std::optional<double> read = numberWithin(value, number->range);
+    if (!read) return name + " needs " + number->what + " " + rangeWords(number->range) + number->unit;
+    std::optional<double>& given = name == "--tilt" ? line.tilt : name == "--azimuth" ? line.azimuth : line.albedo;
+    if (given) return name + " is given twice";
+    given = *read;
+    return std::string();
+}
+
+// The run's user file (--export, --report, --curve, --picture, --energy),
+// the conditions (--temperature, --ambient, --irradiance) and --gauge; any
+// other option is unknown.
+std::string runOption(Option option, const std::vector<std::string>& arguments, std::size_t& i, Parsed& parsed) {
+    CommandLine& line = parsed.line;
+    const std::string& name = option.name;
+    const bool fileOption =
+        name == "--export" || name == "--report" || name == "--curve" || name == "--picture" || name == "--energy";
+    std::optional<float>* condition = name == "--temperature" ? &line.temperature
+                                      : name == "--ambient"   ? &line.ambient
+                                      : name == "--irradiance" ? &line.irradiance
+                                                               : nullptr;
+    if (!fileOption && !condition && name != "--gauge") return "unknown option '" + name + "'";
+    if (!takeValue(option, arguments, i))
+        return name + (fileOption ? " needs a user file" : condition ? " needs a number" : " needs a gauge label");
+    const std::string& value = option.value;
+    if (condition) {
+        if (condition->has_value()) return name + " is given twice";
+        *condition = numberArgument(value);
+        if (!condition->has_value()) return name + " needs a number, not '" + value + "'";
+    } else if (fileOption) {
+        if (parsed.haveFile) return "give one of --export, --report, --curve, --picture and --energy, once";
+        if (value.empty()) return name + " needs a user file";
+        parsed.haveFile = true;
+        line.userFile = value;
+        line.action = name == "--export"   ? CommandLine::Action::exportText
+                      : name == "--report" ? CommandLine::Action::report
+                      : name == "--curve"  ? CommandLine::Action::curve
+                      : name == "--picture" ? CommandLine::Action::picture
+                                           : CommandLine::Action::energy;
+    } else {
+        if (line.gaugeGiven) return "--gauge is given twice";
+        line.gaugeGiven = true;
+        line.gauge = value;
+    }
+    return std::string();
+}
+
+// The options that need one another or exclude one another; empty when
+// they agree.
+std::string combinationRefusal(const Parsed& parsed) {
+    const CommandLine& line = parsed.line;
+    const bool haveFile = parsed.haveFile;
+    const bool energy = line.action == CommandLine::Action::energy;
+    if (line.gaugeGiven && !haveFile) return "--gauge needs --export, --report, --curve, --picture or --energy";
+    if (line.temperature && line.ambient) return "give --temperature or --ambient, not both";
+    if (energy && (line.temperature || line.ambient || line.irradiance))
+        return "--temperature, --ambient and --irradiance do not go with --energy: "
+               "the weather file gives each hour's";
+    if ((line.temperature || line.ambient || line.irradiance) && !haveFile)
+        return "--temperature, --ambient and --irradiance need --export, --report, --curve or --picture";
+    if (!energy &&
+        (line.tilt || line.azimuth || line.albedo || !line.weatherFile.empty() || parsed.lossGiven || line.hourly))
+        return "--weather, --tilt, --azimuth, --albedo, the losses and --hourly need --energy";
+    if (line.hourly && !line.gaugeGiven) return "--hourly needs --gauge";
+    if ((line.metres || line.currency) && !haveFile)
+        return "--units and --currency need --export, --report, --curve, --picture or --energy";
+    return {};
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
-    CommandLine line;
-    bool haveFile = false;
-    bool lossGiven = false;
+    Parsed parsed;
+    CommandLine& line = parsed.line;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument.size() < 2 || argument[0] != '-') {
             return usageError("unexpected argument '" + argument + "'");
         }
-        // "--name=value" or "--name value"
-        std::string name = argument;
-        std::string value;
-        bool inlineValue = false;
-        if (argument.rfind("--", 0) == 0) {
-            const std::size_t equals = argument.find('=');
-            if (equals != std::string::npos) {
-                name = argument.substr(0, equals);
-                value = argument.substr(equals + 1);
-                inlineValue = true;
-            }
-        }
+        const Option option = optionOf(argument);
+        const std::string& name = option.name;
         if (name == "--help" || name == "--version") {
-            if (inlineValue) return usageError(name + " takes no value");
+            if (option.inlineValue) return usageError(name + " takes no value");
             if (arguments.size() != 1) return usageError(name + " stands alone");
             line.action = name == "--help" ? CommandLine::Action::help : CommandLine::Action::version;
             return line;
         }
         if (name == "--hourly") {
-            if (inlineValue) return usageError("--hourly takes no value");
+            if (option.inlineValue) return usageError("--hourly takes no value");
             line.hourly = true;
             continue;
         }
-        if (const std::optional<std::string> refusal = lossOption(name, value, inlineValue, arguments, i, line)) {
-            if (!refusal->empty()) return usageError(*refusal);
-            lossGiven = true;
+        if (const Taken loss = lossOption(option, arguments, i, line)) {
+            if (!loss->empty()) return usageError(*loss);
+            parsed.lossGiven = true;
             continue;
         }
-        if (name == "--units" || name == "--currency") {
-            if (!inlineValue) {
-                if (i + 1 == arguments.size()) return usageError(name + " needs a value");
-                value = arguments[++i];
-            }
-            if (name == "--units") {
-                if (line.metres) return usageError("--units is given twice");
-                if (value != "metric" && value != "us") return usageError("--units needs metric or us");
-                line.metres = value == "metric";
-            } else {
-                if (line.currency) return usageError("--currency is given twice");
-                line.currency = currencyOfUtf8(value);
-                if (!line.currency) return usageError("--currency needs one of $ \xC2\xA3 \xC2\xA5 \xC2\xA2 \xC6\x92 \xE2\x82\xAC");
-            }
-            continue;
-        }
-        const bool fileOption =
-            name == "--export" || name == "--report" || name == "--curve" || name == "--picture" ||
-            name == "--energy";
-        std::optional<float>* condition = name == "--temperature" ? &line.temperature
-                                          : name == "--ambient"   ? &line.ambient
-                                          : name == "--irradiance" ? &line.irradiance
-                                                                   : nullptr;
-        const EnergyOption* number = nullptr;
-        for (const EnergyOption& option : energyOptions)
-            if (name == option.name) number = &option;
-        if (!fileOption && !condition && name != "--gauge" && name != "--weather" && !number)
-            return usageError("unknown option '" + name + "'");
-        if (number || name == "--weather") {
-            if (!inlineValue) {
-                if (i + 1 == arguments.size()) return usageError(name + " needs a value");
-                value = arguments[++i];
-            }
-            if (name == "--weather") {
-                if (!line.weatherFile.empty()) return usageError("--weather is given twice");
-                if (value.empty()) return usageError("--weather needs a weather file");
-                line.weatherFile = value;
-                continue;
-            }
-            const std::optional<double> read = numberWithin(value, number->range);
-            if (!read)
-                return usageError(name + " needs " + number->what + " " + rangeWords(number->range) + number->unit);
-            std::optional<double>& given = name == "--tilt" ? line.tilt : name == "--azimuth" ? line.azimuth : line.albedo;
-            if (given) return usageError(name + " is given twice");
-            given = *read;
-            continue;
-        }
-        if (!inlineValue) {
-            if (i + 1 == arguments.size()) {
-                return usageError(name + (fileOption  ? " needs a user file"
-                                          : condition ? " needs a number"
-                                                      : " needs a gauge label"));
-            }
-            value = arguments[++i];
-        }
-        if (condition) {
-            if (condition->has_value()) return usageError(name + " is given twice");
-            *condition = numberArgument(value);
-            if (!condition->has_value()) return usageError(name + " needs a number, not '" + value + "'");
-        } else if (fileOption) {
-            if (haveFile) return usageError("give one of --export, --report, --curve, --picture and --energy, once");
-            if (value.empty()) return usageError(name + " needs a user file");
-            haveFile = true;
-            line.userFile = value;
-            line.action = name == "--export"   ? CommandLine::Action::exportText
-                          : name == "--report" ? CommandLine::Action::report
-                          : name == "--curve"  ? CommandLine::Action::curve
-                          : name == "--picture" ? CommandLine::Action::picture
-                                               : CommandLine::Action::energy;
-        } else {
-            if (line.gaugeGiven) return usageError("--gauge is given twice");
-            line.gaugeGiven = true;
-            line.gauge = value;
-        }
+        Taken taken = unitsOption(option, arguments, i, line);
+        if (!taken) taken = energyOption(option, arguments, i, line);
+        if (!taken) taken = runOption(option, arguments, i, parsed);
+        if (!taken->empty()) return usageError(*taken);
     }
-    const bool energy = line.action == CommandLine::Action::energy;
-    if (line.gaugeGiven && !haveFile) return usageError("--gauge needs --export, --report, --curve, --picture or --energy");
-    if (line.temperature && line.ambient) return usageError("give --temperature or --ambient, not both");
-    if (energy && (line.temperature || line.ambient || line.irradiance))
-        return usageError("--temperature, --ambient and --irradiance do not go with --energy: "
-                          "the weather file gives each hour's");
-    if ((line.temperature || line.ambient || line.irradiance) && !haveFile)
-        return usageError("--temperature, --ambient and --irradiance need --export, --report, --curve or --picture");
-    if (!energy && (line.tilt || line.azimuth || line.albedo || !line.weatherFile.empty() || lossGiven || line.hourly))
-        return usageError("--weather, --tilt, --azimuth, --albedo, the losses and --hourly need --energy");
-    if (line.hourly && !line.gaugeGiven) return usageError("--hourly needs --gauge");
-    if ((line.metres || line.currency) && !haveFile)
-        return usageError("--units and --currency need --export, --report, --curve, --picture or --energy");
+    if (const std::string refusal = combinationRefusal(parsed); !refusal.empty()) return usageError(refusal);
     return line;
 }
 

@@ -247,9 +247,9 @@ Next mainLoopPass(Program& program, int& helpShown) {
 int quitProgram(Program& program) {
     Kit& kit = program.kit;
     kit.resetWindows();
-    kit.clearScreen(7);
+    kit.clearScreen(Attr(7));
     showClosingScreen(program);
-    kit.clearScreen(7);
+    kit.clearScreen(Attr(7));
     kit.setVideoMode(program.startVideoMode);
     return 0;
 }

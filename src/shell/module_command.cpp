@@ -116,9 +116,9 @@ ModuleCommandResult runModuleCommand(Platform& platform, const ModuleRequest& r)
     };
     std::string bytes;
     if (r.list || r.library) {
-        std::string error;
-        const ModuleLibrary& library = programModuleLibrary(error);
-        if (!error.empty()) return refused(error);
+        const Result<ModuleLibrary>& read = programModuleLibrary();
+        if (!read.ok()) return refused(read.reason());
+        const ModuleLibrary& library = read.value();
         if (r.list) {
             for (const std::size_t k : matchingModules(library, r.listText))
                 result.output += libraryListLine(library.modules[k]);
@@ -129,9 +129,9 @@ ModuleCommandResult runModuleCommand(Platform& platform, const ModuleRequest& r)
         const LibraryModule& module = library.modules[static_cast<std::size_t>(k)];
         bytes = libraryModuleFile(module, r.technology.value_or(CellTechnology::crystallineSilicon), r.price, r.title);
     } else {
-        const DatasheetFile file = datasheetModuleFile(r.sheet, datasheetTitle(r.sheet, r.title), r.price);
-        if (!file.ok) return refused(file.refusal);
-        bytes = file.bytes;
+        const Result<std::string> file = datasheetModuleFile(r.sheet, datasheetTitle(r.sheet, r.title), r.price);
+        if (!file.ok()) return refused(file.reason());
+        bytes = file.value();
     }
     std::string reason;
     if (!platform.files().writeFile(r.outFile, bytes, reason)) return refused(r.outFile + ": " + reason);

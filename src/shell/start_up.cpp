@@ -11,10 +11,9 @@ namespace suntally {
 namespace {
 
 constexpr int cgaAdapter = 2;
-constexpr int monochromeMode = 7;
 constexpr int screenWindow = windowId::screen;
 
-int colourPair(int foreground, int background) { return foreground + 16 * background; }
+Attr colourPair(int foreground, int background) { return Attr(foreground + 16 * background); }
 
 }  // namespace
 
@@ -47,17 +46,16 @@ void setUpColours(Program& program) {
             }
         }
     }
-    program.attrs = program.videoMode == monochromeMode ? ScreenAttributes::monochrome()
-                                                        : ScreenAttributes::colour();
+    program.attrs = monochromeScreen(program) ? ScreenAttributes::monochrome() : ScreenAttributes::colour();
 }
 
 void drawFixedLines(Program& program) {
     Kit& kit = program.kit;
     const ScreenAttributes& a = program.attrs;
-    const int line = colourPair(a.lineFg, a.lineBg);
-    const int label = colourPair(a.helpLabelFg, a.helpLabelBg);
-    const int keyName = colourPair(a.keyNameFg, a.keyNameBg);
-    kit.clearScreen(7);
+    const Attr line = colourPair(a.lineFg, a.lineBg);
+    const Attr label = colourPair(a.helpLabelFg, a.helpLabelBg);
+    const Attr keyName = colourPair(a.keyNameFg, a.keyNameBg);
+    kit.clearScreen(Attr(7));
     // Window 0 is the whole screen: columns and rows from 0.
     kit.printAt(screenWindow, 1, 0, line, identificationText());
     kit.printAt(screenWindow, 31, 0, label, "    F1:  HELP    ");

@@ -222,12 +222,12 @@ void defineFormFields(Program& program) {
         // its picture; a loader's text of another length is fitted.
         if (text.size() != picture.size()) text.resize(picture.size(), ' ');
         const bool selector = field >= 9;
-        const int* pair = selector ? a.selectorFieldColours : a.fieldColours;
-        const int highlight = selector ? a.selectorHighlightAttr : a.fieldHighlightAttr;
+        const Attr* pair = selector ? a.selectorFieldColours : a.fieldColours;
+        const Attr highlight = selector ? a.selectorHighlightAttr : a.fieldHighlightAttr;
         kit.definePictureField(field,
                                {.column = 1, .row = fieldRow[field], .options = pictureFieldOptions,
-                                .picture = picture, .fieldColour = Attr(pair[0]),
-                                .fixedColour = Attr(pair[1]), .highlightColour = Attr(highlight)},
+                                .picture = picture, .fieldColour = pair[0],
+                                .fixedColour = pair[1], .highlightColour = highlight},
                                text);
     }
     kit.printAt(mainWindow::form, 22, 15, a.ohmAttr, ohmSign);

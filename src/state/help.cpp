@@ -73,12 +73,12 @@ void showHelp(Program& program, HelpPlace place) {
     const HelpText& help = helpText(place);
     // Inside: 68 columns by 21 rows; the text from column 1, the way out on
     // the last row.
-    kit.openWindow(6, 2, 75, 24, frame::doubleLine, int(colour), "HELP: " + help.title, window);
+    kit.openWindow(6, 2, 75, 24, frame::doubleLine, colour, "HELP: " + help.title, window);
     std::vector<std::string> rows = helpRows(help);
     rows.resize(std::min<std::size_t>(rows.size(), helpTextRows));
     for (std::size_t r = 0; r < rows.size(); ++r)
-        kit.printAt(window, 1, static_cast<int>(r), int(colour), literalText(rows[r]));
-    kit.printAt(window, 1, 20, int(colour), "more: F1 again for the background pages      ENTER or ESC: back");
+        kit.printAt(window, 1, static_cast<int>(r), colour, literalText(rows[r]));
+    kit.printAt(window, 1, 20, colour, "more: F1 again for the background pages      ENTER or ESC: back");
     for (;;) {
         const int key = kit.readKey();
         if (key == keys::enter || key == keys::escape) break;

@@ -16,20 +16,21 @@
 namespace suntally {
 
 struct ScreenAttributes {
-    int titleAttr = 207;
-    int sideWindowAttr = 12;
-    int headingAttr = 199;
-    int tipsTextAttr = 7;
-    int valueAttr = 7;
-    int formTextAttr = 80;
-    int formWindowAttr = 87;
-    int formTitleAttr = 95;
-    int formHeadingAttr = 83;
-    int fieldColours[2] = {87, 87};
-    int selectorFieldColours[2] = {87, 87};
-    int fieldHighlightAttr = 91;
-    int selectorHighlightAttr = 91;
-    int ohmAttr = 87;
+    Attr titleAttr = Attr(207);
+    Attr sideWindowAttr = Attr(12);
+    Attr headingAttr = Attr(199);
+    Attr tipsTextAttr = Attr(7);
+    Attr valueAttr = Attr(7);
+    Attr formTextAttr = Attr(80);
+    Attr formWindowAttr = Attr(87);
+    Attr formTitleAttr = Attr(95);
+    Attr formHeadingAttr = Attr(83);
+    Attr fieldColours[2] = {Attr(87), Attr(87)};
+    Attr selectorFieldColours[2] = {Attr(87), Attr(87)};
+    Attr fieldHighlightAttr = Attr(91);
+    Attr selectorHighlightAttr = Attr(91);
+    Attr ohmAttr = Attr(87);
+    // Colour numbers, paired into attributes where they are drawn.
     int lineFg = 0, lineBg = 5;
     int helpLabelFg = 3, helpLabelBg = 5;
     int keyNameFg = 7, keyNameBg = 5;
@@ -81,6 +82,10 @@ static_assert(allDistinct(), "two windows share a number");
 }  // namespace windowId
 // The windows of the main screen.
 namespace mainWindow = windowId;
+
+// The video mode of a monochrome adapter, and of a screen the palette could
+// not be set on.
+constexpr int monochromeMode = 7;
 
 constexpr int formTextSlots = 12;
 constexpr int helpTextSlots = 21;
@@ -142,6 +147,8 @@ struct Program {
     // the runs without a terminal report on standard error.
     std::function<void(const std::string&)> messageSink;
 };
+
+inline bool monochromeScreen(const Program& program) { return program.videoMode == monochromeMode; }
 
 // The program's message box: 38 x 15, centred, " press ENTER to continue "
 // (or the message sink, when the program has one).

@@ -8,11 +8,11 @@ ScreenAttributes ScreenAttributes::colour() { return ScreenAttributes{}; }
 // the coloured titles and lines become reverse or bright text.
 ScreenAttributes ScreenAttributes::monochrome() {
     ScreenAttributes a;
-    a.titleAttr = 112;
-    a.headingAttr = 112;
-    a.formTextAttr = 15;
-    a.formTitleAttr = 112;
-    a.formHeadingAttr = 15;
+    a.titleAttr = Attr(112);
+    a.headingAttr = Attr(112);
+    a.formTextAttr = Attr(15);
+    a.formTitleAttr = Attr(112);
+    a.formHeadingAttr = Attr(15);
     a.lineFg = 7;
     a.lineBg = 0;
     a.helpLabelFg = 15;

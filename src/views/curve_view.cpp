@@ -21,9 +21,6 @@ namespace suntally {
 namespace {
 
 constexpr Attr viewColour = viewColours::view;
-constexpr Attr frameColour = viewColours::frame;
-constexpr Attr headingColour = viewColours::heading;
-constexpr Attr keyLineColour = viewColours::keyLine;
 
 using namespace curveLayout;
 
@@ -50,15 +47,15 @@ Attr roleColour(PlotRole role) {
     return viewColour;
 }
 
-// A monochrome screen knows normal, bright and reverse.
+// The role's look on a monochrome screen.
 Attr monoColour(PlotRole role) {
     switch (role) {
         case PlotRole::empty:
         case PlotRole::axis:
         case PlotRole::fileCurve:
-        case PlotRole::loadLine: return Attr(7);
-        case PlotRole::displayedDot: return Attr(0x70);
-        default: return Attr(15);
+        case PlotRole::loadLine: return monochromeRole::normal;
+        case PlotRole::displayedDot: return monochromeRole::reverse;
+        default: return monochromeRole::bright;
     }
 }
 
@@ -93,26 +90,26 @@ int insideRow(int screenRow) { return screenRow - 2; }
 
 CellLook plotCellLook(const PlotCell& cell, bool monochrome) {
     const PlotRole role = cellRole(cell);
-    if (role == PlotRole::empty) return {' ', monochrome ? 7 : int(viewColour)};
+    if (role == PlotRole::empty) return {' ', monochrome ? monochromeRole::normal : viewColour};
     if (isMark(role) || (monochrome && distinctGlyph(role) != 0)) {
-        return {distinctGlyph(role), monochrome ? int(monoColour(role)) : int(roleColour(role))};
+        return {distinctGlyph(role), monochrome ? monoColour(role) : roleColour(role)};
     }
     if (monochrome) {
         // Brightness alone tells the curve from the axes.
         const bool both = cell.upper != PlotRole::empty && cell.lower != PlotRole::empty;
-        return {both ? halfBlock::full : cell.glyph, int(monoColour(std::max(cell.upper, cell.lower)))};
+        return {both ? halfBlock::full : cell.glyph, monoColour(std::max(cell.upper, cell.lower))};
     }
     if (cell.upper != PlotRole::empty && cell.lower != PlotRole::empty && cell.upper != cell.lower) {
         // Two lines in one cell: the higher one alone, in its own half. A
         // terminal of eight or sixteen colours cannot show one line's colour
         // on the other's (it would show some readable colour instead).
-        return {cell.upper == role ? halfBlock::upper : halfBlock::lower, int(roleColour(role))};
+        return {cell.upper == role ? halfBlock::upper : halfBlock::lower, roleColour(role)};
     }
-    return {cell.glyph, int(roleColour(role))};
+    return {cell.glyph, roleColour(role)};
 }
 
 CurveView::CurveView(Program& program)
-    : program_(program), kit_(program.kit), monochrome_(program.videoMode == 7) {}
+    : program_(program), kit_(program.kit), look_(program) {}
 
 CurvePlot CurveView::describe() const {
     return describeCurvePlot(program_.module, program_.wire, program_.system, program_.results,
@@ -121,9 +118,8 @@ CurvePlot CurveView::describe() const {
 }
 
 void CurveView::open() {
-    kit_.openWindow(1, 1, 80, 25, frame::single, monochrome_ ? 7 : int(frameColour),
-                    "ARRAY I-V CURVE", window);
-    kit_.setWindowColour(window, monochrome_ ? 7 : int(viewColour));
+    kit_.openWindow(1, 1, 80, 25, frame::single, look_.frame(), "ARRAY I-V CURVE", window);
+    kit_.setWindowColour(window, look_.view());
     draw();
 }
 
@@ -131,7 +127,7 @@ void CurveView::close() { kit_.closeWindow(window); }
 
 void CurveView::draw() {
     const CurvePlot plot = describe();
-    const int heading = monochrome_ ? 15 : int(headingColour);
+    const Attr heading = look_.heading();
     // Whatever stood over the view (the save dialog) goes, also between the
     // plot and the figures.
     kit_.clearWindow(window);
@@ -144,7 +140,7 @@ void CurveView::draw() {
     // nothing to click between.
     const std::string keyLine = std::string(" \x1B \x1A step the gauge   ENTER take it   ESC back   F7 save as SVG ") +
                                 (plot.tracker ? "" : "  click a dot ");
-    kit_.printCentred(window, 22, monochrome_ ? 0x70 : int(keyLineColour), keyLine);
+    kit_.printCentred(window, 22, look_.keyLine(), keyLine);
 }
 
 void CurveView::drawPlot(const CurvePlot& plot) {
@@ -162,11 +158,11 @@ void CurveView::drawPlot(const CurvePlot& plot) {
         if (row == bottom) return voltsTick[static_cast<std::size_t>(column)] ? axisLine::voltsTick : axisLine::across;
         return 0;
     };
-    const int axisAttr = monochrome_ ? int(monoColour(PlotRole::axis)) : int(roleColour(PlotRole::axis));
+    const Attr axisAttr = look_.pick(roleColour(PlotRole::axis), monoColour(PlotRole::axis));
     for (int row = 0; row < plotRows; ++row) {
         for (int column = 0; column < plotColumns; ++column) {
             const PlotCell cell = raster.cell(column, row);
-            CellLook look = plotCellLook(cell, monochrome_);
+            CellLook look = plotCellLook(cell, look_.monochrome());
             if (const unsigned char axis = axisGlyph(column, row); axis != 0 && !isMark(cellRole(cell)))
                 look = {axis, axisAttr};
             kit_.printAt(window, insideColumn(plotLeft + column), insideRow(plotTop + row), look.attr,
@@ -174,7 +170,7 @@ void CurveView::drawPlot(const CurvePlot& plot) {
         }
     }
     // Amps up the left side, volts along the bottom, each value at its tick.
-    const int labels = monochrome_ ? 7 : int(viewColour);
+    const Attr labels = look_.view();
     kit_.clearArea(window, 0, insideRow(plotTop - 1), insideColumn(plotLeft - 1), insideRow(voltsRow - 1));
     kit_.printAt(window, 0, insideRow(plotTop - 1), labels, "Amps");
     for (double tick : plot.amps.ticks) {
@@ -201,8 +197,8 @@ void CurveView::drawPanel(const CurvePlot& plot) {
     kit_.clearArea(window, left, 0 + 1, 77, 21);
     if (!plot.hasPanel) return;
     const ResultTable& results = program_.results;
-    const int plain = monochrome_ ? 7 : int(viewColour);
-    const int bright = monochrome_ ? 15 : int(Attr::of(Colour::white, Colour::black));
+    const Attr plain = look_.view();
+    const Attr bright = look_.heading();
     auto label = [this](int gauge) { return sizeOnScreen(program_.wire, gauge); };
     auto fixed = [this](float value, int decimals, int width) {
         return fixedField(program_, value, decimals, width);
@@ -224,8 +220,8 @@ void CurveView::drawPanel(const CurvePlot& plot) {
         PlotCell cell;
         cell.upper = cell.lower = role;
         cell.glyph = halfBlock::full;
-        const CellLook look = plotCellLook(cell, monochrome_);
-        return std::pair<std::string, int>(std::string(1, static_cast<char>(look.glyph)), look.attr);
+        const CellLook look = plotCellLook(cell, look_.monochrome());
+        return std::pair<std::string, Attr>(std::string(1, static_cast<char>(look.glyph)), look.attr);
     };
     int row = 14;
     auto legend = [&](PlotRole role, const std::string& text) {

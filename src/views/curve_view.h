@@ -9,6 +9,7 @@
 #include "plot/plot_raster.h"
 #include "state/program.h"
 #include "views/gauge_view_keys.h"
+#include "views/view_colours.h"
 
 namespace suntally {
 
@@ -25,7 +26,7 @@ constexpr int panelColumn = 56;  // screen column of the figures
 // How one plot cell is shown: its character and attribute.
 struct CellLook {
     unsigned char glyph = ' ';
-    int attr = 7;
+    Attr attr{};
 };
 
 // The dots and the maximum power point are their own characters on every
@@ -67,7 +68,7 @@ private:
 
     Program& program_;
     Kit& kit_;
-    bool monochrome_;
+    ViewLook look_;
 };
 
 // The F8 view, run from the main loop when results exist. True when it ended

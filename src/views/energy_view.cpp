@@ -24,11 +24,6 @@ namespace suntally {
 
 namespace {
 
-constexpr Attr viewColour = viewColours::view;
-constexpr Attr frameColour = viewColours::frame;
-constexpr Attr headingColour = viewColours::heading;
-constexpr Attr keyLineColour = viewColours::keyLine;
-
 using namespace energyLayout;
 
 constexpr Attr shownColour = Attr::of(Colour::white, Colour::blue);
@@ -50,15 +45,15 @@ std::string oneRow(const std::string& full, const std::string& shorter) {
 }  // namespace
 
 EnergyView::EnergyView(Program& program, EnergyYear year)
-    : program_(program), kit_(program.kit), year_(std::move(year)), monochrome_(program.videoMode == 7) {
+    : program_(program), kit_(program.kit), year_(std::move(year)), look_(program) {
     const int displayed = program.results.displayedGauge;
     if (displayed >= 0 && displayed < year_.evaluatedGauges)
         day_ = firstDayOfMonth(worstMonth(year_.gauges[static_cast<std::size_t>(displayed)]).month);
 }
 
 void EnergyView::open() {
-    kit_.openWindow(1, 1, 80, 25, frame::single, monochrome_ ? 7 : int(frameColour), "ENERGY YEAR", window);
-    kit_.setWindowColour(window, monochrome_ ? 7 : int(viewColour));
+    kit_.openWindow(1, 1, 80, 25, frame::single, look_.frame(), "ENERGY YEAR", window);
+    kit_.setWindowColour(window, look_.view());
     draw();
 }
 
@@ -70,9 +65,7 @@ int EnergyView::listedGauges() const {
 
 std::string EnergyView::gaugeLabel(int gauge) const { return trimBlanks(sizeOnScreen(program_.wire, gauge)); }
 
-int EnergyView::plainColour() const { return monochrome_ ? 7 : int(viewColour); }
-int EnergyView::headingColourOf() const { return monochrome_ ? 15 : int(headingColour); }
-int EnergyView::barColourOf() const { return monochrome_ ? 15 : int(barColour); }
+Attr EnergyView::barColourOf() const { return look_.pick(barColour, monochromeRole::bright); }
 
 void EnergyView::draw() {
     kit_.clearArea(window, 0, 0, 77, 22);
@@ -86,7 +79,7 @@ void EnergyView::draw() {
         case EnergyPeriod::week: drawWeek(); break;
         case EnergyPeriod::day: drawDay(); break;
     }
-    const int keyLine = monochrome_ ? 0x70 : int(keyLineColour);
+    const Attr keyLine = look_.keyLine();
     kit_.printCentred(window, 21, keyLine,
                       " \x1B \x1A step the gauge  Y year  W week  D day  PgUp PgDn Home End the days ");
     kit_.printCentred(window, 22, keyLine,
@@ -114,8 +107,8 @@ std::array<std::string, 2> EnergyView::siteLines() const {
 
 void EnergyView::drawSite() {
     const std::array<std::string, 2> lines = siteLines();
-    kit_.printAt(window, 0, 0, headingColourOf(), lines[0]);
-    kit_.printAt(window, 0, 1, headingColourOf(), lines[1]);
+    kit_.printAt(window, 0, 0, look_.heading(), lines[0]);
+    kit_.printAt(window, 0, 1, look_.heading(), lines[1]);
 }
 
 std::string EnergyView::pictureSvg() const {
@@ -145,9 +138,9 @@ std::string EnergyView::pictureSvg() const {
 }
 
 void EnergyView::drawTable() {
-    const int heading = headingColourOf();
-    const int plain = plainColour();
-    const int shown = monochrome_ ? 0x70 : int(shownColour);
+    const Attr heading = look_.heading();
+    const Attr plain = look_.view();
+    const Attr shown = look_.pick(shownColour, monochromeRole::reverse);
     const std::string sign = currencySign(program_);
     kit_.printAt(window, 0, tableTop - 2, heading,
                  "      " + padLeft("useable", 10) + padLeft("hours no", 10) + padLeft("total", 11) + padLeft(sign + " per", 9));
@@ -198,8 +191,8 @@ int EnergyView::halvesOf(double value, double scale, int cells) {
 }
 
 void EnergyView::drawMonths() {
-    const int plain = plainColour();
-    const int bar = barColourOf();
+    const Attr plain = look_.view();
+    const Attr bar = barColourOf();
     constexpr int left = monthsLeft;
     constexpr int barCells = 78 - (left + 12);
     const int displayed = program_.results.displayedGauge;
@@ -238,13 +231,13 @@ void EnergyView::drawMonths() {
         kit_.printAt(window, left + 12, row, bar, barText(halvesOf(wattHours, scale, barCells)));
     }
     const WorstMonth worst = worstMonth(gauge);
-    kit_.printAt(window, left, monthsTop + 13, headingColourOf(),
+    kit_.printAt(window, left, monthsTop + 13, look_.heading(),
                  std::string("Worst ") + monthAbbreviation(worst.month) + " " +
                      trimBlanks(fixedField(program_, static_cast<float>(worst.kwhADay), 2, 8)) + " kWh a day");
 }
 
 void EnergyView::drawNotes() {
-    const int plain = plainColour();
+    const Attr plain = look_.view();
     const EnergyYear& year = year_;
     const ResultTable& results = program_.results;
     kit_.printAt(window, 0, 18, plain, "Each hour's curve by " + yearTranslationText(program_) + ".");
@@ -261,7 +254,7 @@ void EnergyView::drawNotes() {
         note = "They differ: " + gaugeLabel(lowest) + " costs least per useable kWh, " +
                gaugeLabel(results.optimumGauge) + " per useable watt.";
     }
-    kit_.printAt(window, 0, 20, headingColourOf(), note);
+    kit_.printAt(window, 0, 20, look_.heading(), note);
 }
 
 // The displayed gauge's year, or nothing for a gauge without one.
@@ -274,12 +267,12 @@ const GaugeYear* EnergyView::shownYear() const {
 bool EnergyView::saidNoYear(int row) {
     if (shownYear() != nullptr) return false;
     const int displayed = program_.results.displayedGauge;
-    kit_.printAt(window, 0, row, headingColourOf(),
+    kit_.printAt(window, 0, row, look_.heading(),
                  displayed >= 0 && displayed < listedGauges()
                      ? "Gauge " + gaugeLabel(displayed) + " has no year: its ampacity does not carry the array's"
                      : std::string("The results have no gauge."));
     if (displayed >= 0 && displayed < listedGauges())
-        kit_.printAt(window, 0, row + 1, headingColourOf(),
+        kit_.printAt(window, 0, row + 1, look_.heading(),
                      "short-circuit current at the module file's conditions, which the year starts from.");
     return true;
 }
@@ -290,8 +283,8 @@ void EnergyView::drawWeek() {
     const GaugeYear& gauge = *shownYear();
     const int first = std::min(day_, daysPerYear - 7);
     const float scale = hourScale(year_);
-    const int plain = plainColour();
-    const int heading = headingColourOf();
+    const Attr plain = look_.view();
+    const Attr heading = look_.heading();
     double wattHours = 0, insolation = 0;
     std::vector<DayFigures> days;
     for (int d = first; d < first + 7; ++d) {
@@ -357,8 +350,8 @@ void EnergyView::drawDay() {
     const GaugeYear& gauge = *shownYear();
     const DayFigures day = dayFigures(year_.hours, gauge, day_);
     const float scale = hourScale(year_);
-    const int plain = plainColour();
-    const int heading = headingColourOf();
+    const Attr plain = look_.view();
+    const Attr heading = look_.heading();
     std::string title = "Gauge " + gaugeLabel(program_.results.displayedGauge) + ", " + longDateText(day_) + ": " +
                         kwhText(day.wattHours) + " kWh useable, " + kwhText(day.insolation) + " kWh/m\xFD";
     if (day.sunHours > 0)
@@ -501,7 +494,7 @@ YearProgress::~YearProgress() {
 void YearProgress::operator()(int done) {
     constexpr int barWidth = 36;
     Kit& kit = program_.kit;
-    const bool monochrome = program_.videoMode == 7;
+    const ViewLook look(program_);
     {
         // The year takes a while: Ctrl+X typed meanwhile ends the program.
         const CtrlXEnds endsHere(program_.platform);
@@ -509,13 +502,12 @@ void YearProgress::operator()(int done) {
     }
     if (!shown_) {
         if (program_.platform.milliseconds() - start_ <= 100) return;
-        kit.openWindow(20, 11, 61, 15, frame::single, monochrome ? 7 : int(frameColour),
-                       "WORKING OUT THE YEAR", progressWindow);
-        kit.setWindowColour(progressWindow, monochrome ? 7 : int(viewColour));
+        kit.openWindow(20, 11, 61, 15, frame::single, look.frame(), "WORKING OUT THE YEAR", progressWindow);
+        kit.setWindowColour(progressWindow, look.view());
         shown_ = true;
     }
     const int filled = stages_ > 0 ? std::clamp(done * barWidth / stages_, 0, barWidth) : 0;
-    kit.printAt(progressWindow, 2, 1, monochrome ? 15 : int(barColour),
+    kit.printAt(progressWindow, 2, 1, look.pick(barColour, monochromeRole::bright),
                 std::string(static_cast<std::size_t>(filled), static_cast<char>(halfBlock::full)) +
                     std::string(static_cast<std::size_t>(barWidth - filled), static_cast<char>(0xB0)));
     program_.platform.refresh();

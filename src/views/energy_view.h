@@ -15,6 +15,7 @@
 #include "results/energy_year_run.h"
 #include "state/program.h"
 #include "views/gauge_view_keys.h"
+#include "views/view_colours.h"
 
 namespace suntally {
 
@@ -81,9 +82,7 @@ private:
     std::array<std::string, 2> siteLines() const;
     std::string kwhText(double wattHours);
     std::string wholeField(float value, int width);
-    int plainColour() const;
-    int headingColourOf() const;
-    int barColourOf() const;
+    Attr barColourOf() const;
     static std::string barText(int halves);
     static int halvesOf(double value, double scale, int cells);
     // The week's cell of an hour: blank at night, a dot for sun without
@@ -93,7 +92,7 @@ private:
     Program& program_;
     Kit& kit_;
     EnergyYear year_;
-    bool monochrome_;
+    ViewLook look_;
     EnergyPeriod period_ = EnergyPeriod::year;
     int day_ = 0;  // the chosen day, 0 to 364
     bool conditionsChanged_ = false;

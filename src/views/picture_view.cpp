@@ -23,15 +23,15 @@ const char* const keyLine = " \x1B \x1A step the gauge (or click a wire)  ENTER 
 
 }  // namespace
 
-int pictureRoleAttr(PictureRole role, bool monochrome) {
+Attr pictureRoleAttr(PictureRole role, bool monochrome) {
     if (monochrome) {
         // Normal and bright; the characters and the signs tell the rest.
         switch (role) {
             case PictureRole::bright:
             case PictureRole::positive:
             case PictureRole::meter:
-            case PictureRole::store: return 15;
-            default: return 7;
+            case PictureRole::store: return monochromeRole::bright;
+            default: return monochromeRole::normal;
         }
     }
     // Each part of the circuit has a hue of its own, so that eight colours,
@@ -52,7 +52,7 @@ int pictureRoleAttr(PictureRole role, bool monochrome) {
 }
 
 PictureView::PictureView(Program& program)
-    : program_(program), kit_(program.kit), monochrome_(program.videoMode == 7) {}
+    : program_(program), kit_(program.kit), look_(program) {}
 
 SystemPicture PictureView::describe() const {
     return describeSystemPicture(program_.module, program_.wire, program_.system, program_.results,
@@ -60,9 +60,8 @@ SystemPicture PictureView::describe() const {
 }
 
 void PictureView::open() {
-    kit_.openWindow(1, 1, 80, 25, frame::single, monochrome_ ? 7 : int(viewColours::frame), "SYSTEM PICTURE",
-                    window);
-    kit_.setWindowColour(window, monochrome_ ? 7 : int(viewColours::view));
+    kit_.openWindow(1, 1, 80, 25, frame::single, look_.frame(), "SYSTEM PICTURE", window);
+    kit_.setWindowColour(window, look_.view());
     draw(true);
 }
 
@@ -75,14 +74,14 @@ void PictureView::draw(bool whole) {
             const PictureCell& cell = cells.at(column, row);
             if (!whole && cell == shown_.at(column, row)) continue;
             const std::string glyph(1, static_cast<char>(cell.glyph));
-            kit_.printAt(window, column, row, pictureRoleAttr(cell.role, monochrome_),
+            kit_.printAt(window, column, row, pictureRoleAttr(cell.role, look_.monochrome()),
                          cell.glyph == '~' ? literalText(glyph) : glyph);
         }
     }
     shown_ = cells;
     if (!whole) return;
     kit_.clearArea(window, 0, keyRow, PictureCells::columns - 1, keyRow);
-    kit_.printCentred(window, keyRow, monochrome_ ? 0x70 : int(viewColours::keyLine), keyLine);
+    kit_.printCentred(window, keyRow, look_.keyLine(), keyLine);
 }
 
 void PictureView::step(int by, bool wrap) {

@@ -8,6 +8,7 @@
 #include "plot/picture_cells.h"
 #include "state/program.h"
 #include "views/gauge_view_keys.h"
+#include "views/view_colours.h"
 
 namespace suntally {
 
@@ -18,7 +19,7 @@ constexpr int keyRow = 22;  // inside row of the key line
 
 // How a role of the picture is shown: its attribute on a colour screen and
 // on a monochrome one.
-int pictureRoleAttr(PictureRole role, bool monochrome);
+Attr pictureRoleAttr(PictureRole role, bool monochrome);
 
 class PictureView {
 public:
@@ -47,7 +48,7 @@ private:
 
     Program& program_;
     Kit& kit_;
-    bool monochrome_;
+    ViewLook look_;
     PictureCells shown_;
 };
 

@@ -16,8 +16,7 @@ namespace {
 // A translated curve keeps no point below 0 V or 0 A, and every slot
 // behind the point that ends it is cleared.
 void checkTranslatedCurve(const ModuleCurve& curve) {
-    std::size_t end = 0;
-    while (end < curvePoints && curve.amps[end] > 0) ++end;
+    const std::size_t end = pointsInUse(curve);
     for (std::size_t k = 0; k < curvePoints; ++k) {
         if (k <= end && (curve.volts[k] < 0 || curve.amps[k] < 0)) std::abort();
         if (k > end && (curve.volts[k] != 0 || curve.amps[k] != 0)) std::abort();

@@ -10,7 +10,7 @@ namespace {
 // A list of four entries in window 3, entries from screen column 63, row 4.
 struct ListRun : KitRun {
     ListRun() {
-        kit.openWindowNoSave(54, 2, 80, 24, frame::doubleTop, 12, "", 3);
+        kit.openWindowNoSave(54, 2, 80, 24, frame::doubleTop, Attr(12), "", 3);
         kit.beginItems(3, 1, 11);
         define({"a", "b", "c", "d"});
     }
@@ -67,7 +67,7 @@ struct BoxRun : KitRun {
     }
     int box() {
         int chosen = 0;
-        EXPECT_TRUE(until([&] { chosen = kit.messageBox1(" ok ", frame::single, 0x4F, "Done.", 1, 20, 0x4E); }));
+        EXPECT_TRUE(until([&] { chosen = kit.messageBox1(" ok ", frame::single, Attr(0x4F), "Done.", 1, 20, Attr(0x4E)); }));
         return chosen;
     }
 };

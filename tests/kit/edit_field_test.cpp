@@ -13,7 +13,7 @@ struct FieldRun : KitRun {
     std::string text;
     std::string other = "other";
     FieldRun(const std::string& picture, const std::string& start, int options = 69) : text(start) {
-        kit.openWindowNoSave(28, 2, 53, 24, frame::doubleTop, 80, "", 2);
+        kit.openWindowNoSave(28, 2, 53, 24, frame::doubleTop, Attr(80), "", 2);
         kit.beginItems(2, 2, 1);
         kit.definePictureField(1, field(0, options, picture, '.'), text);
         kit.definePictureField(2, field(2, 69, "}}}}}", ' '), other);
@@ -171,16 +171,16 @@ TEST(KitPictureField, EndStaysOnTheField) {
 // Text entries: label, frame, the text in the window's colour.
 TEST(KitTextEntry, LayoutAndEditing) {
     KitRun run;
-    run.kit.openWindowNoSave(54, 2, 80, 24, frame::doubleTop, 12, "", 3);
+    run.kit.openWindowNoSave(54, 2, 80, 24, frame::doubleTop, Attr(12), "", 3);
     std::string name(8, ' ');
     std::string number = " 80";
     run.kit.beginItems(3, 2, 1);
-    run.kit.setWindowColour(3, 112);
+    run.kit.setWindowColour(3, Attr(112));
     run.kit.defineTextEntry(1,
                             {.column = 3, .row = 3, .label = "Nm", .labelColour = Attr(23),
                              .frameStyle = frame::single, .frameColour = Attr(31)},
                             name);
-    run.kit.setWindowColour(3, 15);
+    run.kit.setWindowColour(3, Attr(15));
     run.kit.defineTextEntry(2,
                             {.column = 2, .row = 7, .labelColour = Attr(23),
                              .flags = entryFlag::digitsOnly, .frameStyle = frame::single,

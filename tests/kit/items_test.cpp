@@ -12,7 +12,7 @@ namespace {
 struct ItemsRun : KitRun {
     int state = 0;
     ItemsRun() {
-        kit.openWindowNoSave(10, 2, 60, 20, frame::single, 0x17, "", 3);
+        kit.openWindowNoSave(10, 2, 60, 20, frame::single, Attr(0x17), "", 3);
         kit.setNavigationKey(navigation::secondNext, keys::down);
         kit.setNavigationKey(navigation::secondPrevious, keys::up);
     }
@@ -209,7 +209,7 @@ TEST(KitItems, KeptSetComesBackWithItsCurrentItem) {
     run.kit.saveItemSet(store);
 
     // A dialog of its own in the meantime.
-    run.kit.openWindow(20, 5, 50, 12, frame::doubleLine, 0x70, "", 29);
+    run.kit.openWindow(20, 5, 50, 12, frame::doubleLine, Attr(0x70), "", 29);
     run.kit.beginItems(29, 1, 1);
     run.kit.defineButton(1, {.column = 1, .row = 1, .frameStyle = frame::single,
                              .frameColour = Attr(0x70), .textColour = Attr(0x70), .text = "x"});

@@ -14,7 +14,7 @@ const std::vector<std::string> gauges = {" 4/0", " 2/0", " 1/0", "   2", "   4",
 // covers screen columns 62-71, rows 3-11; entries from column 63, row 4.
 struct ListRun : KitRun {
     ListRun(int count, int first, bool jumpToLetter = true) {
-        kit.openWindowNoSave(54, 2, 80, 24, frame::doubleTop, 12, "", 3);
+        kit.openWindowNoSave(54, 2, 80, 24, frame::doubleTop, Attr(12), "", 3);
         kit.beginItems(3, 1, 11);
         kit.defineListBox(11,
                           {.column = 7, .row = 0, .width = 8, .visibleRows = 7,
@@ -125,7 +125,7 @@ const ColumnList fileList = {.column = 2, .row = 8, .columns = 3, .columnWidth =
 
 TEST(KitColumnList, EntriesRowByRow) {
     KitRun run;
-    run.kit.openWindowNoSave(10, 1, 72, 23, frame::solid, 116, "", 10);
+    run.kit.openWindowNoSave(10, 1, 72, 23, frame::solid, Attr(116), "", 10);
     std::vector<std::string> names;
     for (int i = 0; i < 20; ++i) names.push_back("file" + std::to_string(i) + ".mod");
     names.push_back("a-very-long-name.mod");

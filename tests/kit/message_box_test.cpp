@@ -9,10 +9,10 @@ const std::string confirm = " press ENTER to continue ";
 
 TEST(KitMessageBox, ShowMessageGeometry) {
     KitRun run;
-    run.kit.clearScreen(7);
+    run.kit.clearScreen(Attr(7));
     run.platform.key(keys::f1);  // the box is still up when the script ends
     EXPECT_FALSE(run.until([&] {
-        run.kit.messageBox1(confirm, frame::halfBlocks, 207, "~~  Line one~  two", 9, 36, 207);
+        run.kit.messageBox1(confirm, frame::halfBlocks, Attr(207), "~~  Line one~  two", 9, 36, Attr(207));
     }));
     // Columns 22-59, rows 6-20: half blocks on top and bottom, full at the sides.
     EXPECT_EQ(run.text(21, 6, 40), " " + std::string(38, '\xDC') + " ");
@@ -50,7 +50,7 @@ TEST(KitMessageBox, ChoosingAButton) {
         int chosen = 0;
         ASSERT_TRUE(run.until([&] {
             chosen = run.kit.messageBox3("paper", "disk", "cancel", frame::doubleTop + frame::shadow +
-                                         frame::seeThroughShadow, 31, "Print to...", 1, 35, 23);
+                                         frame::seeThroughShadow, Attr(31), "Print to...", 1, 35, Attr(23));
         }));
         EXPECT_EQ(chosen, c.chosen);
     }
@@ -60,7 +60,7 @@ TEST(KitMessageBox, ChoosingAButton) {
     shown.platform.click(23 + 8 + 5 + 8 - 1, 13).click(23 + 8 + 5 + 8 + 1, 13);
     int chosen = 0;
     ASSERT_TRUE(shown.until([&] {
-        chosen = shown.kit.messageBox2("paper", "disk", frame::doubleTop, 31, "Print to...", 1, 35, 23);
+        chosen = shown.kit.messageBox2("paper", "disk", frame::doubleTop, Attr(31), "Print to...", 1, 35, Attr(23));
     }));
     EXPECT_EQ(chosen, 2);
     EXPECT_EQ(shown.kit.mouseButtonPress(0).count, 0);
@@ -69,7 +69,7 @@ TEST(KitMessageBox, ChoosingAButton) {
     KitRun focus;
     focus.platform.key(keys::tab);
     EXPECT_FALSE(focus.until([&] {
-        focus.kit.messageBox2("paper", "disk", frame::doubleTop, 31, "Print to...", 1, 35, 23);
+        focus.kit.messageBox2("paper", "disk", frame::doubleTop, Attr(31), "Print to...", 1, 35, Attr(23));
     }));
     EXPECT_EQ(focus.text(23 + 8, 13, 5), "paper");
     EXPECT_EQ(focus.attr(23 + 8, 13), 23);
@@ -79,8 +79,8 @@ TEST(KitMessageBox, ChoosingAButton) {
 
 TEST(KitMessageBox, ScreenAndItemsStayAsTheyWere) {
     KitRun run;
-    for (int r = 0; r < 25; ++r) run.kit.printAt(0, 0, r, 16 + r % 5, std::string(80, static_cast<char>('A' + r)));
-    run.kit.openWindowNoSave(2, 2, 30, 10, frame::single, 0x17, "", 3);
+    for (int r = 0; r < 25; ++r) run.kit.printAt(0, 0, r, Attr(16 + r % 5), std::string(80, static_cast<char>('A' + r)));
+    run.kit.openWindowNoSave(2, 2, 30, 10, frame::single, Attr(0x17), "", 3);
     int state = 0;
     run.kit.beginItems(3, 2, 2);
     run.kit.defineCheckBox(1, {.column = 1, .row = 1, .text = "a"}, state);
@@ -89,7 +89,7 @@ TEST(KitMessageBox, ScreenAndItemsStayAsTheyWere) {
     run.platform.keys({keys::tab, keys::enter});
     int chosen = 0;
     ASSERT_TRUE(run.until([&] {
-        chosen = run.kit.messageBox2("yes", "no", frame::solid + frame::shadow, 0x4F, "Sure?", 3, 40, 0x4E);
+        chosen = run.kit.messageBox2("yes", "no", frame::solid + frame::shadow, Attr(0x4F), "Sure?", 3, 40, Attr(0x4E));
     }));
     EXPECT_EQ(chosen, 2);
     EXPECT_TRUE(run.platform.screen() == before);

@@ -7,7 +7,7 @@ namespace {
 
 // A 10 by 3 inside at screen columns 2-11, rows 2-4.
 struct TextRun : KitRun {
-    TextRun() { kit.openWindowNoSave(1, 1, 12, 5, frame::single, 0x17, "", 4); }
+    TextRun() { kit.openWindowNoSave(1, 1, 12, 5, frame::single, Attr(0x17), "", 4); }
     std::string inside(int row) const { return text(2, 2 + row, 10); }
 };
 
@@ -31,13 +31,13 @@ TEST(KitAttr, ForegroundPlusSixteenTimesBackground) {
 
 TEST(KitText, LineBreaksWrapAndScroll) {
     TextRun run;
-    run.kit.printAt(4, 2, 0, 0, "ab~cd");
+    run.kit.printAt(4, 2, 0, windowColour, "ab~cd");
     EXPECT_EQ(run.inside(0), "  ab      ");
     EXPECT_EQ(run.inside(1), "cd        ");
     EXPECT_EQ(run.attr(4, 2), 0x17);  // colour 0: the window colour
 
     TextRun wrap;
-    wrap.kit.printAt(4, 6, 1, 0x1E, "123456789");
+    wrap.kit.printAt(4, 6, 1, Attr(0x1E), "123456789");
     EXPECT_EQ(wrap.inside(1), "      1234");
     EXPECT_EQ(wrap.inside(2), "56789     ");
     EXPECT_EQ(wrap.attr(2, 4), 0x1E);
@@ -45,7 +45,7 @@ TEST(KitText, LineBreaksWrapAndScroll) {
     // Exactly filling a row does not start the next one; the third line
     // below the last row scrolls the inside up.
     TextRun scroll;
-    scroll.kit.printAt(4, 0, 1, 0, "0123456789~x~y");
+    scroll.kit.printAt(4, 0, 1, windowColour, "0123456789~x~y");
     EXPECT_EQ(scroll.inside(0), "0123456789");
     EXPECT_EQ(scroll.inside(1), "x         ");
     EXPECT_EQ(scroll.inside(2), "y         ");
@@ -55,9 +55,9 @@ TEST(KitText, LineBreaksWrapAndScroll) {
 
 TEST(KitText, CentredCursorAndFormatted) {
     TextRun run;
-    run.kit.printCentred(4, 0, 0, "abc");  // (10 - 3) div 2 = 3
+    run.kit.printCentred(4, 0, windowColour, "abc");  // (10 - 3) div 2 = 3
     EXPECT_EQ(run.inside(0), "   abc    ");
-    run.kit.printCentred(4, 1, 0, "abcd");
+    run.kit.printCentred(4, 1, windowColour, "abcd");
     EXPECT_EQ(run.inside(1), "   abcd   ");
 
     // printAtCursor goes on where the last text of the window ended;
@@ -69,7 +69,7 @@ TEST(KitText, CentredCursorAndFormatted) {
     EXPECT_EQ(run.inside(1), std::string(10, ' '));
 
     TextRun formatted;
-    formatted.kit.printFormatted(4, 0, 0, 0x76, "a\\s7EN\\qb\\S1fC\\Qd");
+    formatted.kit.printFormatted(4, 0, 0, Attr(0x76), "a\\s7EN\\qb\\S1fC\\Qd");
     EXPECT_EQ(formatted.inside(0), "aNbCd     ");
     const int expected[] = {0x76, 0x7E, 0x76, 0x1F, 0x76};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(formatted.attr(2 + i, 2), expected[i]) << i;
@@ -79,31 +79,31 @@ TEST(KitText, CentredCursorAndFormatted) {
 // text and among unquoted line breaks.
 TEST(KitText, LiteralTextShowsEveryCharacter) {
     TextRun run;
-    run.kit.printAt(4, 0, 0, 0, "a" + literalText("~b~") + "~c");
+    run.kit.printAt(4, 0, 0, windowColour, "a" + literalText("~b~") + "~c");
     EXPECT_EQ(run.inside(0), "a~b~      ");
     EXPECT_EQ(run.inside(1), "c         ");
-    run.kit.printFormatted(4, 0, 2, 0x17, literalText("x~") + "\\s1Fy");
+    run.kit.printFormatted(4, 0, 2, Attr(0x17), literalText("x~") + "\\s1Fy");
     EXPECT_EQ(run.inside(2), "x~y       ");
     EXPECT_EQ(run.attr(4, 4), 0x1F);
 
     TextRun centred;
-    centred.kit.printCentred(4, 0, 0, literalText("a~b"));  // (10 - 3) div 2 = 3
+    centred.kit.printCentred(4, 0, windowColour, literalText("a~b"));  // (10 - 3) div 2 = 3
     EXPECT_EQ(centred.inside(0), "   a~b    ");
     EXPECT_EQ(shownLength(literalText("a~~")), 3);
 }
 
 TEST(KitText, ClearingAndPositions) {
     TextRun run;
-    run.kit.printAt(4, 0, 0, 0, "0123456789~0123456789~0123456789");
-    run.kit.setWindowColour(4, 0x4F);
+    run.kit.printAt(4, 0, 0, windowColour, "0123456789~0123456789~0123456789");
+    run.kit.setWindowColour(4, Attr(0x4F));
     EXPECT_EQ(run.kit.clearArea(4, 2, 1, 4, 5), 0);  // cut at the inside
     EXPECT_EQ(run.inside(1), "01   56789");
     EXPECT_EQ(run.inside(2), "01   56789");
     EXPECT_EQ(run.attr(4, 3), 0x4F);
     EXPECT_EQ(run.kit.clearArea(4, 10, 0, 12, 1), -kitBadPosition);
-    EXPECT_EQ(run.kit.printAt(4, 10, 0, 0, "x"), -kitBadPosition);
+    EXPECT_EQ(run.kit.printAt(4, 10, 0, windowColour, "x"), -kitBadPosition);
     // A text may start on the bottom border row, as closing prompts do.
-    EXPECT_EQ(run.kit.printCentred(4, 3, 0x17, "end"), 0);
+    EXPECT_EQ(run.kit.printCentred(4, 3, Attr(0x17), "end"), 0);
     EXPECT_EQ(run.text(1, 5, 12), "\xC0\xC4\xC4\xC4" "end" "\xC4\xC4\xC4\xC4\xD9");
     run.kit.clearWindow(4);
     EXPECT_EQ(run.inside(0), std::string(10, ' '));

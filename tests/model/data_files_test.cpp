@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace suntally {
@@ -382,6 +383,34 @@ TEST(UserFile, ShortEmptyAndOpenFilesAreRefused) {
     }
     SystemDescription system = sampleSystem();
     EXPECT_EQ(parseTwelveItemsOnly("1,2\x03", system).reason(), "is not a text file");
+}
+
+
+// The curve in use ends at the first current not above 0 (a NaN too); a
+// curve that fills every slot has no point that ends it.
+TEST(CurvePointsInUse, EndAtTheFirstCurrentNotAboveZero) {
+    struct Case {
+        const char* name;
+        std::size_t endsAt;  // curvePoints: no end
+        float endingCurrent;
+        std::size_t inUse, withEnd;
+    };
+    const std::size_t all = curvePoints;
+    const Case cases[] = {
+        {"first point 0 A", 0, 0.0f, 0, 1},
+        {"ends at 0 A", 3, 0.0f, 3, 4},
+        {"ends below 0 A", 3, -1.0f, 3, 4},
+        {"ends at NaN", 3, std::nanf(""), 3, 4},
+        {"last slot 0 A", all - 1, 0.0f, all - 1, all},
+        {"every slot above 0 A", all, 0.0f, all, all},
+    };
+    for (const Case& c : cases) {
+        ModuleCurve curve;
+        curve.amps.fill(1.0f);
+        if (c.endsAt < all) curve.amps[c.endsAt] = c.endingCurrent;
+        EXPECT_EQ(pointsInUse(curve), c.inUse) << c.name;
+        EXPECT_EQ(pointsWithEnd(curve), c.withEnd) << c.name;
+    }
 }
 
 }  // namespace

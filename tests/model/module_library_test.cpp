@@ -26,10 +26,9 @@ const ModuleLibrary& shippedLibrary() {
     static const ModuleLibrary library = [] {
         std::ifstream in(std::string(SUNTALLY_DATA_DIR) + "/modules.csv", std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        std::string error;
-        ModuleLibrary read = readModuleLibrary(bytes, error);
-        EXPECT_EQ(error, "");
-        return read;
+        const Result<ModuleLibrary> read = readModuleLibrary(bytes);
+        EXPECT_EQ(read.reason(), "");
+        return read.value();
     }();
     return library;
 }
@@ -98,20 +97,19 @@ TEST(ModuleLibrary, RefusesATableWithoutItsColumnsAndSkipsLinesThatDoNotRead) {
         "Name,Manufacturer,Technology,STC,N_s,I_sc_ref,V_oc_ref,I_mp_ref,V_mp_ref,alpha_sc,beta_oc,T_NOCT,a_ref,"
         "I_L_ref,I_o_ref,R_s,R_sh_ref,Adjust\nunits\nnames\n";
     const std::string good = "Maker A1,Maker,Thin Film,100,36,6,22,5.5,18,0.003,-0.08,45,1.4,6.01,1E-9,0.3,200,5\n";
-    std::string error;
-    ModuleLibrary library = readModuleLibrary(header + good + "Bad,Maker,Mono-c-Si,x,36\n" +
-                                                  "H\xC4\xB0Z \xC3\x8D\xE2\x82\xAC,M,CIGS,100,36,6,22,5.5,18,0.003,"
-                                                  "-0.08,45,1.4,6.01,1E-9,0.3,200,5\r\n",
-                                              error);
-    EXPECT_EQ(error, "");
+    const Result<ModuleLibrary> read = readModuleLibrary(header + good + "Bad,Maker,Mono-c-Si,x,36\n" +
+                                                         "H\xC4\xB0Z \xC3\x8D\xE2\x82\xAC,M,CIGS,100,36,6,22,5.5,18,0.003,"
+                                                         "-0.08,45,1.4,6.01,1E-9,0.3,200,5\r\n");
+    EXPECT_EQ(read.reason(), "");
+    const ModuleLibrary& library = read.value();
     ASSERT_EQ(library.modules.size(), 2u);
     EXPECT_EQ(library.modules[1].name, "HIZ I?");
     EXPECT_EQ(libraryTechnology(library.modules[0], CellTechnology::amorphousSilicon),
               CellTechnology::amorphousSilicon);
     EXPECT_EQ(libraryTechnology(library.modules[1], CellTechnology::amorphousSilicon), CellTechnology::cigs);
-    library = readModuleLibrary("Name,Manufacturer\nu\nn\n" + good, error);
-    EXPECT_EQ(error, "the module table has no column Technology");
-    EXPECT_TRUE(library.modules.empty());
+    EXPECT_EQ(readModuleLibrary("Name,Manufacturer\nu\nn\n" + good).reason(),
+              "the module table has no column Technology");
+    EXPECT_EQ(readModuleLibrary(header).reason(), "the module table holds no modules");
 }
 
 TEST(ModuleLibrary, FileNamesAreDosSafeFromTheModel) {
@@ -151,9 +149,7 @@ TEST(ModuleLibrary, ModuleFilesFollowTheTablesModel) {
         worstPower = std::max(worstPower, power);
         overPower += power > 0.5;
         EXPECT_LE(power, 0.5) << m.name << " " << best.volts * best.amps << " W";
-        int points = 0;
-        while (curve.amps[static_cast<std::size_t>(points)] > 0) ++points;
-        EXPECT_EQ(points + 1, curvePoints - carriedItemSlots) << m.name;
+        EXPECT_EQ(pointsInUse(curve) + 1, std::size_t{curvePoints - carriedItemSlots}) << m.name;
         EXPECT_NEAR(curve.coefficients.alphaPercent,
                     m.alphaAmps * (1 - m.adjust / 100) / curve.shortCircuitCurrent * 100, 1e-5);
         EXPECT_NEAR(curve.coefficients.noct, m.noct, 1e-4);
@@ -197,19 +193,18 @@ TEST(DatasheetFit, MeetsTheDatasheetOfTableModules) {
             !within(reference::maximumPower(own), m.vmp * m.imp, 0.5))
             continue;
         const Datasheet sheet = datasheetOf(m);
-        const DatasheetFit fit = fitDatasheet(sheet);
-        if (!fit.ok) {
+        const Result<DiodeModel> fit = fitDatasheet(sheet);
+        if (!fit.ok()) {
             ++refused;
             // Datasheets that no model with a shunt meets in these five
             // relations (the table's model meets others); said, not hidden.
-            std::printf("refused: %s: %s\n", m.name.c_str(), fit.refusal.c_str());
+            std::printf("refused: %s: %s\n", m.name.c_str(), fit.reason().c_str());
             continue;
         }
         ++fitted;
-        const ModuleCurve curve = readBack(datasheetModuleCurve(sheet, fit.model, m.name), 12.5f);
+        const ModuleCurve curve = readBack(datasheetModuleCurve(sheet, fit.value(), m.name), 12.5f);
         EXPECT_TRUE(within(curve.shortCircuitCurrent, m.isc, 0.1)) << m.name;
-        std::size_t open = 0;
-        while (curve.amps[open] > 0) ++open;
+        const std::size_t open = pointsInUse(curve);
         EXPECT_TRUE(within(curve.volts[open], m.voc, 0.1)) << m.name;
         const ModulePoint best = maximumPowerPoint(curve);
         EXPECT_TRUE(within(best.volts * best.amps, m.vmp * m.imp, 0.1)) << m.name;
@@ -223,8 +218,7 @@ TEST(DatasheetFit, MeetsTheDatasheetOfTableModules) {
         EXPECT_LE(curveMiss, close ? 1.0 : 2.5) << m.name << " adjust " << m.adjust;
         for (const float t : {-10.0f, 0.0f, 50.0f, 75.0f}) {
             const ModuleCurve warm = modelTranslatedCurve(curve, t, 1000, curve.coefficients.alphaPercent);
-            std::size_t end = 0;
-            while (warm.amps[end] > 0) ++end;
+            const std::size_t end = pointsInUse(warm);
             const double slope = (warm.volts[end] - curve.volts[open]) / (t - 25);
             const double miss = std::fabs(slope / m.betaVolts - 1) * 100;
             worstBeta = std::max(worstBeta, miss);
@@ -245,7 +239,7 @@ TEST(DatasheetFit, RefusesImpossibleValuesNamingThem) {
     good.vmp = 17.5;
     good.imp = 3.2;
     good.cells = 36;
-    ASSERT_TRUE(fitDatasheet(good).ok) << fitDatasheet(good).refusal;
+    ASSERT_TRUE(fitDatasheet(good).ok()) << fitDatasheet(good).reason();
     const struct {
         void (*change)(Datasheet&);
         const char* says;
@@ -266,9 +260,9 @@ TEST(DatasheetFit, RefusesImpossibleValuesNamingThem) {
     for (const auto& c : cases) {
         Datasheet s = good;
         c.change(s);
-        const DatasheetFit fit = fitDatasheet(s);
-        EXPECT_FALSE(fit.ok) << c.says;
-        EXPECT_NE(fit.refusal.find(c.says), std::string::npos) << fit.refusal;
+        const Result<DiodeModel> fit = fitDatasheet(s);
+        EXPECT_FALSE(fit.ok()) << c.says;
+        EXPECT_NE(fit.reason().find(c.says), std::string::npos) << fit.reason();
     }
 }
 

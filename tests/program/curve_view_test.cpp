@@ -31,14 +31,14 @@ TEST(CurveView, EveryRoleIsToldApartInMonochromeAndOnEightColours) {
     std::set<std::tuple<int, bool, bool, bool>> mono;
     for (PlotRole role : everyRole) {
         const CellLook look = plotCellLook(wholeCell(role), false);
-        const TerminalStyle style = colourStyle(static_cast<std::uint8_t>(look.attr), paletteTable, 8, true);
+        const TerminalStyle style = colourStyle(static_cast<std::uint8_t>(look.attr.value()), paletteTable, 8, true);
         EXPECT_FALSE(style.invisible);
         EXPECT_NE(look.glyph, ' ');
         EXPECT_TRUE(colour8.insert({look.glyph, style.foreground, style.background, style.bold}).second)
             << "role " << int(role) << " looks like another on eight colours";
 
         const CellLook plain = plotCellLook(wholeCell(role), true);
-        const TerminalStyle monoLook = monoStyle(static_cast<std::uint8_t>(plain.attr), true);
+        const TerminalStyle monoLook = monoStyle(static_cast<std::uint8_t>(plain.attr.value()), true);
         EXPECT_FALSE(monoLook.invisible);
         EXPECT_TRUE(mono.insert({plain.glyph, monoLook.bold, monoLook.reverse, monoLook.underline}).second)
             << "role " << int(role) << " looks like another in monochrome";
@@ -47,9 +47,9 @@ TEST(CurveView, EveryRoleIsToldApartInMonochromeAndOnEightColours) {
     // background in colour, in reverse on a monochrome screen.
     const CellLook shown = plotCellLook(wholeCell(PlotRole::displayedDot), false);
     const CellLook other = plotCellLook(wholeCell(PlotRole::gaugeDot), false);
-    EXPECT_NE(colourStyle(static_cast<std::uint8_t>(shown.attr), paletteTable, 8, true).background,
-              colourStyle(static_cast<std::uint8_t>(other.attr), paletteTable, 8, true).background);
-    EXPECT_TRUE(monoStyle(static_cast<std::uint8_t>(plotCellLook(wholeCell(PlotRole::displayedDot), true).attr),
+    EXPECT_NE(colourStyle(static_cast<std::uint8_t>(shown.attr.value()), paletteTable, 8, true).background,
+              colourStyle(static_cast<std::uint8_t>(other.attr.value()), paletteTable, 8, true).background);
+    EXPECT_TRUE(monoStyle(static_cast<std::uint8_t>(plotCellLook(wholeCell(PlotRole::displayedDot), true).attr.value()),
                           true)
                     .reverse);
 }

@@ -33,23 +33,23 @@ TEST(DetailWindow, BatteryModeLines) {
     EXPECT_EQ(run.runWholeProgram(), -1);
     const ScreenAttributes a = ScreenAttributes::colour();
     EXPECT_NE(run.platform.row(2).find(" DETAIL "), std::string::npos) << run.platform.dump();
-    EXPECT_EQ(run.attr(66, 2), a.titleAttr);
+    EXPECT_EQ(run.attr(66, 2), a.titleAttr.value());
     expectLines(run, {
         {5, 0, "Modules alone:", 7},
         {0, 1, "$  3.33 per Useable Watt", 7},
         {2, 3, "Weight of conductors:", 7},
         {8, 4, "  1.5 lbs", 7},
-        {0, 5, std::string(8, '\xCD'), a.sideWindowAttr},
-        {8, 5, " MODULE ", a.headingAttr},
-        {16, 5, std::string(9, '\xCD'), a.sideWindowAttr},
+        {0, 5, std::string(8, '\xCD'), a.sideWindowAttr.value()},
+        {8, 5, " MODULE ", a.headingAttr.value()},
+        {16, 5, std::string(9, '\xCD'), a.sideWindowAttr.value()},
         {7, 6, "Calc module", 7},
         {2, 7, "3.00 A short circuit", 7},
         {3, 9, "I-V Curve Data at:", 7},
         {1, 10, " 25" + degree + "C Array Temperature", 7},
         {2, 11, "1000 w/m\xFD Irradiance", 7},
-        {0, 13, std::string(9, '\xCD'), a.sideWindowAttr},
-        {9, 13, " WIRE ", a.headingAttr},
-        {15, 13, std::string(10, '\xCD'), a.sideWindowAttr},
+        {0, 13, std::string(9, '\xCD'), a.sideWindowAttr.value()},
+        {9, 13, " WIRE ", a.headingAttr.value()},
+        {15, 13, std::string(10, '\xCD'), a.sideWindowAttr.value()},
         {8, 14, "Calc wire", 7},
         {3, 15, "Solid Construction", 7},
         {3, 17, " 25" + degree + "C Temperature", 7},

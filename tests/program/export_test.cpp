@@ -170,7 +170,7 @@ TEST(ExportContent, LongModuleTitleStartsANewLineInsteadOfPassingColumn80) {
 // The shell's TIPS window, which the file dialog draws into.
 struct ExportRun : ScriptedRun {
     ExportRun() {
-        kit.openWindow(54, 2, 80, 24, 8, 12, "TIPS", mainWindow::tips);
+        kit.openWindow(54, 2, 80, 24, 8, Attr(12), "TIPS", mainWindow::tips);
         fillSystem(program);
     }
     // true when exportResults returned before the script ran out.

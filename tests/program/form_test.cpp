@@ -181,7 +181,7 @@ TEST(Form, ScreenLayout) {
     // The top border beside the title keeps the frame's colour, not the
     // text colour the window got after it was opened.
     for (int column : {28, 29, 30, 31, 49, 50, 51, 52, 53}) EXPECT_EQ(run.attr(column, 2), 87) << column;
-    EXPECT_EQ(run.attr(32, 2), run.program.attrs.formTitleAttr);
+    EXPECT_EQ(run.attr(32, 2), run.program.attrs.formTitleAttr.value());
 }
 
 // Moving the cursor before typing still replaces the value: TAB to field 3,

@@ -40,10 +40,10 @@ TEST(PictureView, PartsAreToldApartOnEightColours) {
     std::set<std::tuple<int, int, bool>> seen;
     for (PictureRole role : parts) {
         const TerminalStyle style =
-            colourStyle(static_cast<std::uint8_t>(pictureRoleAttr(role, false)), paletteTable, 8, true);
+            colourStyle(static_cast<std::uint8_t>(pictureRoleAttr(role, false).value()), paletteTable, 8, true);
         EXPECT_FALSE(style.invisible);
         EXPECT_TRUE(seen.insert({style.foreground, style.background, style.bold}).second) << "role " << int(role);
-        EXPECT_FALSE(monoStyle(static_cast<std::uint8_t>(pictureRoleAttr(role, true)), true).invisible);
+        EXPECT_FALSE(monoStyle(static_cast<std::uint8_t>(pictureRoleAttr(role, true).value()), true).invisible);
     }
 }
 

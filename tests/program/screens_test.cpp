@@ -67,7 +67,7 @@ TEST(Screens, IntroductionOnlyWhenAskedFor) {
 TEST(Screens, ClosingScreenMenuAndPage) {
     ScreensRun run;
     run.platform.clockSeconds = 45000;
-    run.kit.clearScreen(7);
+    run.kit.clearScreen(Attr(7));
     int looks = 0;
     run.platform.keys({keys::escape, keys::f10}).checkpoint([&] {
         ++looks;

@@ -61,7 +61,7 @@ TEST(ShellLoop, FieldHelpWrapsAtTheTipsWindowEdge) {
     EXPECT_EQ(tipsLine(run, 4), padded("    HIGHEST VOLTAGE"));
     EXPECT_EQ(tipsLine(run, 5), padded("   at which you want"));
     EXPECT_EQ(tipsLine(run, 6), padded(" FULL CHARGING CURRENT."));
-    EXPECT_EQ(run.attr(60, 7), ScreenAttributes::colour().tipsTextAttr);
+    EXPECT_EQ(run.attr(60, 7), ScreenAttributes::colour().tipsTextAttr.value());
 }
 
 TEST(ShellLoop, F1ShowsTheHelpPageAloneAndRestoresTheScreen) {

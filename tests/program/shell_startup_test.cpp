@@ -60,35 +60,35 @@ void expectWindows(ShellRun& run, const ScreenAttributes& a) {
         const int at = findOnRow(run, 2, side.title);
         ASSERT_GT(at, side.left) << side.title << "\n" << run.platform.dump();
         EXPECT_LT(at, side.right);
-        EXPECT_EQ(run.attr(at + 1, 2), a.titleAttr) << side.title;
+        EXPECT_EQ(run.attr(at + 1, 2), a.titleAttr.value()) << side.title;
         // Double lines top and bottom, single at the sides.
         EXPECT_EQ(run.platform.charAt(side.left + 1, 24), 205);
         EXPECT_EQ(run.platform.charAt(side.left, 12), 179);
         EXPECT_EQ(run.platform.charAt(side.right, 12), 179);
-        EXPECT_EQ(run.attr(side.left, 12), a.sideWindowAttr);
+        EXPECT_EQ(run.attr(side.left, 12), a.sideWindowAttr.value());
         // Empty inside.
         for (int r = 3; r <= 23; ++r)
             EXPECT_EQ(run.text(side.left + 1, r, side.right - side.left - 1),
                       std::string(static_cast<std::size_t>(side.right - side.left - 1), ' '))
                 << side.title << " row " << r;
-        EXPECT_EQ(run.attr(side.left + 1, 10), a.sideWindowAttr);
+        EXPECT_EQ(run.attr(side.left + 1, 10), a.sideWindowAttr.value());
     }
 
     const int title = findOnRow(run, 2, " DESCRIBE SYSTEM ");
     ASSERT_GT(title, 28) << run.platform.dump();
-    EXPECT_EQ(run.attr(title + 1, 2), a.formTitleAttr);
+    EXPECT_EQ(run.attr(title + 1, 2), a.formTitleAttr.value());
     EXPECT_EQ(run.row(2).find("DESCRIBE  SYSTEM"), std::string::npos);
     EXPECT_EQ(run.platform.charAt(28, 12), 179);
     EXPECT_EQ(run.platform.charAt(53, 12), 179);
     EXPECT_EQ(run.platform.charAt(30, 24), 205);
-    EXPECT_EQ(run.attr(28, 12), a.formWindowAttr);
-    EXPECT_EQ(run.attr(52, 4), a.formTextAttr);
+    EXPECT_EQ(run.attr(28, 12), a.formWindowAttr.value());
+    EXPECT_EQ(run.attr(52, 4), a.formTextAttr.value());
 
     EXPECT_EQ(run.text(30, 5, 17), "How many Modules?");
-    EXPECT_EQ(run.attr(30, 5), a.formHeadingAttr);
+    EXPECT_EQ(run.attr(30, 5), a.formHeadingAttr.value());
     EXPECT_EQ(run.text(30, 14, 22), "(not for modules/wire)");
     EXPECT_EQ(run.text(30, 16, 19), "OTHER Voltage Drops");
-    EXPECT_EQ(run.attr(30, 16), a.formHeadingAttr);
+    EXPECT_EQ(run.attr(30, 16), a.formHeadingAttr.value());
     EXPECT_EQ(run.text(30, 23, 21), "ESC to Update Results");
     EXPECT_EQ(run.attr(30, 23), 95);
 }
@@ -156,22 +156,22 @@ TEST(ShellStartUp, AttributeSets) {
         int colour, mono, gotColour, gotMono;
     };
     const Row rows[] = {
-        {"titleAttr", 207, 112, c.titleAttr, m.titleAttr},
-        {"sideWindowAttr", 12, 12, c.sideWindowAttr, m.sideWindowAttr},
-        {"headingAttr", 199, 112, c.headingAttr, m.headingAttr},
-        {"tipsTextAttr", 7, 7, c.tipsTextAttr, m.tipsTextAttr},
-        {"valueAttr", 7, 7, c.valueAttr, m.valueAttr},
-        {"formTextAttr", 80, 15, c.formTextAttr, m.formTextAttr},
-        {"formWindowAttr", 87, 87, c.formWindowAttr, m.formWindowAttr},
-        {"formTitleAttr", 95, 112, c.formTitleAttr, m.formTitleAttr},
-        {"formHeadingAttr", 83, 15, c.formHeadingAttr, m.formHeadingAttr},
-        {"fieldColours[0]", 87, 87, c.fieldColours[0], m.fieldColours[0]},
-        {"fieldColours[1]", 87, 87, c.fieldColours[1], m.fieldColours[1]},
-        {"selectorFieldColours[0]", 87, 87, c.selectorFieldColours[0], m.selectorFieldColours[0]},
-        {"selectorFieldColours[1]", 87, 87, c.selectorFieldColours[1], m.selectorFieldColours[1]},
-        {"fieldHighlightAttr", 91, 91, c.fieldHighlightAttr, m.fieldHighlightAttr},
-        {"selectorHighlightAttr", 91, 91, c.selectorHighlightAttr, m.selectorHighlightAttr},
-        {"ohmAttr", 87, 87, c.ohmAttr, m.ohmAttr},
+        {"titleAttr", 207, 112, c.titleAttr.value(), m.titleAttr.value()},
+        {"sideWindowAttr", 12, 12, c.sideWindowAttr.value(), m.sideWindowAttr.value()},
+        {"headingAttr", 199, 112, c.headingAttr.value(), m.headingAttr.value()},
+        {"tipsTextAttr", 7, 7, c.tipsTextAttr.value(), m.tipsTextAttr.value()},
+        {"valueAttr", 7, 7, c.valueAttr.value(), m.valueAttr.value()},
+        {"formTextAttr", 80, 15, c.formTextAttr.value(), m.formTextAttr.value()},
+        {"formWindowAttr", 87, 87, c.formWindowAttr.value(), m.formWindowAttr.value()},
+        {"formTitleAttr", 95, 112, c.formTitleAttr.value(), m.formTitleAttr.value()},
+        {"formHeadingAttr", 83, 15, c.formHeadingAttr.value(), m.formHeadingAttr.value()},
+        {"fieldColours[0]", 87, 87, c.fieldColours[0].value(), m.fieldColours[0].value()},
+        {"fieldColours[1]", 87, 87, c.fieldColours[1].value(), m.fieldColours[1].value()},
+        {"selectorFieldColours[0]", 87, 87, c.selectorFieldColours[0].value(), m.selectorFieldColours[0].value()},
+        {"selectorFieldColours[1]", 87, 87, c.selectorFieldColours[1].value(), m.selectorFieldColours[1].value()},
+        {"fieldHighlightAttr", 91, 91, c.fieldHighlightAttr.value(), m.fieldHighlightAttr.value()},
+        {"selectorHighlightAttr", 91, 91, c.selectorHighlightAttr.value(), m.selectorHighlightAttr.value()},
+        {"ohmAttr", 87, 87, c.ohmAttr.value(), m.ohmAttr.value()},
         {"lineFg", 0, 7, c.lineFg, m.lineFg},
         {"lineBg", 5, 0, c.lineBg, m.lineBg},
         {"helpLabelFg", 3, 15, c.helpLabelFg, m.helpLabelFg},
@@ -203,7 +203,7 @@ TEST(ShellStartUp, FormShowsTheDefaultUserFileAndTheOhmSign) {
     EXPECT_EQ(run.text(30, 21, 23), "Select Wire Data File  ");
     EXPECT_EQ(run.text(30, 20, 23), "Select Module Type     ");
     EXPECT_EQ(run.platform.charAt(51, 18), 234);
-    EXPECT_EQ(run.attr(51, 18), ScreenAttributes::colour().ohmAttr);
+    EXPECT_EQ(run.attr(51, 18), ScreenAttributes::colour().ohmAttr.value());
     EXPECT_EQ(run.text(30, 18, 21), "Resistive:        .01");
 }
 

@@ -302,7 +302,7 @@ TEST(UserFiles, WithoutAFirstFileTheChooserAndCancelKeepsTheFileInUse) {
 // The save dialog in an open TIPS window.
 struct SaveRun : ScriptedRun {
     SaveRun() {
-        kit.openWindowNoSave(54, 2, 80, 24, frame::doubleTop, 12, "", mainWindow::tips);
+        kit.openWindowNoSave(54, 2, 80, 24, frame::doubleTop, Attr(12), "", mainWindow::tips);
         program.userFileName = "DEFAULT.USR";
         program.system.mptInSystem = 1;
         program.system.mptEfficiency = 90;
