@@ -47,7 +47,7 @@ const std::vector<HelpText>& helpTexts() {
           "battery voltage adds the drops of the wire and the path.",
           "Each dot is a gauge's operating point, where its load line meets the curve; the "
           "displayed gauge's dot stands out, the optimum and minimum gauges have their own marks "
-          "and M is the maximum power point. A click on a dot displays that gauge. The figures on "
+          "and \x0F is the maximum power point. A click on a dot displays that gauge. The figures on "
           "the right are those of the RESULTS window for the gauge shown."}},
         {HelpPlace::energyView,
          "ENERGY YEAR (F11)",

@@ -176,6 +176,31 @@ TEST(EnergyViewGolden, AWeekAndADay) {
     EXPECT_EQ(run.looks, 3);
 }
 
+// A heading that would be wider than the view keeps to its row in a
+// shorter form, for the last week of the year and a long gauge label.
+TEST(EnergyViewGolden, LongPeriodHeadingsKeepToTheirRow) {
+    const struct {
+        std::vector<int> keys;
+        std::string heading;
+    } cases[] = {
+        {{'w', keys::end}, "Gauge 8, the week from 25 December: 2.20 kWh useable, 11.32 kWh/m\xFD"},
+        {{keys::left, keys::left, keys::left, keys::left, keys::left, keys::left, keys::left, keys::left, keys::left, 'w', keys::end},
+         "Gauge 4/0, the week from 25 December: 2.20 kWh useable, 11.32 kWh/m\xFD"},
+    };
+    for (const auto& c : cases) {
+        EnergyRun run;
+        run.open();
+        for (int key : c.keys) run.platform.key(key);
+        run.platform.checkpoint([&] {
+            ++run.looks;
+            EXPECT_EQ(trimBlanks(run.text(2, 4, 78)), c.heading) << run.platform.dump();
+            EXPECT_EQ(trimBlanks(run.text(2, 5, 78)), "") << run.platform.dump();
+        });
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        EXPECT_EQ(run.looks, 1);
+    }
+}
+
 TEST(EnergyViewGolden, TheArrayChangedFromTheView) {
     // A in the view: the array dialog; tilt 60 works the year out again, and
     // the next F11 shows the same year.

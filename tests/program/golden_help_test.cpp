@@ -40,7 +40,7 @@ TEST(GoldenHelp, HelpWindowOfEveryPlace) {
                           "║                                                                    ║",
                           "║ Each dot is a gauge's operating point, where its load line meets   ║",
                           "║ the curve; the displayed gauge's dot stands out, the optimum and   ║",
-                          "║ minimum gauges have their own marks and M is the maximum power     ║",
+                          "║ minimum gauges have their own marks and ☼ is the maximum power     ║",
                           "║ point. A click on a dot displays that gauge. The figures on the    ║",
                           "║ right are those of the RESULTS window for the gauge shown.         ║",
                           "║ more: F1 again for the background pages      ENTER or ESC: back    ║",
