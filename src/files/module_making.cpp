@@ -48,7 +48,7 @@ std::string datasheetTitle(const Datasheet& sheet, const std::string& typed) {
 }
 
 Result<std::string> datasheetModuleFile(const Datasheet& sheet, const std::string& title, float price) {
-    const Result<DiodeModel> fit = fitDatasheet(sheet);
+    const Result<DatasheetModel> fit = fitDatasheet(sheet);
     if (!fit.ok()) return fit.failure();
     return moduleFileBytes(datasheetModuleCurve(sheet, fit.value(), title), price, true);
 }

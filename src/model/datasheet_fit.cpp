@@ -90,13 +90,21 @@ std::optional<DiodeModel> modelAtA(const Datasheet& s, double a) {
     return modelThrough(s, a, *rs);
 }
 
-double alphaAmps(const Datasheet& s) { return s.alphaPercent / 100 * s.isc; }
+// The coefficients a model is fitted to: the datasheet's, adjusted.
+struct Coefficients {
+    double alphaAmps;    // Isc, A/C
+    double betaPercent;  // Voc, %/C
+};
+
+Coefficients adjustedCoefficients(const Datasheet& s, double adjustPercent) {
+    return {s.alphaPercent / 100 * s.isc * (1 - adjustPercent / 100), s.betaPercent * (1 + adjustPercent / 100)};
+}
 
 // The model's open-circuit voltage at the fit's temperature against the
-// datasheet's, relative to Voc.
-std::optional<double> vocMiss(const Datasheet& s, const DiodeModel& m) {
-    const DiodeModel warm = modelAtConditions(m, s.technology, alphaAmps(s), 25, 1000, datasheetFitTemperature, 1000);
-    const double wanted = s.voc * (1 + s.betaPercent / 100 * (datasheetFitTemperature - 25));
+// coefficient's, relative to Voc.
+std::optional<double> vocMiss(const Datasheet& s, const Coefficients& c, const DiodeModel& m) {
+    const DiodeModel warm = modelAtConditions(m, s.technology, c.alphaAmps, 25, 1000, datasheetFitTemperature, 1000);
+    const double wanted = s.voc * (1 + c.betaPercent / 100 * (datasheetFitTemperature - 25));
     const double got = diodeOpenCircuitVoltage(warm);
     if (!std::isfinite(got)) return std::nullopt;
     return (got - wanted) / s.voc;
@@ -106,7 +114,7 @@ std::optional<double> vocMiss(const Datasheet& s, const DiodeModel& m) {
 // beyond a shunt that vanishes), the a that comes closest, when it moves
 // Voc by the coefficient within 0.5 %.
 template <class F>
-std::optional<double> closestMiss(F miss, double low, double high, int steps, const Datasheet& s) {
+std::optional<double> closestMiss(F miss, double low, double high, int steps, double betaPercent) {
     std::optional<double> best;
     double bestMiss = 0;
     int bestStep = 0;
@@ -129,14 +137,103 @@ std::optional<double> closestMiss(F miss, double low, double high, int steps, co
         best = at(t);
         bestMiss = size(t);
     }
-    const double shift = std::fabs(s.betaPercent / 100 * (datasheetFitTemperature - 25));
+    const double shift = std::fabs(betaPercent / 100 * (datasheetFitTemperature - 25));
     if (bestMiss > 0.005 * shift) return std::nullopt;
     return best;
 }
 
+// The a over [low, high] whose model moves Voc by the coefficient.
+std::optional<double> idealityFor(const Datasheet& s, const Coefficients& c, double low, double high, int steps) {
+    const auto miss = [&](double a) -> std::optional<double> {
+        const std::optional<DiodeModel> m = modelAtA(s, a);
+        if (!m) return std::nullopt;
+        return vocMiss(s, c, *m);
+    };
+    const std::optional<double> a = firstRoot(miss, low, high, steps, true);
+    return a ? a : closestMiss(miss, low, high, steps, c.betaPercent);
+}
+
+// The widest adjustment tried; beyond it the coefficients of Isc and Voc
+// are no longer the datasheet's in any sense.
+constexpr double mostAdjustPercent = 75;
+
+// The adjustment whose model moves the maximum power by gamma at the
+// fit's temperature: the first a from the whole range, each later one
+// near the last; then regula falsi (Illinois) on the adjustment.
+std::optional<double> adjustmentFor(const Datasheet& s, double gammaPercent, double& a, double lowA, double highA) {
+    const double power = s.vmp * s.imp;
+    const auto miss = [&](double adjust) -> std::optional<double> {
+        const Coefficients c = adjustedCoefficients(s, adjust);
+        std::optional<double> found;
+        if (a > 0) found = idealityFor(s, c, a / 1.1, a * 1.1, 24);
+        if (!found) found = idealityFor(s, c, lowA, highA, 160);
+        if (!found) return std::nullopt;
+        const std::optional<DiodeModel> m = modelAtA(s, *found);
+        if (!m) return std::nullopt;
+        a = *found;
+        const DiodeModel warm = modelAtConditions(*m, s.technology, c.alphaAmps, 25, 1000, datasheetFitTemperature, 1000);
+        return (diodeMaximumPower(warm) / power - 1) / (datasheetFitTemperature - 25) * 100 - gammaPercent;
+    };
+    // The first adjustment with a model, from 0 outwards.
+    double x0 = 0;
+    std::optional<double> f0 = miss(x0);
+    for (double tried = 4; !f0 && tried <= 64; tried *= 2)
+        for (const double sign : {1.0, -1.0})
+            if (!f0) f0 = miss(x0 = sign * tried);
+    if (!f0) return std::nullopt;
+    // More adjustment makes the power fall faster with warmth.
+    const double direction = *f0 > 0 ? 1 : -1;
+    // Steps that double while models are found, and halve where none is
+    // (past the models whose shunt vanishes).
+    double x1 = x0, step = 4;
+    std::optional<double> f1 = f0;
+    int halvings = 0;
+    while ((*f1 > 0) == (*f0 > 0) && *f1 != 0) {
+        x0 = x1;
+        f0 = f1;
+        if (std::fabs(x1) >= mostAdjustPercent) return std::nullopt;
+        for (f1.reset(); !f1; step /= 2) {
+            if (++halvings > 12) return std::nullopt;
+            x1 = direction * std::min(std::fabs(x0) + step, mostAdjustPercent);
+            f1 = miss(x1);
+            if (f1) --halvings;
+        }
+        step *= 4;
+    }
+    double fa = *f0, fb = *f1, xa = x0, xb = x1;
+    double found = std::fabs(fa) < std::fabs(fb) ? xa : xb, foundMiss = std::min(std::fabs(fa), std::fabs(fb));
+    int side = 0;
+    for (int k = 0; k < 40 && foundMiss > 1e-7 && std::fabs(xb - xa) > 1e-7; ++k) {
+        double x = (xa * fb - xb * fa) / (fb - fa);
+        std::optional<double> f = miss(x);
+        // A point without a model, moved halfway to the nearer end.
+        const double nearer = std::fabs(fa) < std::fabs(fb) ? xa : xb;
+        for (int retry = 0; retry < 6 && !f; ++retry) f = miss(x = (x + nearer) / 2);
+        if (!f) return std::nullopt;
+        if (std::fabs(*f) < foundMiss) {
+            found = x;
+            foundMiss = std::fabs(*f);
+        }
+        if ((*f > 0) == (fb > 0)) {
+            xb = x;
+            fb = *f;
+            if (side == -1) fa /= 2;
+            side = -1;
+        } else {
+            xa = x;
+            fa = *f;
+            if (side == 1) fb /= 2;
+            side = 1;
+        }
+    }
+    // The a of the adjustment found.
+    if (!miss(found)) return std::nullopt;
+    return found;
+}
+
 }  // namespace
 
-Result<DiodeModel> fitDatasheet(const Datasheet& s) {
+Result<DatasheetModel> fitDatasheet(const Datasheet& s) {
     const struct {
         double value;
         const char* name;
@@ -167,22 +264,33 @@ Result<DiodeModel> fitDatasheet(const Datasheet& s) {
         return refused("the coefficient of Voc must be below 0 and not below -2 %/C: Voc falls as cells warm");
     if (!(s.noct >= 20 && s.noct <= 80)) return refused("NOCT must be 20 to 80 C");
 
+    if (s.gammaPercent && !(*s.gammaPercent < 0 && *s.gammaPercent >= -2))
+        return refused("the coefficient of maximum power must be below 0 and not below -2 %/C: the power falls as "
+                       "cells warm");
+
     const double cellVolts = s.cells * thermalVoltage;
-    const auto miss = [&](double a) -> std::optional<double> {
-        const std::optional<DiodeModel> m = modelAtA(s, a);
-        if (!m) return std::nullopt;
-        return vocMiss(s, *m);
-    };
+    const double lowA = 0.3 * cellVolts, highA = 5 * cellVolts;
     bool anyModel = false;
     for (int k = 0; k <= 40 && !anyModel; ++k) anyModel = modelAtA(s, cellVolts * (0.5 + 0.1 * k)).has_value();
     if (!anyModel)
         return refused("Vmp " + figure(s.vmp) + " V and Imp " + figure(s.imp) +
                        " A: no single-diode model through Isc and Voc has its maximum power there");
-    std::optional<double> a = firstRoot(miss, 0.3 * cellVolts, 5 * cellVolts, 160, true);
-    if (!a) a = closestMiss(miss, 0.3 * cellVolts, 5 * cellVolts, 160, s);
-    if (!a)
-        return refused("the coefficient of Voc " + figure(s.betaPercent) +
-                       " %/C: no single-diode model of these values moves its Voc so");
+    double adjust = 0;
+    std::optional<double> a;
+    if (s.gammaPercent) {
+        double found = 0;
+        const std::optional<double> adjusted = adjustmentFor(s, *s.gammaPercent, found, lowA, highA);
+        if (!adjusted)
+            return refused("the coefficient of maximum power " + figure(*s.gammaPercent) +
+                           " %/C: no single-diode model of these values moves its power so with its Voc");
+        adjust = *adjusted;
+        a = found;
+    } else {
+        a = idealityFor(s, adjustedCoefficients(s, 0), lowA, highA, 160);
+        if (!a)
+            return refused("the coefficient of Voc " + figure(s.betaPercent) +
+                           " %/C: no single-diode model of these values moves its Voc so");
+    }
     const std::optional<DiodeModel> m = modelAtA(s, *a);
     if (!m) return refused("the fit does not converge for these values");
     // The model must meet its own points: the fit settled.
@@ -190,11 +298,12 @@ Result<DiodeModel> fitDatasheet(const Datasheet& s) {
     if (std::fabs(isc - s.isc) > 1e-4 * s.isc || std::fabs(voc - s.voc) > 1e-4 * s.voc ||
         std::fabs(diodeMaximumPower(*m) - s.vmp * s.imp) > 1e-4 * s.vmp * s.imp)
         return refused("the fit does not converge for these values");
-    return *m;
+    return DatasheetModel{*m, adjust};
 }
 
-ModuleCurve datasheetModuleCurve(const Datasheet& s, const DiodeModel& model, const std::string& title) {
-    return modelModuleCurve(model, title, alphaAmps(s), s.betaPercent / 100 * s.voc, s.noct, s.technology);
+ModuleCurve datasheetModuleCurve(const Datasheet& s, const DatasheetModel& model, const std::string& title) {
+    const Coefficients c = adjustedCoefficients(s, model.adjustPercent);
+    return modelModuleCurve(model.diode, title, c.alphaAmps, s.betaPercent / 100 * s.voc, s.noct, s.technology);
 }
 
 }  // namespace suntally

@@ -100,6 +100,8 @@ Result<ModuleLibrary> readModuleLibrary(std::string_view bytes) {
         at[c] = static_cast<std::size_t>(found - header.begin());
     }
     const std::size_t needed = *std::max_element(at.begin(), at.end()) + 1;
+    const auto gammaAt = std::find(header.begin(), header.end(), "gamma_r");
+    const std::size_t gammaColumn = static_cast<std::size_t>(gammaAt - header.begin());
     lineAt(bytes, position);  // units
     lineAt(bytes, position);  // the fitting tool's names
     library.modules.reserve(bytes.size() / 220);
@@ -124,6 +126,7 @@ Result<ModuleLibrary> readModuleLibrary(std::string_view bytes) {
         m.betaVolts = v[betaColumn];
         m.noct = v[noctColumn];
         m.adjust = v[adjustColumn];
+        if (gammaColumn < f.size() && !readNumber(f[gammaColumn], m.gammaPercent)) m.gammaPercent = 0;
         m.model = {v[lightColumn], v[saturationColumn], v[seriesColumn], 1 / v[shuntColumn], v[aColumn]};
         library.searchText.push_back(lowerCase(m.name + " " + m.maker));
         library.modules.push_back(std::move(m));

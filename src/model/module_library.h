@@ -24,6 +24,7 @@ struct LibraryModule {
     double betaVolts = 0;    // open-circuit voltage's coefficient, V/K
     double noct = 0;         // C
     double adjust = 0;       // %: the model's alpha is alphaAmps (1 - adjust / 100)
+    double gammaPercent = 0; // maximum power's coefficient, %/C (0 in a table without it)
     DiodeModel model;        // at 25 C and 1000 W/m2
 };
 

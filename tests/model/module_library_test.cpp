@@ -180,55 +180,87 @@ bool within(double value, double wanted, double percent) {
 // The datasheet values of sampled table modules whose own model meets its
 // datasheet's Isc, Voc and maximum power within 0.5 %: the fitted module's
 // file passes through them within 0.1 %, its Voc translated to other
-// temperatures moves by the datasheet's coefficient within 2 %, and its
-// curve is the table model's within 1 % of Isc.
+// temperatures moves by the coefficient it was fitted to within 2 %, and
+// its curve is the table model's within the given % of Isc. Without the
+// maximum power's coefficient the fit meets the datasheet's coefficient of
+// Voc; with it, the coefficients are adjusted as the table's were, the
+// file carries the adjusted Isc coefficient, and the power moves by gamma.
 TEST(DatasheetFit, MeetsTheDatasheetOfTableModules) {
+    const struct {
+        bool withGamma;
+        double crystalline, thinFilm;  // the curve's distance, % of Isc
+    } passes[] = {{false, 1.0, 2.5}, {true, 0.4, 2.2}};
     const ModuleLibrary& library = shippedLibrary();
-    std::size_t fitted = 0, refused = 0;
-    double worstCurve = 0, worstBeta = 0;
-    for (const std::size_t k : sample(1000)) {
-        const LibraryModule& m = library.modules[k];
-        const reference::Parameters own = tableModel(m);
-        if (!within(reference::current(own, 0), m.isc, 0.5) || !within(reference::openCircuitVoltage(own), m.voc, 0.5) ||
-            !within(reference::maximumPower(own), m.vmp * m.imp, 0.5))
-            continue;
-        const Datasheet sheet = datasheetOf(m);
-        const Result<DiodeModel> fit = fitDatasheet(sheet);
-        if (!fit.ok()) {
-            ++refused;
-            // Datasheets that no model with a shunt meets in these five
-            // relations (the table's model meets others); said, not hidden.
-            std::printf("refused: %s: %s\n", m.name.c_str(), fit.reason().c_str());
-            continue;
+    for (const auto& pass : passes) {
+        std::size_t fitted = 0, refused = 0;
+        double worstCurve = 0, worstBeta = 0, worstGamma = 0;
+        for (const std::size_t k : sample(1000)) {
+            const LibraryModule& m = library.modules[k];
+            const reference::Parameters own = tableModel(m);
+            if (!within(reference::current(own, 0), m.isc, 0.5) ||
+                !within(reference::openCircuitVoltage(own), m.voc, 0.5) ||
+                !within(reference::maximumPower(own), m.vmp * m.imp, 0.5))
+                continue;
+            Datasheet sheet = datasheetOf(m);
+            if (pass.withGamma) sheet.gammaPercent = m.gammaPercent;
+            const Result<DatasheetModel> fit = fitDatasheet(sheet);
+            if (!fit.ok()) {
+                ++refused;
+                // Datasheets that no model with a shunt meets in these
+                // relations (the table's model meets others); said, not
+                // hidden.
+                std::printf("refused: %s: %s\n", m.name.c_str(), fit.reason().c_str());
+                continue;
+            }
+            ++fitted;
+            const double adjust = fit.value().adjustPercent;
+            if (!pass.withGamma) {
+                EXPECT_EQ(adjust, 0) << m.name;
+            }
+            const ModuleCurve curve = readBack(datasheetModuleCurve(sheet, fit.value(), m.name), 12.5f);
+            EXPECT_TRUE(within(curve.shortCircuitCurrent, m.isc, 0.1)) << m.name;
+            const std::size_t open = pointsInUse(curve);
+            EXPECT_TRUE(within(curve.volts[open], m.voc, 0.1)) << m.name;
+            const ModulePoint best = maximumPowerPoint(curve);
+            const double power = best.volts * best.amps;
+            EXPECT_TRUE(within(power, m.vmp * m.imp, 0.1)) << m.name;
+            EXPECT_TRUE(within(best.volts, m.vmp, 0.1) && within(best.amps, m.imp, 0.1)) << m.name;
+            EXPECT_NEAR(curve.coefficients.alphaPercent,
+                        m.alphaAmps * (1 - adjust / 100) / curve.shortCircuitCurrent * 100, 1e-5)
+                << m.name;
+            const double curveMiss = worstPointPercent(curve, own);
+            worstCurve = std::max(worstCurve, curveMiss);
+            // Without gamma, the table's model of a module whose
+            // coefficients it adjusted by more than 10 % meets other
+            // coefficients than the datasheet's, and its knee lies
+            // elsewhere; thin films take other band gaps.
+            const bool close = sheet.technology == CellTechnology::crystallineSilicon &&
+                               (pass.withGamma || std::fabs(m.adjust) <= 10);
+            EXPECT_LE(curveMiss, close ? pass.crystalline : pass.thinFilm) << m.name << " adjust " << m.adjust;
+            const double beta = m.betaVolts * (1 + adjust / 100);
+            for (const float t : {-10.0f, 0.0f, 50.0f, 75.0f}) {
+                const ModuleCurve warm = modelTranslatedCurve(curve, t, 1000, curve.coefficients.alphaPercent);
+                const std::size_t end = pointsInUse(warm);
+                const double slope = (warm.volts[end] - curve.volts[open]) / (t - 25);
+                const double miss = std::fabs(slope / beta - 1) * 100;
+                worstBeta = std::max(worstBeta, miss);
+                EXPECT_LE(miss, 2.0) << m.name << " at " << t << " C";
+                // The power moves by gamma where the fit measured it; its
+                // slope bends away from there.
+                if (!pass.withGamma || t != datasheetFitTemperature) continue;
+                const ModulePoint warmBest = maximumPowerPoint(warm);
+                const double gamma = (warmBest.volts * warmBest.amps / power - 1) / (t - 25) * 100;
+                const double gammaMiss = std::fabs(gamma / m.gammaPercent - 1) * 100;
+                worstGamma = std::max(worstGamma, gammaMiss);
+                EXPECT_LE(gammaMiss, 1.0) << m.name << " at " << t << " C";
+            }
         }
-        ++fitted;
-        const ModuleCurve curve = readBack(datasheetModuleCurve(sheet, fit.value(), m.name), 12.5f);
-        EXPECT_TRUE(within(curve.shortCircuitCurrent, m.isc, 0.1)) << m.name;
-        const std::size_t open = pointsInUse(curve);
-        EXPECT_TRUE(within(curve.volts[open], m.voc, 0.1)) << m.name;
-        const ModulePoint best = maximumPowerPoint(curve);
-        EXPECT_TRUE(within(best.volts * best.amps, m.vmp * m.imp, 0.1)) << m.name;
-        EXPECT_TRUE(within(best.volts, m.vmp, 0.1) && within(best.amps, m.imp, 0.1)) << m.name;
-        const double curveMiss = worstPointPercent(curve, own);
-        worstCurve = std::max(worstCurve, curveMiss);
-        // The table's model of a module whose coefficients it adjusted by
-        // more than 10 % meets other coefficients than the datasheet's,
-        // and its knee lies elsewhere; thin films take other band gaps.
-        const bool close = std::fabs(m.adjust) <= 10 && sheet.technology == CellTechnology::crystallineSilicon;
-        EXPECT_LE(curveMiss, close ? 1.0 : 2.5) << m.name << " adjust " << m.adjust;
-        for (const float t : {-10.0f, 0.0f, 50.0f, 75.0f}) {
-            const ModuleCurve warm = modelTranslatedCurve(curve, t, 1000, curve.coefficients.alphaPercent);
-            const std::size_t end = pointsInUse(warm);
-            const double slope = (warm.volts[end] - curve.volts[open]) / (t - 25);
-            const double miss = std::fabs(slope / m.betaVolts - 1) * 100;
-            worstBeta = std::max(worstBeta, miss);
-            EXPECT_LE(miss, 2.0) << m.name << " at " << t << " C";
-        }
+        EXPECT_GT(fitted, 500u);
+        EXPECT_LT(refused * 50, fitted);
+        std::printf("%s gamma: %zu fitted, %zu refused: worst curve %.3f %% of Isc, worst Voc coefficient %.3f %%, "
+                    "worst power coefficient %.3f %%\n",
+                    pass.withGamma ? "with" : "without", fitted, refused, worstCurve, worstBeta, worstGamma);
     }
-    EXPECT_GT(fitted, 500u);
-    EXPECT_LT(refused * 50, fitted);
-    std::printf("%zu fitted, %zu refused: worst curve %.3f %% of Isc, worst Voc coefficient %.3f %%\n", fitted,
-                refused, worstCurve, worstBeta);
 }
 
 // Values no module has, each refused with the value it names.
@@ -256,11 +288,13 @@ TEST(DatasheetFit, RefusesImpossibleValuesNamingThem) {
         {[](Datasheet& s) { s.alphaPercent = 3; }, "coefficient of Isc"},
         {[](Datasheet& s) { s.noct = 100; }, "NOCT"},
         {[](Datasheet& s) { s.betaPercent = -1.9; }, "coefficient of Voc -1.9 %/C"},
+        {[](Datasheet& s) { s.gammaPercent = 0.2; }, "coefficient of maximum power must be below 0"},
+        {[](Datasheet& s) { s.gammaPercent = -1.9; }, "coefficient of maximum power -1.9 %/C"},
     };
     for (const auto& c : cases) {
         Datasheet s = good;
         c.change(s);
-        const Result<DiodeModel> fit = fitDatasheet(s);
+        const Result<DatasheetModel> fit = fitDatasheet(s);
         EXPECT_FALSE(fit.ok()) << c.says;
         EXPECT_NE(fit.reason().find(c.says), std::string::npos) << fit.reason();
     }
