@@ -302,7 +302,7 @@ std::string helpText() {
            "                     in place of the user file's; the amounts stay the same\n"
            "  --list-modules TEXT  the module library's entries whose name holds every\n"
            "                     word of TEXT (any case): name, STC W, Voc, Isc, cells in\n"
-           "                     series, technology, comma-separated\n"
+           "                     series, technology, as data items (exit 3 if none)\n"
            "  --make-module OUT.MOD  write a module file: its curve at 25 C and 1000 W/m2\n"
            "                     with the module's coefficients and model behind it\n"
            "  --library NAME     from the library entry of this name\n"
