@@ -89,9 +89,10 @@ void EnergyView::draw() {
 std::array<std::string, 2> EnergyView::siteLines() const {
     const ArrayOrientation& array = program_.energyArray;
     const WeatherSite& site = year_.site;
+    // Rounded to the two decimals shown (the field itself cuts the rest).
     auto degrees = [this](double value, char positive, char negative) {
-        return trimBlanks(fixedField(program_, static_cast<float>(std::abs(value)), 2, 8)) + "\xF8" +
-               (value < 0 ? negative : positive);
+        const float shown = static_cast<float>(std::round(std::abs(value) * 100) / 100);
+        return trimBlanks(fixedField(program_, shown, 2, 8)) + "\xF8" + (value < 0 ? negative : positive);
     };
     std::string place = literalText(program_.weatherFile);
     const std::string name = trimBlanks(site.name);
