@@ -227,15 +227,16 @@ private:
     // Y leaves, any other key or a click elsewhere stays.
     bool askLeave() {
         Platform& platform = program_.platform;
-        kit_.printAt(window, 0, statusRow, hotAttr,
-                     padRight(" The changes are not saved. Leave without saving them?  Y yes  N no", 78));
+        const std::string question = "The changes are not saved. Leave without saving them?  Y yes  N no";
+        showStatus(question, hotAttr);
+        const int yes = 1 + static_cast<int>(question.find("Y yes"));
         platform.refresh();
         for (;;) {
             const InputEvent event = platform.nextEvent();
             if (event.kind == InputEvent::Kind::mouse) {
                 platform.consumePress(event.button);
                 if (event.button != 0) continue;
-                return event.row - 2 == statusRow && event.column - 1 >= 57 && event.column - 1 < 62;
+                return event.row - 2 == statusRow && event.column - 1 >= yes && event.column - 1 < yes + 5;
             }
             return event.key == 'y' || event.key == 'Y';
         }
@@ -263,6 +264,14 @@ private:
     }
 
     void redrawAll() { drawn_ = false; }
+
+    // The status on its row and, when it takes two, the blank row below.
+    void showStatus(const std::string& text, Attr colour) {
+        const std::vector<std::string> lines = wrapWords(text, 76);
+        for (std::size_t k = 0; k < 2; ++k)
+            kit_.printAt(window, 0, statusRow + static_cast<int>(k), colour,
+                         literalText(padRight(" " + (k < lines.size() ? lines[k] : std::string()), 78)));
+    }
 
     Attr cellColour(int cell) const { return cell == focus_ ? focusAttr : fieldAttr; }
 
@@ -314,7 +323,7 @@ private:
             status = bytes.ok() ? "Sound: the file reads back as it stands." : "Not yet: " + bytes.failure().reason + ".";
         }
         const std::string counted = std::to_string(rowCount()) + " of " + std::to_string(kind_.mostRows);
-        kit_.printAt(window, 0, statusRow, textAttr, literalText(padRight(" " + status, 78)));
+        showStatus(status, textAttr);
         kit_.printAt(window, 0, statusRow - 1, textAttr, padRight(" " + counted + " " + lowerRowName() + "s", 30));
         // The cursor stands behind the focused text.
         int column = 0, row = 0;

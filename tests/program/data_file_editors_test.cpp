@@ -154,6 +154,18 @@ TEST(DataFileEditors, LeavingWithChangesAsksFirst) {
     EXPECT_FALSE(run.chooseModule());
 }
 
+TEST(DataFileEditors, APressOnTheQuestionsYLeavesOnItsNStays) {
+    // The question stands on screen row 21: "Y" at column 58, "N" at 65.
+    for (const auto& [column, leaves] : {std::pair{58, true}, {60, true}, {65, false}, {71, false}}) {
+        SCOPED_TRACE(column);
+        EditorRun run;
+        run.platform.key(keys::altLetter('E')).type("x").key(keys::escape).click(column, 21).checkpoint([&] {
+            EXPECT_EQ(run.row(2).find("MODULE FILE") == std::string::npos, leaves) << run.platform.dump();
+        });
+        EXPECT_FALSE(run.chooseModule());
+    }
+}
+
 TEST(DataFileEditors, SavingTheModuleInUseLoadsItAgain) {
     EditorRun run;
     run.folder.write("PV.MOD", handModule);
