@@ -5,6 +5,7 @@
 // table, runs the navigation (TAB and the arrows, ENTER to the next item),
 // writes the help of the item with the focus whenever the focus moves, and
 // refuses a value out of its field's range with a text made from the range.
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -69,6 +70,8 @@ struct FormField {
     std::function<void(Value&)> takeBlank{};
     ValueRange range{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
     FieldReading reading = FieldReading::whole;
+    // Only a whole number is in range.
+    bool wholeOnly = false;
     // The refusal of a value out of range: "<what> must be <range> <after>",
     // unless refusal gives the whole message text.
     std::string what{};
@@ -177,9 +180,6 @@ Ending run(Program& program, const Layout& layout, std::vector<std::string>& tex
            std::vector<int>& states, const std::function<int(int button)>& confirm);
 }  // namespace formDetail
 
-// Runs the form from start in the TIPS window: the value confirmed (ok, or
-// ESC when it confirms), the value as a returnAsIs button makes it, or
-// nothing when ESC cancels. The caller's item set comes back as it was.
 // The form's layout without its value type, as runTipsForm runs it.
 template <class Value>
 formDetail::Layout formLayout(const TipsForm<Value>& form) {
@@ -191,8 +191,19 @@ formDetail::Layout formLayout(const TipsForm<Value>& form) {
     return layout;
 }
 
+// What a form's run gave: the value, and the button that gave it (from 1;
+// 0 for ESC confirming like ok).
 template <class Value>
-std::optional<Value> runTipsForm(Program& program, const TipsForm<Value>& form, const Value& start) {
+struct FormAnswer {
+    Value value;
+    int button = 0;
+};
+
+// runTipsForm's run with the button that ended it, for a form whose
+// buttons lead elsewhere (another page of the same value).
+template <class Value>
+std::optional<FormAnswer<Value>> runTipsFormAnswer(Program& program, const TipsForm<Value>& form,
+                                                   const Value& start) {
     using formDetail::blankText;
     using formDetail::fieldNumber;
     const formDetail::Layout layout = formLayout(form);
@@ -225,7 +236,7 @@ std::optional<Value> runTipsForm(Program& program, const TipsForm<Value>& form, 
             const FormField<Value>& field = form.fields[k];
             if (field.checkBox || (field.takeBlank && blankText(texts[k]))) continue;
             const std::optional<double> value = fieldNumber(texts[k], field.reading);
-            if (!value || !field.range.holds(*value)) {
+            if (!value || !field.range.holds(*value) || (field.wholeOnly && *value != std::floor(*value))) {
                 showMessage(program, field.refusal.empty() ? rangeRefusal(field.what, field.range, field.after)
                                                            : field.refusal);
                 return static_cast<int>(k) + 1;
@@ -241,8 +252,19 @@ std::optional<Value> runTipsForm(Program& program, const TipsForm<Value>& form, 
         result = form.settle ? form.settle(read) : read;
         return 0;
     };
-    if (formDetail::run(program, layout, texts, states, confirm).cancelled) return std::nullopt;
-    return result;
+    const formDetail::Ending ending = formDetail::run(program, layout, texts, states, confirm);
+    if (ending.cancelled) return std::nullopt;
+    return FormAnswer<Value>{result, ending.button};
+}
+
+// Runs the form from start in the TIPS window: the value confirmed (ok, or
+// ESC when it confirms), the value as a returnAsIs button makes it, or
+// nothing when ESC cancels. The caller's item set comes back as it was.
+template <class Value>
+std::optional<Value> runTipsForm(Program& program, const TipsForm<Value>& form, const Value& start) {
+    std::optional<FormAnswer<Value>> answer = runTipsFormAnswer(program, form, start);
+    if (!answer) return std::nullopt;
+    return std::move(answer->value);
 }
 
 }  // namespace suntally

@@ -326,9 +326,11 @@ int askSaveChoice(Program& program, const std::string& first, const std::string&
     return program.kit.messageBox3(first, second, " cancel ", boxFrame, boxColour, "Save as...", 1, 45, buttonColour);
 }
 
-void saveExportedFile(Program& program, const std::string& title, const std::string& extension,
-                      std::function<std::string()> contents) {
+namespace {
+void runExportedFileDialog(Program& program, int window, const std::string& title,
+                           const std::string& extension, std::function<std::string()> contents) {
     FileNameDialog dialog;
+    dialog.window = window;
     dialog.title = title;
     dialog.heading = "CHOOSE A FILE NAME:";
     dialog.extension = extension;
@@ -338,6 +340,20 @@ void saveExportedFile(Program& program, const std::string& title, const std::str
     dialog.captionColour = buttonColour;
     dialog.contents = std::move(contents);
     runFileNameDialog(program, dialog, std::string());
+}
+}  // namespace
+
+void saveExportedFile(Program& program, const std::string& title, const std::string& extension,
+                      std::function<std::string()> contents) {
+    runExportedFileDialog(program, mainWindow::tips, title, extension, std::move(contents));
+}
+
+void saveExportedFileOverView(Program& program, const std::string& title, const std::string& extension,
+                              std::function<std::string()> contents) {
+    program.kit.openWindow(54, 2, 80, 24, frame::doubleTop, program.attrs.sideWindowAttr, "",
+                           windowId::viewFileName);
+    runExportedFileDialog(program, windowId::viewFileName, title, extension, std::move(contents));
+    program.kit.closeWindow(windowId::viewFileName);
 }
 
 }  // namespace suntally

@@ -15,6 +15,10 @@ std::string resultsTextFile(const Program& program);
 // time, the bytes asked for when the file is written.
 void saveExportedFile(Program& program, const std::string& title, const std::string& extension,
                       std::function<std::string()> contents);
+// The same from a view that covers the main screen: the dialog stands in a
+// framed window over the TIPS window's place, and what it covered comes back.
+void saveExportedFileOverView(Program& program, const std::string& title, const std::string& extension,
+                              std::function<std::string()> contents);
 // Asks in F7's message box what to save: 1 for the first button, 2 for the
 // second, anything else for cancel.
 int askSaveChoice(Program& program, const std::string& first, const std::string& second);

@@ -347,9 +347,9 @@ Outcome readLosses(DataItemReader& reader, EnergyLosses& fresh) {
         float value = 0;
         if (!reader.readNumber(value)) return refuse(reader, "has a LOSSES line with fewer than nine items");
         if (const Outcome checked = checkRead(reader); !checked.ok()) return checked;
-        if (!number.range.holds(value) || (number.get == lossNumbers[2].get && value != std::floor(value)))
+        if (!number.holds(value))
             return refuse(std::string("has a LOSSES line whose ") + number.name + " is " +
-                          (number.get == lossNumbers[2].get ? "not whole years " : "outside ") +
+                          (number.whole ? "not whole years " : "outside ") +
                           rangeWords(number.range));
         number.set(fresh, value);
     }

@@ -57,7 +57,7 @@ const std::array<LossNumber, 3> lossNumbers{{
      [](const EnergyLosses& l) { return l.degradationPercent; },
      [](EnergyLosses& l, double v) { l.degradationPercent = v; }},
     {"life", lifeRange, "a life of", " years", [](const EnergyLosses& l) { return static_cast<double>(l.lifeYears); },
-     [](EnergyLosses& l, double v) { l.lifeYears = static_cast<int>(v); }},
+     [](EnergyLosses& l, double v) { l.lifeYears = static_cast<int>(v); }, true},
 }};
 
 EnergyLosses noLosses() {

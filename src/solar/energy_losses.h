@@ -21,6 +21,7 @@
 //
 // Nothing here is stored in a record; all in double.
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "rules/number_reading.h"
@@ -101,6 +102,8 @@ struct LossNumber {
     const char* unit;  // behind it
     double (*get)(const EnergyLosses&);
     void (*set)(EnergyLosses&, double);
+    bool whole = false;  // only whole numbers are in range
+    bool holds(double value) const { return range.holds(value) && (!whole || value == std::floor(value)); }
 };
 extern const std::array<LossNumber, 3> lossNumbers;
 

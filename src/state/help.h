@@ -14,13 +14,13 @@
 namespace suntally {
 
 enum class HelpPlace {
-    curveView, energyView, pictureView, conditions, energyArray, units, moduleLibrary, libraryModule, datasheet,
-    moduleEditor, wireEditor
+    curveView, energyView, pictureView, conditions, energyArray, energyLosses, units, moduleLibrary, libraryModule,
+    datasheet, moduleEditor, wireEditor
 };
 constexpr HelpPlace helpPlaces[] = {HelpPlace::curveView,     HelpPlace::energyView,    HelpPlace::pictureView,
-                                    HelpPlace::conditions,    HelpPlace::energyArray,   HelpPlace::units,
-                                    HelpPlace::moduleLibrary, HelpPlace::libraryModule, HelpPlace::datasheet,
-                                    HelpPlace::moduleEditor,  HelpPlace::wireEditor};
+                                    HelpPlace::conditions,    HelpPlace::energyArray,   HelpPlace::energyLosses,
+                                    HelpPlace::units,         HelpPlace::moduleLibrary, HelpPlace::libraryModule,
+                                    HelpPlace::datasheet,     HelpPlace::moduleEditor,  HelpPlace::wireEditor};
 
 // One line of a help window's key list: the keys it explains, shown by
 // their names (keyName) before its text.

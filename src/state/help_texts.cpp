@@ -47,7 +47,7 @@ const std::vector<HelpText>& helpTexts() {
           "battery voltage adds the drops of the wire and the path.",
           "Each dot is a gauge's operating point, where its load line meets the curve; the "
           "displayed gauge's dot stands out, the optimum and minimum gauges have their own marks "
-          "and M is the maximum power point. A click on a dot displays that gauge. The figures on "
+          "and \x0F is the maximum power point. A click on a dot displays that gauge. The figures on "
           "the right are those of the RESULTS window for the gauge shown."}},
         {HelpPlace::energyView,
          "ENERGY YEAR (F11)",
@@ -92,7 +92,24 @@ const std::vector<HelpText>& helpTexts() {
          {"The array's tilt from horizontal, the way it faces (azimuth from north eastward) and the "
           "albedo, the share of sunlight the ground reflects, decide how much of each hour's sun "
           "of the weather file falls on the modules.",
-          "They are kept for the run; the year is worked out with them once ok is pressed."}},
+          "They are kept for the run; the year is worked out with them once ok is pressed. The "
+          "losses button opens the losses between that sun and the cells."}},
+        {HelpPlace::energyLosses,
+         "ENERGY YEAR: THE LOSSES (F11)",
+         {formMoves,
+          {{space, 'y', 'Y', 'n', 'N'}, "on a choice: switch it, YES or NO", "SPACE Y N"},
+          {{enter}, "to the next item; on ok: back to the array with these losses"},
+          {{escape}, "back to the array, the losses as they were"},
+          helpKey},
+         {"The glass reflects more of a slanting beam (a glass cover of refractive index 1.526, "
+          "4 /m extinction, 2 mm thick; the sky's and the ground's light at their effective "
+          "angles). The air-mass modifier of crystalline silicon weighs a low sun's spectrum. With "
+          "the wind the cells cool by Faiman's factors (25 W/m2K and 6.84 W s/m3K) instead of the "
+          "module's NOCT. The sky's diffuse is Perez's unless isotropic; the albedo the array's "
+          "number unless the file's hourly column.",
+          "Soiling takes its share of the light on the array; degradation its share of each "
+          "year's energy, compounded over the life, over whose kWh the cost per kWh is taken. "
+          "The defaults: glass YES, the others NO, 0 %, 0.5 %/year, 20 years."}},
         {HelpPlace::units,
          "UNITS (Alt+U)",
          {{{tab, shiftTab, down, up}, "to the next or the previous group or button", "TAB Shift-TAB Dn Up"},

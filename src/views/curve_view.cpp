@@ -293,7 +293,7 @@ bool CurveView::pick(int column, int row) {
 
 void CurveView::saveSvg() {
     const CurvePlot plot = describe();
-    saveExportedFile(program_, "SAVE PICTURE", ".SVG", [&plot] { return curvePlotSvg(plot, screenToUnicode); });
+    saveExportedFileOverView(program_, "SAVE PICTURE", ".SVG", [&plot] { return curvePlotSvg(plot, screenToUnicode); });
     // The dialog drew in the TIPS area, over the view.
     draw();
 }

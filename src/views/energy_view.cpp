@@ -36,6 +36,11 @@ ArraySetup arraySetup(const Program& program) { return ArraySetup{program.energy
 
 // A line cut to the window's width.
 std::string firstColumns(const std::string& text, std::size_t width) { return text.substr(0, width); }
+// A heading on one row of the view: the full text when it fits, else the
+// shorter one.
+std::string oneRow(const std::string& full, const std::string& shorter) {
+    return firstColumns(full.size() <= 78 ? full : shorter, 78);
+}
 
 }  // namespace
 
@@ -287,9 +292,10 @@ void EnergyView::drawWeek() {
         wattHours += days.back().wattHours;
         insolation += days.back().insolation;
     }
-    kit_.printAt(window, 0, periodTop, heading,
-                 "Gauge " + gaugeLabel(program_.results.displayedGauge) + ", the week from " + longDateText(first) + ": " +
-                     kwhText(wattHours) + " kWh useable, " + kwhText(insolation) + " kWh/m\xFD on the array");
+    const std::string title = "Gauge " + gaugeLabel(program_.results.displayedGauge) + ", the week from " +
+                              longDateText(first) + ": " + kwhText(wattHours) + " kWh useable, " +
+                              kwhText(insolation) + " kWh/m\xFD";
+    kit_.printAt(window, 0, periodTop, heading, oneRow(title + " on the array", title));
     kit_.printAt(window, 0, periodTop + 2, heading, "   Day     kWh  kWh/m\xFD max\xF8" "C");
     for (int hour = 0; hour < 24; hour += 3)
         kit_.printAt(window, strip + 2 * hour, periodTop + 2, heading, std::to_string(hour));
@@ -445,9 +451,9 @@ void EnergyView::changeConditions() {
 void EnergyView::save() {
     const int choice = askSaveChoice(program_, " table (CSV) ", " picture (SVG) ");
     if (choice == 1) {
-        saveExportedFile(program_, "SAVE ENERGY TABLE", ".CSV", [this] { return energyYearFile(program_, year_); });
+        saveExportedFileOverView(program_, "SAVE ENERGY TABLE", ".CSV", [this] { return energyYearFile(program_, year_); });
     } else if (choice == 2) {
-        saveExportedFile(program_, "SAVE PICTURE", ".SVG", [this] { return pictureSvg(); });
+        saveExportedFileOverView(program_, "SAVE PICTURE", ".SVG", [this] { return pictureSvg(); });
     }
     draw();
 }

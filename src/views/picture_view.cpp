@@ -104,7 +104,7 @@ bool PictureView::press(int column, int row) {
 
 void PictureView::saveSvg() {
     const std::string svg = programPictureSvg(program_);
-    saveExportedFile(program_, "SAVE PICTURE", ".SVG", [&svg] { return svg; });
+    saveExportedFileOverView(program_, "SAVE PICTURE", ".SVG", [&svg] { return svg; });
     // The dialog drew in the TIPS area, over the view.
     draw(true);
 }

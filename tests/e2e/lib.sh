@@ -65,6 +65,17 @@ wait_file() {
     return 1
 }
 
+# wait_match PATTERN [SECONDS]: until a line of the screen matches the
+# extended regular expression PATTERN.
+wait_match() {
+    local pattern=$1 limit=${2:-10} i
+    for ((i = 0; i < limit * 20; i++)); do
+        screen | grep -qE -- "$pattern" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 # wait_gone TEXT [SECONDS]: until TEXT is no longer on the screen.
 wait_gone() {
     local text=$1 limit=${2:-10} i

@@ -128,7 +128,9 @@ print_command() {
 printf 'cat > /dev/null\nyes noise >&2\n' | print_command talker
 print_report "SUNTALLY_LPT1='|$e2e_work/talker'"
 wait_for "ESC cancels printing" 5 || fail "no note that the program waits for the printer"
-wait_for "no answer for 1 s" 3 || fail "what the command says counted as progress"
+# The count goes up although the command writes all the time; on a busy
+# machine a second may pass between two looks at the screen.
+wait_match "no answer for [1-9][0-9]* s" 5 || fail "what the command says counted as progress"
 keys Escape
 wait_gone "Waiting for the printer" 3 || fail "ESC did not cancel the wait"
 screen | grep -qF "NOT READY" && fail "ESC led to the NOT READY box"

@@ -7,6 +7,7 @@
 #include "program/screen_expect.h"
 #include "shell/batch_run.h"
 #include "program/shell_scenario.h"
+#include "results/energy_year_run.h"
 #include "rules/text_ops.h"
 
 namespace suntally::testing {
@@ -175,6 +176,31 @@ TEST(EnergyViewGolden, AWeekAndADay) {
     EXPECT_EQ(run.looks, 3);
 }
 
+// A heading that would be wider than the view keeps to its row in a
+// shorter form, for the last week of the year and a long gauge label.
+TEST(EnergyViewGolden, LongPeriodHeadingsKeepToTheirRow) {
+    const struct {
+        std::vector<int> keys;
+        std::string heading;
+    } cases[] = {
+        {{'w', keys::end}, "Gauge 8, the week from 25 December: 2.20 kWh useable, 11.32 kWh/m\xFD"},
+        {{keys::left, keys::left, keys::left, keys::left, keys::left, keys::left, keys::left, keys::left, keys::left, 'w', keys::end},
+         "Gauge 4/0, the week from 25 December: 2.20 kWh useable, 11.32 kWh/m\xFD"},
+    };
+    for (const auto& c : cases) {
+        EnergyRun run;
+        run.open();
+        for (int key : c.keys) run.platform.key(key);
+        run.platform.checkpoint([&] {
+            ++run.looks;
+            EXPECT_EQ(trimBlanks(run.text(2, 4, 78)), c.heading) << run.platform.dump();
+            EXPECT_EQ(trimBlanks(run.text(2, 5, 78)), "") << run.platform.dump();
+        });
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        EXPECT_EQ(run.looks, 1);
+    }
+}
+
 TEST(EnergyViewGolden, TheArrayChangedFromTheView) {
     // A in the view: the array dialog; tilt 60 works the year out again, and
     // the next F11 shows the same year.
@@ -219,6 +245,19 @@ TEST(EnergyViewGolden, TheArrayChangedFromTheView) {
     EXPECT_EQ(run.looks, 2);
 }
 
+// --energy of the example system over the shipped year, on the array the
+// view's dialog starts from (its albedo as the dialog keeps it).
+BatchRequest exampleEnergyRequest() {
+    BatchRequest request;
+    request.energy = true;
+    request.userFile = "DEFAULT.USR";
+    request.weatherFile = "703165TY.CSV";
+    request.tilt = 35;
+    request.azimuth = 180;
+    request.albedo = 0.2f;
+    return request;
+}
+
 TEST(EnergyViewSave, TheTableIsEnergysFileAndThePictureTheMonthsAndTheDay) {
     EnergyRun run;
     // F7, the first button: the table; the second: the picture.
@@ -228,13 +267,7 @@ TEST(EnergyViewSave, TheTableIsEnergysFileAndThePictureTheMonthsAndTheDay) {
     EXPECT_EQ(run.runWholeProgram(), -1);
 
     ScriptedPlatform batch(run.folder.path());
-    BatchRequest request;
-    request.energy = true;
-    request.userFile = "DEFAULT.USR";
-    request.weatherFile = "703165TY.CSV";
-    request.tilt = 35;
-    request.azimuth = 180;
-    request.albedo = 0.2f;  // as the view's dialog keeps it
+    BatchRequest request = exampleEnergyRequest();
     const BatchResult energy = runBatch(batch, request);
     ASSERT_EQ(energy.status, 0) << energy.output;
     EXPECT_EQ(run.folder.read("YEAR.CSV"), energy.output);
@@ -407,6 +440,87 @@ TEST(EnergyViewDialog, ValuesOutOfRangeAreRefusedOnTheirField) {
     cancelled.platform.key(keys::escape);
     EXPECT_EQ(cancelled.runWholeProgram(), -1);
     EXPECT_EQ(cancelled.looks, 2);
+}
+
+// The losses button of the array dialog: the losses page. Choices made there
+// reach the year and the user file's LOSSES line; ESC there keeps the losses
+// as they were; a value out of range is refused on its field.
+TEST(EnergyViewDialog, TheLossesPageReachesTheYearAndTheUserFile) {
+    const auto toLosses = [](EnergyRun& run) {
+        run.platform.key(keys::f11).type("703165TY.CSV").key(keys::enter);
+        for (int k = 0; k < 4; ++k) run.platform.key(keys::tab);
+        run.platform.key(keys::enter);
+    };
+    const auto runYear = [](EnergyRun& run) {
+        for (int k = 0; k < 4; ++k) run.platform.key(keys::enter);
+    };
+    EnergyRun run;
+    toLosses(run);
+    // The wind in the cells' heat (item 3), a soiling of 3 % (item 6), ok.
+    run.platform.keys({keys::tab, keys::tab}).key('y').keys({keys::tab, keys::tab, keys::tab}).type("3");
+    run.platform.keys({keys::tab, keys::tab, keys::tab, keys::enter});
+    runYear(run);
+    // F7's table is --energy's with the same losses, and not the defaults'.
+    run.platform.keys({keys::f7, keys::enter}).type("YEAR").keys({keys::enter, keys::enter});
+    run.platform.key(keys::escape).key(keys::f3).type("SUN").keys({keys::enter, keys::enter});
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    ScriptedPlatform batch(run.folder.path());
+    BatchRequest request = exampleEnergyRequest();
+    const BatchResult plain = runBatch(batch, request);
+    request.losses.choices[2] = 1;
+    request.losses.numbers[0] = 3;
+    const BatchResult chosen = runBatch(batch, request);
+    ASSERT_EQ(chosen.status, 0) << chosen.output;
+    EXPECT_EQ(run.folder.read("YEAR.CSV"), chosen.output);
+    EXPECT_NE(plain.output, chosen.output);
+    const std::string saved = run.folder.read("SUN.USR");
+    EXPECT_NE(saved.find("\"LOSSES\",\"PHYSICAL\",\"NONE\",\"FAIMAN\",\"PEREZ\",\"GIVEN\",3,.5,20\r\n"),
+              std::string::npos)
+        << saved;
+
+    // ESC on the losses page: back on the array page, nothing taken.
+    EnergyRun escaped;
+    toLosses(escaped);
+    escaped.platform.key('n').key(keys::escape);
+    runYear(escaped);
+    escaped.platform.key(keys::escape).key(keys::f3).type("SUN").keys({keys::enter, keys::enter});
+    EXPECT_EQ(escaped.runWholeProgram(), -1);
+    EXPECT_EQ(escaped.folder.read("SUN.USR").find("LOSSES"), std::string::npos);
+
+    const struct {
+        int item;
+        const char* text;
+        const char* message;
+    } refused[] = {
+        {6, "101", "The soiling must be 0 to 100"},
+        {7, "-1", "The degradation must be 0 to 100"},
+        {8, "20.5", "The life must be 1 to 100 whole"},
+        {8, "0", "The life must be 1 to 100 whole"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.message);
+        EnergyRun wrong;
+        toLosses(wrong);
+        for (int k = 1; k < c.item; ++k) wrong.platform.key(keys::tab);
+        wrong.platform.type(c.text);
+        for (int k = c.item; k < 9; ++k) wrong.platform.key(keys::tab);
+        wrong.platform.key(keys::enter).checkpoint([&] {
+            ++wrong.looks;
+            EXPECT_TRUE(showsText(wrong, c.message)) << wrong.platform.dump();
+        });
+        // The box closes on the field: a good value, then ok twice runs the year.
+        wrong.platform.key(keys::enter).type(c.item == 8 ? "25" : "1");
+        for (int k = c.item; k < 9; ++k) wrong.platform.key(keys::tab);
+        wrong.platform.key(keys::enter);
+        runYear(wrong);
+        wrong.platform.checkpoint([&] {
+            ++wrong.looks;
+            EXPECT_TRUE(showsText(wrong, "kWh a month")) << wrong.platform.dump();
+        });
+        wrong.platform.key(keys::escape);
+        EXPECT_EQ(wrong.runWholeProgram(), -1);
+        EXPECT_EQ(wrong.looks, 2);
+    }
 }
 
 TEST(EnergyViewProgress, BarOnlyWhenTheYearTakesLongerThanATenthOfASecond) {

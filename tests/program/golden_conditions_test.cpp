@@ -91,9 +91,9 @@ TEST(GoldenConditions, EnergyArrayDialog) {
                           "│  ┌──────┐               │",
                           "│  │    .2│albedo         │",
                           "│  └──────┘               │",
-                          "│        ╔══════╗         │",
-                          "│        ║  ok  ║         │",
-                          "│        ╚══════╝         │",
+                          "│   ╔══════╗   ╔══════╗   │",
+                          "│   ║  ok  ║   ║losses║   │",
+                          "│   ╚══════╝   ╚══════╝   │",
                           "│                         │",
                           "│ The array's tilt from   │",
                           "│ horizontal: 0 lies flat,│",
@@ -116,9 +116,9 @@ TEST(GoldenConditions, EnergyArrayDialog) {
                           "aaaccccccccaaaaaaaaaaaaaaaa",
                           "aaaccccccccccccccaaaaaaaaaa",
                           "aaaccccccccaaaaaaaaaaaaaaaa",
-                          "aaaaaaaaaeeeeeeeeaaaaaaaaaa",
-                          "aaaaaaaaaeffffffeaaaaaaaaaa",
-                          "aaaaaaaaaeeeeeeeeaaaaaaaaaa",
+                          "aaaaeeeeeeeeaaaeeeeeeeeaaaa",
+                          "aaaaeffffffeaaaeffffffeaaaa",
+                          "aaaaeeeeeeeeaaaeeeeeeeeaaaa",
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaa",
                           "acgggggggggggggggggggggccca",
                           "aggggggggggggggggggggggggga",
@@ -130,6 +130,71 @@ TEST(GoldenConditions, EnergyArrayDialog) {
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaa",
                       },
                       .legend = {{'g', 0x07}, {'a', 0x0C}, {'c', 0x0F}, {'f', 0x17}, {'e', 0x1F}, {'b', 0xCF}, {'d', 0xF0}}});
+    });
+    run.runWholeProgram();
+    EXPECT_EQ(looks, 1);
+}
+
+// The array page's losses button opens the losses page, the defaults shown.
+TEST(GoldenConditions, EnergyLossesPage) {
+    ExampleRun run;
+    int looks = 0;
+    run.platform.key(keys::f11).type("703165TY.CSV").key(keys::enter);
+    for (int k = 0; k < 4; ++k) run.platform.key(keys::tab);
+    run.platform.key(keys::enter).checkpoint([&] {
+        ++looks;
+        expectWindow(run.platform, {.column = 54, .row = 2,
+                      .text = {
+                          "╒═══════╡ LOSSES ╞════════╕",
+                          "│                         │",
+                          "│   YES  glass reflects   │",
+                          "│    NO  air-mass spectrum│",
+                          "│    NO  wind cools cells │",
+                          "│    NO  isotropic sky    │",
+                          "│    NO  file's albedo    │",
+                          "│                         │",
+                          "│ soiling         0 %     │",
+                          "│ degrading      .5 %/year│",
+                          "│ life           20 years │",
+                          "│                         │",
+                          "│        ╔══════╗         │",
+                          "│        ║  ok  ║         │",
+                          "│        ╚══════╝         │",
+                          "│ YES: the glass reflects │",
+                          "│ more of the light the   │",
+                          "│ more it slants (angle   │",
+                          "│ of incidence).          │",
+                          "│                         │",
+                          "│                         │",
+                          "│                         │",
+                          "╘═════════════════════════╛",
+                      },
+                      .attrs = {
+                          "aaaaaaaaabbbbbbbbaaaaaaaaaa",
+                          "accccccccccccccccccccccccca",
+                          "accccccccccccccccccccccccca",
+                          "accccccccccccccccccccccccca",
+                          "accccccccccccccccccccccccca",
+                          "accccccccccccccccccccccccca",
+                          "accccccccccccccccccccccccca",
+                          "accccccccccccccccccccccccca",
+                          "acaaaaaaacccccccccccaccccca",
+                          "acaaaaaaaaacccccccccaaaaaaa",
+                          "acaaaaccccccccccccccaaaaaca",
+                          "accccccccccccccccccccccccca",
+                          "accccccccddddddddccccccccca",
+                          "accccccccdeeeeeedccccccccca",
+                          "accccccccddddddddccccccccca",
+                          "acfffffffffffffffffffffffca",
+                          "affffffffffffffffffffffccca",
+                          "affffffffffffffffffffffccca",
+                          "afffffffffffffffcccccccccca",
+                          "accccccccccccccccccccccccca",
+                          "accccccccccccccccccccccccca",
+                          "accccccccccccccccccccccccca",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                      },
+                      .legend = {{'f', 0x07}, {'a', 0x0C}, {'c', 0x0F}, {'e', 0x17}, {'d', 0x1F}, {'b', 0xCF}}});
     });
     run.runWholeProgram();
     EXPECT_EQ(looks, 1);

@@ -37,6 +37,7 @@ TEST(HelpKeys, EveryKeyOfEveryPlaceIsNamedInItsHelp) {
         {HelpPlace::pictureView, gaugeViewKeyCodes(picture.keys())},
         {HelpPlace::conditions, formDetail::formKeys(formLayout(conditionsForm(file)))},
         {HelpPlace::energyArray, formDetail::formKeys(formLayout(arrayForm()))},
+        {HelpPlace::energyLosses, formDetail::formKeys(formLayout(lossesForm()))},
         {HelpPlace::units, dialogKeyCodes()},
         {HelpPlace::moduleLibrary, moduleLibraryKeys()},
         {HelpPlace::libraryModule, dialogKeyCodes()},

@@ -343,6 +343,35 @@ TEST(PictureViewSvg, F7WritesWhatThePictureOptionWritesAndAsksBeforeOverwriting)
     EXPECT_EQ(run.looks, 3);
 }
 
+// The name dialog F7 opens over the curve and the picture stands in a box
+// of its own (the main screen's frame is not there to hold it), and
+// cancel gives the view back as it was.
+TEST(PictureViewSvg, TheNameDialogOverAViewIsFramedAndCancelRestoresTheView) {
+    for (int view : {keys::f8, keys::f12}) {
+        PictureRun run;
+        ScreenBuffer before;
+        run.platform.key(view).checkpoint([&] { before = run.platform.screen(); });
+        run.platform.key(keys::f7).checkpoint([&] {
+            ++run.looks;
+            // The corners and sides of the box around columns 54 to 80.
+            EXPECT_EQ(run.text(54, 2, 1), "\xD5") << run.platform.dump();
+            EXPECT_EQ(run.text(80, 2, 1), "\xB8") << run.platform.dump();
+            for (int row : {3, 12, 23}) {
+                EXPECT_EQ(run.text(54, row, 1), "\xB3") << row << "\n" << run.platform.dump();
+                EXPECT_EQ(run.text(80, row, 1), "\xB3") << row << "\n" << run.platform.dump();
+            }
+            EXPECT_EQ(run.text(54, 24, 1), "\xD4") << run.platform.dump();
+        });
+        run.platform.keys({keys::tab, keys::tab, keys::enter}).checkpoint([&] {
+            ++run.looks;
+            EXPECT_TRUE(run.platform.screen() == before) << run.platform.dump();
+        });
+        run.platform.key(keys::escape);
+        EXPECT_EQ(run.runWholeProgram(), -1);
+        EXPECT_EQ(run.looks, 2) << view;
+    }
+}
+
 // Metres, euros without cents and a square-millimetre table: the lengths,
 // the sizes and the money follow them, on the screen and in the SVG.
 TEST(PictureViewUnits, MetresEurosAndSquareMillimetres) {
