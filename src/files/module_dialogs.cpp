@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "files/data_screen_look.h"
 #include "files/file_messages.h"
 #include "files/file_name_dialog.h"
 #include "files/module_making.h"
@@ -19,11 +20,11 @@
 namespace suntally {
 namespace {
 
-// The chooser's colours: light grey ground, red frame and hot keys.
-constexpr Attr frameAttr = Attr::of(Colour::red, Colour::lightGrey);
-constexpr Attr textAttr = Attr::of(Colour::black, Colour::lightGrey);
-constexpr Attr hotAttr = Attr::of(Colour::red, Colour::lightGrey);
-constexpr Attr fieldAttr = Attr::of(Colour::white, Colour::blue);
+using dataLook::fieldAttr;
+using dataLook::frameAttr;
+using dataLook::hotAttr;
+using dataLook::KeyWord;
+using dataLook::textAttr;
 constexpr Attr barAttr = Attr::of(Colour::white, Colour::blue);
 constexpr Attr buttonBoxAttr = Attr::of(Colour::blue, Colour::lightGrey);
 
@@ -274,11 +275,7 @@ private:
             selected_ = entry;
             return 0;
         }
-        if (row == keyRow) {
-            for (const KeyWord& word : keyWords)
-                if (column >= word.column && column < word.column + static_cast<int>(std::string(word.text).size()))
-                    return word.key;
-        }
+        if (row == keyRow) return dataLook::keyWordAt(keyWords, column);
         return 0;
     }
 
@@ -301,11 +298,6 @@ private:
         return text;
     }
 
-    struct KeyWord {
-        int column;
-        const char* text;
-        int key;
-    };
     static constexpr KeyWord keyWords[] = {
         {1, "ENTER make its file", keys::enter},
         {24, "ESC back", keys::escape},
@@ -319,12 +311,7 @@ private:
             std::snprintf(heading, sizeof heading, "%-38s %6s %6s %6s %5s %-10s", "Maker and model", "STC W", "Voc V",
                           "Isc A", "Cells", "Technology");
             kit_.printAt(window, 1, headingRow, hotAttr, heading);
-            for (const KeyWord& word : keyWords) {
-                const std::string text = word.text;
-                const std::size_t blank = text.find(' ');
-                kit_.printAt(window, word.column, keyRow, hotAttr, text.substr(0, blank));
-                kit_.printAt(window, word.column + static_cast<int>(blank), keyRow, textAttr, text.substr(blank));
-            }
+            dataLook::drawKeyWords(kit_, window, keyRow, keyWords);
             kit_.printAt(window, 36, keyRow, textAttr, "Up Down PgUp PgDn Home End: move");
             drawn_ = true;
         }
@@ -367,8 +354,7 @@ std::string runModuleLibraryDialog(Program& program, const std::string& folder) 
     const ModuleLibrary& library = read.value();
     Kit& kit = program.kit;
     ItemSetScope keep(kit);
-    kit.openWindow(1, 2, 80, 24, frame::doubleLine, frameAttr, "MODULE LIBRARY", windowId::moduleLibrary);
-    kit.setWindowColour(windowId::moduleLibrary, textAttr);
+    dataLook::openDataScreen(kit, windowId::moduleLibrary, "MODULE LIBRARY");
     LibraryList list(program, library);
     std::string written;
     while (written.empty()) {

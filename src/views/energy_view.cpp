@@ -17,6 +17,7 @@
 #include "results/number_field_text.h"
 #include "rules/number_text.h"
 #include "rules/text_ops.h"
+#include "state/tips_frame.h"
 #include "views/gauge_view_keys.h"
 #include "views/view_colours.h"
 
@@ -433,7 +434,11 @@ void EnergyView::changeWeather() {
 }
 
 void EnergyView::changeArray() {
-    const std::optional<ArraySetup> setup = runEnergyOptions(program_, arraySetup(program_));
+    std::optional<ArraySetup> setup;
+    {
+        const TipsFrameOverView frame(program_);
+        setup = runEnergyOptions(program_, arraySetup(program_));
+    }
     if (setup && recompute(program_.weatherFile, *setup)) {
         program_.energyArray = setup->array;
         program_.energyLosses = setup->losses;
@@ -442,7 +447,10 @@ void EnergyView::changeArray() {
 }
 
 void EnergyView::changeConditions() {
-    applyConditions(program_, runConditionsDialog(program_, program_.conditions));
+    {
+        const TipsFrameOverView frame(program_);
+        applyConditions(program_, runConditionsDialog(program_, program_.conditions));
+    }
     conditionsChanged_ = true;
     recalculateResultsQuietly(program_);
     recompute(program_.weatherFile, arraySetup(program_));

@@ -201,6 +201,29 @@ TEST(EnergyViewGolden, LongPeriodHeadingsKeepToTheirRow) {
     }
 }
 
+// The dialogs the view opens in the TIPS place stand in the TIPS window's
+// frame, which the view had drawn over; ESC gives the view back.
+TEST(EnergyViewKeys, DialogsOverTheViewStandInTheTipsFrame) {
+    for (int key : {int('a'), int(keys::f9)}) {
+        SCOPED_TRACE(key);
+        EnergyRun run;
+        std::string left, right, bottom;
+        run.open().platform.key(key).checkpoint([&] {
+            for (int row = 3; row <= 23; ++row) {
+                left += run.text(54, row, 1);
+                right += run.text(80, row, 1);
+            }
+            bottom = run.text(54, 24, 27);
+        });
+        run.platform.key(keys::escape);
+        run.runWholeProgram();
+        const std::string sides(21, '\xB3');  // the frame's single sides
+        EXPECT_EQ(left, sides) << run.platform.dump();
+        EXPECT_EQ(right, sides);
+        EXPECT_EQ(bottom.front(), '\xD4') << bottom;  // its lower left corner
+    }
+}
+
 TEST(EnergyViewGolden, TheArrayChangedFromTheView) {
     // A in the view: the array dialog; tilt 60 works the year out again, and
     // the next F11 shows the same year.
