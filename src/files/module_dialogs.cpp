@@ -149,7 +149,7 @@ std::optional<double> typedNumber(const ValuesForm& form, std::size_t k, double 
                                   std::string& why) {
     const std::string text = form.value(k);
     if (const std::optional<double> value = numberWithin(text, first, most)) return value;
-    if (why.empty()) why = "~~ " + form.fields[k].label + ": '" + text + "'~ is not " + wanted + ".";
+    if (why.empty()) why = "~" + boxLines(form.fields[k].label + ": '" + text + "' is not " + wanted + ".");
     return std::nullopt;
 }
 
@@ -161,7 +161,7 @@ std::optional<float> typedPrice(const ValuesForm& form, std::size_t k, std::stri
     if (!read) return std::nullopt;
     const float price = static_cast<float>(*read);
     if (!fieldCanHold(5, price)) {
-        why = "~~ " + unfitValueReason(fieldLabel(5), price);
+        why = "~" + boxLines(unfitValueReason(fieldLabel(5), price));
         return std::nullopt;
     }
     return price;
@@ -348,7 +348,7 @@ private:
 std::string runModuleLibraryDialog(Program& program, const std::string& folder) {
     const Result<ModuleLibrary>& read = programModuleLibrary();
     if (!read.ok()) {
-        showMessage(program, "~~ " + read.reason());
+        showMessage(program, "~" + boxLines(read.reason()));
         return {};
     }
     const ModuleLibrary& library = read.value();
@@ -414,7 +414,7 @@ std::string runDatasheetDialog(Program& program, const std::string& folder) {
                                                 number(alpha), number(beta), number(noct)};
         const std::optional<double> count = numberWithin(f.value(cells), 1, 1000);
         if (why.empty() && (!count || *count != static_cast<int>(*count)))
-            why = "~~ Cells in series: '" + f.value(cells) + "'~ is not a whole number of 1 to 1000.";
+            why = "~" + boxLines("Cells in series: '" + f.value(cells) + "' is not a whole number of 1 to 1000.");
         if (!why.empty()) return why;
         sheet.voc = *values[0];
         sheet.isc = *values[1];
@@ -426,7 +426,7 @@ std::string runDatasheetDialog(Program& program, const std::string& folder) {
         sheet.cells = static_cast<int>(*count);
         sheet.technology = f.technology;
         const Result<std::string> file = datasheetModuleFile(sheet, datasheetTitle(sheet, f.value(title)), *typedCost);
-        if (!file.ok()) return "~~ " + file.reason();
+        if (!file.ok()) return "~" + boxLines(file.reason());
         bytes = file.value();
         return std::string();
     };
