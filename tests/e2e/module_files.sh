@@ -21,7 +21,8 @@ timeout 20 "$bin" --list-modules "ABLYTEK 6mn6a27" >"$out" 2>"$err"
     fail "--list-modules: $(cat -A "$out")"
 mkdir -p own
 printf 'Name,Manufacturer,Technology,STC,N_s,I_sc_ref,V_oc_ref,I_mp_ref,V_mp_ref,alpha_sc,beta_oc,T_NOCT,a_ref,I_L_ref,I_o_ref,R_s,R_sh_ref,Adjust\nu\nn\n"Own, Ltd M1",Own,CIGS,100,36,6,22,5.5,18,0.003,-0.08,45,1.4,6.01,1E-9,0.3,200,5\n' >own/modules.csv
-SUNTALLY_DATA=$PWD/own timeout 20 "$bin" --list-modules "own" >"$out" 2>"$err"
+# A relative SUNTALLY_DATA is taken from the current folder.
+SUNTALLY_DATA=own timeout 20 "$bin" --list-modules "own" >"$out" 2>"$err"
 [[ $? == 0 ]] || fail "--list-modules of a quoted name: $(cat "$err")"
 [[ $(cat "$out") == $'"Own, Ltd M1",100,22,6,36,"CIGS"\r' ]] || fail "--list-modules of a quoted name: $(cat -A "$out")"
 timeout 20 "$bin" --list-modules "no such module" >"$out" 2>"$err"
