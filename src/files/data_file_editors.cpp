@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "files/data_file_select.h"
+#include "files/data_screen_look.h"
 #include "files/file_loading.h"
 #include "files/file_name_dialog.h"
 #include "model/data_files.h"
@@ -20,10 +21,10 @@
 namespace suntally {
 namespace {
 
-constexpr Attr frameAttr = Attr::of(Colour::red, Colour::lightGrey);
-constexpr Attr textAttr = Attr::of(Colour::black, Colour::lightGrey);
-constexpr Attr hotAttr = Attr::of(Colour::red, Colour::lightGrey);
-constexpr Attr fieldAttr = Attr::of(Colour::white, Colour::blue);
+using dataLook::fieldAttr;
+using dataLook::hotAttr;
+using dataLook::KeyWord;
+using dataLook::textAttr;
 constexpr Attr focusAttr = Attr::of(Colour::black, Colour::cyan);
 constexpr Attr pictureAttr = Attr::of(Colour::yellow, Colour::blue);
 
@@ -57,6 +58,7 @@ struct EditorKind {
     int tableTop, tableRows;  // the heading's row, and the rows below it
     std::string rowName;      // "Point"
     int mostRows;
+    std::string full;         // why no row is added at mostRows
     DataFileSave save;
     std::string newName;
     // The bytes of the file the texts make, or the reason none is written.
@@ -76,11 +78,6 @@ Result<float> cellNumber(const std::string& text, const std::string& what) {
 
 std::string cellText(float value) { return trimBlanks(numberItem(value)); }
 
-struct KeyWord {
-    int column;
-    const char* text;
-    int key;
-};
 constexpr KeyWord keyWords[] = {
     {1, "F2 save", keys::f2},       {10, "Ins insert", keys::insert}, {22, "Del delete", keys::del},
     {34, "ESC leave", keys::escape}, {45, "F1 help", keys::f1},
@@ -145,7 +142,7 @@ private:
             case keys::enter:
                 // On the last cell (or the header's last field of an empty
                 // table) a new row is added at the end.
-                if (focus_ == cellCount() - 1 && rowCount() < kind_.mostRows) {
+                if (focus_ == cellCount() - 1) {
                     appendRow();
                     return;
                 }
@@ -178,11 +175,14 @@ private:
         }
     }
 
+    bool full() {
+        if (rowCount() < kind_.mostRows) return false;
+        status_ = kind_.full;
+        return true;
+    }
+
     void insertRow() {
-        if (rowCount() >= kind_.mostRows) {
-            status_ = "A file holds at most " + std::to_string(kind_.mostRows) + " " + lowerRowName() + "s.";
-            return;
-        }
+        if (full()) return;
         const int row = inTable() ? focusRow() : rowCount();
         const int column = inTable() ? focusColumn() : 0;
         texts_.rows.insert(texts_.rows.begin() + row, std::vector<std::string>(static_cast<std::size_t>(columnCount())));
@@ -190,6 +190,7 @@ private:
     }
 
     void appendRow() {
+        if (full()) return;
         texts_.rows.emplace_back(static_cast<std::size_t>(columnCount()));
         moveTo(headerCount() + (rowCount() - 1) * columnCount());
     }
@@ -211,7 +212,7 @@ private:
     void save() {
         const Result<std::string> bytes = kind_.build(texts_);
         if (!bytes.ok()) {
-            showMessage(program_, "~~ Not saved: " + literalText(bytes.failure().reason) + ".");
+            showMessage(program_, "~" + boxLines("Not saved: " + bytes.failure().reason + "."));
             redrawAll();
             return;
         }
@@ -226,15 +227,16 @@ private:
     // Y leaves, any other key or a click elsewhere stays.
     bool askLeave() {
         Platform& platform = program_.platform;
-        kit_.printAt(window, 0, statusRow, hotAttr,
-                     padRight(" The changes are not saved. Leave without saving them?  Y yes  N no", 78));
+        const std::string question = "The changes are not saved. Leave without saving them?  Y yes  N no";
+        showStatus(question, hotAttr);
+        const int yes = 1 + static_cast<int>(question.find("Y yes"));
         platform.refresh();
         for (;;) {
             const InputEvent event = platform.nextEvent();
             if (event.kind == InputEvent::Kind::mouse) {
                 platform.consumePress(event.button);
                 if (event.button != 0) continue;
-                return event.row - 2 == statusRow && event.column - 1 >= 57 && event.column - 1 < 62;
+                return event.row - 2 == statusRow && event.column - 1 >= yes && event.column - 1 < yes + 5;
             }
             return event.key == 'y' || event.key == 'Y';
         }
@@ -243,12 +245,7 @@ private:
     // A press at an inside cell: focus moves to a field or cell there, or
     // the key of a key word.
     int pressed(int column, int row) {
-        if (row == keyRow) {
-            for (const KeyWord& word : keyWords)
-                if (column >= word.column && column < word.column + static_cast<int>(std::string(word.text).size()))
-                    return word.key;
-            return 0;
-        }
+        if (row == keyRow) return dataLook::keyWordAt(keyWords, column);
         for (int k = 0; k < headerCount(); ++k) {
             const HeaderField& field = kind_.header[static_cast<std::size_t>(k)];
             if (row == field.row && column >= field.entryColumn && column < field.entryColumn + field.width) moveTo(k);
@@ -268,17 +265,20 @@ private:
 
     void redrawAll() { drawn_ = false; }
 
+    // The status on its row and, when it takes two, the blank row below.
+    void showStatus(const std::string& text, Attr colour) {
+        const std::vector<std::string> lines = wrapWords(text, 76);
+        for (std::size_t k = 0; k < 2; ++k)
+            kit_.printAt(window, 0, statusRow + static_cast<int>(k), colour,
+                         literalText(padRight(" " + (k < lines.size() ? lines[k] : std::string()), 78)));
+    }
+
     Attr cellColour(int cell) const { return cell == focus_ ? focusAttr : fieldAttr; }
 
     void draw() {
         if (!drawn_) {
             kit_.clearWindow(window);
-            for (const KeyWord& word : keyWords) {
-                const std::string text = word.text;
-                const std::size_t blank = text.find(' ');
-                kit_.printAt(window, word.column, keyRow, hotAttr, text.substr(0, blank));
-                kit_.printAt(window, word.column + static_cast<int>(blank), keyRow, textAttr, text.substr(blank));
-            }
+            dataLook::drawKeyWords(kit_, window, keyRow, keyWords);
             kit_.printAt(window, 54, keyRow, textAttr, "Tab Up Down PgUp PgDn");
             drawn_ = true;
         }
@@ -323,7 +323,7 @@ private:
             status = bytes.ok() ? "Sound: the file reads back as it stands." : "Not yet: " + bytes.failure().reason + ".";
         }
         const std::string counted = std::to_string(rowCount()) + " of " + std::to_string(kind_.mostRows);
-        kit_.printAt(window, 0, statusRow, textAttr, literalText(padRight(" " + status, 78)));
+        showStatus(status, textAttr);
         kit_.printAt(window, 0, statusRow - 1, textAttr, padRight(" " + counted + " " + lowerRowName() + "s", 30));
         // The cursor stands behind the focused text.
         int column = 0, row = 0;
@@ -351,8 +351,7 @@ private:
 std::string runEditor(Program& program, const EditorKind& kind, EditorTexts texts, const std::string& offered) {
     Kit& kit = program.kit;
     ItemSetScope keep(kit);
-    kit.openWindow(1, 2, 80, 24, frame::doubleLine, frameAttr, kind.title, window);
-    kit.setWindowColour(window, textAttr);
+    dataLook::openDataScreen(kit, window, kind.title);
     Editor editor(program, kind, std::move(texts), offered);
     const std::string written = editor.run();
     program.platform.setCursor(0, 0, false);
@@ -440,7 +439,9 @@ EditorKind moduleKind(const Program& program, const ModuleCurve& base) {
     kind.tableTop = 3;
     kind.tableRows = 13;
     kind.rowName = "Point";
-    kind.mostRows = curvePoints;
+    kind.mostRows = curvePoints - coefficientItemSlots;
+    kind.full = "At most " + std::to_string(kind.mostRows) + " points: " + std::to_string(coefficientItemSlots) +
+                " of the file's " + std::to_string(curvePoints) + " slots carry the coefficients.";
     kind.save = {"SAVE MODULE FILE", "SAVE THE MODULE AS:", ".MOD"};
     kind.newName = "NEW.MOD";
     kind.build = [&program, base](const EditorTexts& texts) -> Result<std::string> {
@@ -521,17 +522,18 @@ EditorKind wireKind() {
     EditorKind kind;
     kind.title = "WIRE FILE";
     kind.help = HelpPlace::wireEditor;
-    kind.header = {{"Title", 1, 0, 18, 40},
-                   {"Construction", 1, 1, 18, 40},
-                   {"Weight", 1, 2, 18, 12, "lbs/cmf"},
-                   {"Resistivity", 40, 2, 56, 12, "ohm-cmf 0 C"},
-                   {"Temp. coefficient", 1, 3, 18, 12, "/C"},
+    kind.header = {{"Title", 1, 0, 19, 40},
+                   {"Construction", 1, 1, 19, 40},
+                   {"Weight", 1, 2, 19, 12, "lbs/cmf"},
+                   {"Resistivity 0 C", 40, 2, 56, 12, "ohm-cmf"},
+                   {"Temp. coefficient", 1, 3, 19, 12, "/C"},
                    {"Conductor temp.", 40, 3, 56, 12, "C"}};
     kind.columns = {{"Label", 5}, {"Circ. mils", 12}, {"Ampacity A", 12}, {"Price $/ft", 12}};
     kind.tableTop = 4;
     kind.tableRows = 12;
     kind.rowName = "Gauge";
     kind.mostRows = gaugeSlots - 1;
+    kind.full = "A wire file holds at most " + std::to_string(kind.mostRows) + " gauges.";
     kind.save = {"SAVE WIRE FILE", "SAVE THE WIRE TABLE AS:", ".WIR"};
     kind.newName = "NEW.WIR";
     kind.build = wireBytes;

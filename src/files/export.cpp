@@ -1,5 +1,6 @@
 // F7: the results of the last calculation, for every evaluated gauge, as a
 // printed report on a line printer port or as a comma-separated text file.
+#include "state/tips_frame.h"
 #include "files/export.h"
 
 #include <algorithm>
@@ -350,10 +351,8 @@ void saveExportedFile(Program& program, const std::string& title, const std::str
 
 void saveExportedFileOverView(Program& program, const std::string& title, const std::string& extension,
                               std::function<std::string()> contents) {
-    program.kit.openWindow(54, 2, 80, 24, frame::doubleTop, program.attrs.sideWindowAttr, "",
-                           windowId::viewFileName);
-    runExportedFileDialog(program, windowId::viewFileName, title, extension, std::move(contents));
-    program.kit.closeWindow(windowId::viewFileName);
+    const TipsFrameOverView frame(program);
+    runExportedFileDialog(program, TipsFrameOverView::window, title, extension, std::move(contents));
 }
 
 }  // namespace suntally

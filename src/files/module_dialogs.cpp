@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "files/data_screen_look.h"
 #include "files/file_messages.h"
 #include "files/file_name_dialog.h"
 #include "files/module_making.h"
@@ -19,11 +20,11 @@
 namespace suntally {
 namespace {
 
-// The chooser's colours: light grey ground, red frame and hot keys.
-constexpr Attr frameAttr = Attr::of(Colour::red, Colour::lightGrey);
-constexpr Attr textAttr = Attr::of(Colour::black, Colour::lightGrey);
-constexpr Attr hotAttr = Attr::of(Colour::red, Colour::lightGrey);
-constexpr Attr fieldAttr = Attr::of(Colour::white, Colour::blue);
+using dataLook::fieldAttr;
+using dataLook::frameAttr;
+using dataLook::hotAttr;
+using dataLook::KeyWord;
+using dataLook::textAttr;
 constexpr Attr barAttr = Attr::of(Colour::white, Colour::blue);
 constexpr Attr buttonBoxAttr = Attr::of(Colour::blue, Colour::lightGrey);
 
@@ -148,7 +149,7 @@ std::optional<double> typedNumber(const ValuesForm& form, std::size_t k, double 
                                   std::string& why) {
     const std::string text = form.value(k);
     if (const std::optional<double> value = numberWithin(text, first, most)) return value;
-    if (why.empty()) why = "~~ " + form.fields[k].label + ": '" + text + "'~ is not " + wanted + ".";
+    if (why.empty()) why = "~" + boxLines(form.fields[k].label + ": '" + text + "' is not " + wanted + ".");
     return std::nullopt;
 }
 
@@ -160,7 +161,7 @@ std::optional<float> typedPrice(const ValuesForm& form, std::size_t k, std::stri
     if (!read) return std::nullopt;
     const float price = static_cast<float>(*read);
     if (!fieldCanHold(5, price)) {
-        why = "~~ " + unfitValueReason(fieldLabel(5), price);
+        why = "~" + boxLines(unfitValueReason(fieldLabel(5), price));
         return std::nullopt;
     }
     return price;
@@ -274,11 +275,7 @@ private:
             selected_ = entry;
             return 0;
         }
-        if (row == keyRow) {
-            for (const KeyWord& word : keyWords)
-                if (column >= word.column && column < word.column + static_cast<int>(std::string(word.text).size()))
-                    return word.key;
-        }
+        if (row == keyRow) return dataLook::keyWordAt(keyWords, column);
         return 0;
     }
 
@@ -301,11 +298,6 @@ private:
         return text;
     }
 
-    struct KeyWord {
-        int column;
-        const char* text;
-        int key;
-    };
     static constexpr KeyWord keyWords[] = {
         {1, "ENTER make its file", keys::enter},
         {24, "ESC back", keys::escape},
@@ -319,12 +311,7 @@ private:
             std::snprintf(heading, sizeof heading, "%-38s %6s %6s %6s %5s %-10s", "Maker and model", "STC W", "Voc V",
                           "Isc A", "Cells", "Technology");
             kit_.printAt(window, 1, headingRow, hotAttr, heading);
-            for (const KeyWord& word : keyWords) {
-                const std::string text = word.text;
-                const std::size_t blank = text.find(' ');
-                kit_.printAt(window, word.column, keyRow, hotAttr, text.substr(0, blank));
-                kit_.printAt(window, word.column + static_cast<int>(blank), keyRow, textAttr, text.substr(blank));
-            }
+            dataLook::drawKeyWords(kit_, window, keyRow, keyWords);
             kit_.printAt(window, 36, keyRow, textAttr, "Up Down PgUp PgDn Home End: move");
             drawn_ = true;
         }
@@ -361,14 +348,13 @@ private:
 std::string runModuleLibraryDialog(Program& program, const std::string& folder) {
     const Result<ModuleLibrary>& read = programModuleLibrary();
     if (!read.ok()) {
-        showMessage(program, "~~ " + read.reason());
+        showMessage(program, "~" + boxLines(read.reason()));
         return {};
     }
     const ModuleLibrary& library = read.value();
     Kit& kit = program.kit;
     ItemSetScope keep(kit);
-    kit.openWindow(1, 2, 80, 24, frame::doubleLine, frameAttr, "MODULE LIBRARY", windowId::moduleLibrary);
-    kit.setWindowColour(windowId::moduleLibrary, textAttr);
+    dataLook::openDataScreen(kit, windowId::moduleLibrary, "MODULE LIBRARY");
     LibraryList list(program, library);
     std::string written;
     while (written.empty()) {
@@ -428,7 +414,7 @@ std::string runDatasheetDialog(Program& program, const std::string& folder) {
                                                 number(alpha), number(beta), number(noct)};
         const std::optional<double> count = numberWithin(f.value(cells), 1, 1000);
         if (why.empty() && (!count || *count != static_cast<int>(*count)))
-            why = "~~ Cells in series: '" + f.value(cells) + "'~ is not a whole number of 1 to 1000.";
+            why = "~" + boxLines("Cells in series: '" + f.value(cells) + "' is not a whole number of 1 to 1000.");
         if (!why.empty()) return why;
         sheet.voc = *values[0];
         sheet.isc = *values[1];
@@ -440,7 +426,7 @@ std::string runDatasheetDialog(Program& program, const std::string& folder) {
         sheet.cells = static_cast<int>(*count);
         sheet.technology = f.technology;
         const Result<std::string> file = datasheetModuleFile(sheet, datasheetTitle(sheet, f.value(title)), *typedCost);
-        if (!file.ok()) return "~~ " + file.reason();
+        if (!file.ok()) return "~" + boxLines(file.reason());
         bytes = file.value();
         return std::string();
     };

@@ -4,6 +4,7 @@
 
 #include "model/data_files.h"
 #include "platform/program_data.h"
+#include "rules/data_items.h"
 #include "rules/number_text.h"
 
 namespace suntally {
@@ -18,9 +19,10 @@ const Result<ModuleLibrary>& programModuleLibrary() {
 }
 
 std::string libraryListLine(const LibraryModule& m) {
-    char numbers[80];
-    std::snprintf(numbers, sizeof numbers, ",%.1f,%.2f,%.2f,%d,", m.stcWatts, m.voc, m.isc, m.cells);
-    return m.name + numbers + m.technology + "\n";
+    DataItemWriter line;
+    line.text(m.name).number(static_cast<float>(m.stcWatts)).number(static_cast<float>(m.voc));
+    line.number(static_cast<float>(m.isc)).number(static_cast<float>(m.cells)).text(m.technology).endLine();
+    return line.bytes();
 }
 
 std::optional<CellTechnology> technologyNamed(const std::string& word) {

@@ -14,8 +14,9 @@ namespace suntally {
 // there is none.
 const Result<ModuleLibrary>& programModuleLibrary();
 
-// An entry as one comma-separated line: name, STC W, Voc, Isc, cells in
-// series, technology.
+// An entry as one line of data items, as the export writes them (text in
+// double quotes, numbers as their number text, CR LF): name, STC W, Voc,
+// Isc, cells in series, technology.
 std::string libraryListLine(const LibraryModule& module);
 
 // The technology a word names (mono-si, multi-si, cdte, cigs, a-si, in any

@@ -33,6 +33,10 @@ Outcome parseModuleFile(std::string_view bytes, ModuleCurve& curve, float& price
 // CR LF.
 std::string moduleFileBytes(const ModuleCurve& curve, float price, bool withModel);
 
+// The slots of a module file's curve that moduleFileBytes always gives to
+// the coefficients, NOCT and technology.
+constexpr int coefficientItemSlots = 4;
+
 // The order a curve must have to be written: points from the short-circuit
 // end, voltages rising, currents not rising from at most the short-circuit
 // current, and a current not above 0 at the last point and nowhere before

@@ -11,12 +11,21 @@ namespace suntally {
 
 namespace {
 
+// A field that begins with a double quote runs to the next one and keeps
+// its commas (as a spreadsheet writes a name such as "Co., Ltd").
 std::vector<std::string_view> fieldsOf(std::string_view line) {
     std::vector<std::string_view> fields;
     std::size_t start = 0;
     for (;;) {
-        const std::size_t comma = line.find(',', start);
-        fields.push_back(line.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        std::size_t comma;
+        if (start < line.size() && line[start] == '"') {
+            const std::size_t close = std::min(line.find('"', start + 1), line.size());
+            fields.push_back(line.substr(start + 1, close - start - 1));
+            comma = line.find(',', close);
+        } else {
+            comma = line.find(',', start);
+            fields.push_back(line.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        }
         if (comma == std::string_view::npos) return fields;
         start = comma + 1;
     }

@@ -22,7 +22,13 @@ std::string findDataFile(const std::string& name, const DataFolders& folders,
 
 std::string programDataFile(const std::string& name) {
     DataFolders folders;
-    if (const char* named = std::getenv("SUNTALLY_DATA")) folders.environment = named;
+    // A relative folder is taken from the current folder, once, so the path
+    // found is the one read.
+    if (const char* named = std::getenv("SUNTALLY_DATA"); named && *named) {
+        std::error_code unknown;
+        const std::filesystem::path absolute = std::filesystem::absolute(named, unknown);
+        folders.environment = unknown ? std::string(named) : absolute.string();
+    }
     std::error_code error;
     const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) folders.binary = binary.parent_path().string();

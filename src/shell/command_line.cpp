@@ -254,7 +254,7 @@ std::string usageLine() {
     return "usage: suntally [--help | --version | {--export | --report | --curve | --picture} FILE.USR [--gauge LABEL]"
            " [--temperature C | --ambient C] [--irradiance W] [--units metric|us] [--currency SYMBOL] | "
            "--energy FILE.USR [--weather PATH] [--tilt DEG] [--azimuth DEG] [--albedo X] [LOSSES]"
-           " [--gauge LABEL [--hourly]] | "
+           " [--gauge LABEL [--hourly]] [--units metric|us] [--currency SYMBOL] | "
            "--list-modules TEXT | --make-module OUT.MOD {--library NAME | --voc V --isc A --vmp V --imp A "
            "--cells N [--alpha %/C] [--beta %/C] [--noct C]} [--technology T] [--title T] [--price P]]";
 }
@@ -266,6 +266,7 @@ std::string helpText() {
            "       [--units metric|us] [--currency SYMBOL]\n"
            "       suntally --energy FILE.USR [--weather PATH] [--tilt DEG] [--azimuth DEG]\n"
            "       [--albedo X] [LOSSES] [--gauge LABEL [--hourly]]\n"
+           "       [--units metric|us] [--currency SYMBOL]\n"
            "Plans small PV battery-charging systems: compares the wire gauges of a\n"
            "wire table for a PV array, module and battery. Start it in the folder\n"
            "that holds DEFAULT.USR and the module and wire data files it names.\n"
@@ -302,7 +303,7 @@ std::string helpText() {
            "                     in place of the user file's; the amounts stay the same\n"
            "  --list-modules TEXT  the module library's entries whose name holds every\n"
            "                     word of TEXT (any case): name, STC W, Voc, Isc, cells in\n"
-           "                     series, technology, comma-separated\n"
+           "                     series, technology, as data items (exit 3 if none)\n"
            "  --make-module OUT.MOD  write a module file: its curve at 25 C and 1000 W/m2\n"
            "                     with the module's coefficients and model behind it\n"
            "  --library NAME     from the library entry of this name\n"

@@ -120,8 +120,12 @@ ModuleCommandResult runModuleCommand(Platform& platform, const ModuleRequest& r)
         if (!read.ok()) return refused(read.reason());
         const ModuleLibrary& library = read.value();
         if (r.list) {
-            for (const std::size_t k : matchingModules(library, r.listText))
-                result.output += libraryListLine(library.modules[k]);
+            const std::vector<std::size_t> found = matchingModules(library, r.listText);
+            if (found.empty()) {
+                result.status = exitStatus::noResults;
+                result.message = "suntally: no module of the library matches '" + r.listText + "'\n";
+            }
+            for (const std::size_t k : found) result.output += libraryListLine(library.modules[k]);
             return result;
         }
         const long k = findLibraryModule(library, *r.library);

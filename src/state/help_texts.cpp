@@ -112,7 +112,7 @@ const std::vector<HelpText>& helpTexts() {
           "The defaults: glass YES, the others NO, 0 %, 0.5 %/year, 20 years."}},
         {HelpPlace::units,
          "UNITS (Alt+U)",
-         {{{tab, shiftTab, down, up}, "to the next or the previous group or button", "TAB Shift-TAB Dn Up"},
+         {{{tab, shiftTab, down, up}, "to the next or the previous button, one by one", "TAB Shift-TAB Dn Up"},
           {{space}, "mark the choice under the cursor, or press ok"},
           {{enter}, "to the next item; on ok: take the units"},
           {{escape}, "take the units like ok"},

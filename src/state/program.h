@@ -61,8 +61,9 @@ constexpr int moduleFileName = 25;
 // The module and wire files' editors, over the chooser; they save through
 // moduleFileName's window.
 constexpr int dataEditor = 26;
-// The name dialog of F7 in the F8, F11 and F12 views.
-constexpr int viewFileName = 27;
+// The TIPS window's frame over a view, around the dialogs the view opens
+// there (TipsFrameOverView): F7's name dialog, F11's conditions and array.
+constexpr int viewTipsFrame = 27;
 constexpr int printerPort = 29;
 constexpr int printerNote = 30;
 // The closing screen takes the results window's number on purpose: the
@@ -71,7 +72,7 @@ constexpr int closing = results;
 
 constexpr int all[] = {screen, results, form, tips, chooser, help, curveView,
                        energyView, energyProgress, pictureView, placeHelp, background, moduleLibrary,
-                       moduleValues, moduleFileName, dataEditor, viewFileName, printerPort, printerNote};
+                       moduleValues, moduleFileName, dataEditor, viewTipsFrame, printerPort, printerNote};
 constexpr bool allDistinct() {
     for (std::size_t i = 0; i < std::size(all); ++i)
         for (std::size_t j = i + 1; j < std::size(all); ++j)

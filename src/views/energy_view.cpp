@@ -17,6 +17,7 @@
 #include "results/number_field_text.h"
 #include "rules/number_text.h"
 #include "rules/text_ops.h"
+#include "state/tips_frame.h"
 #include "views/gauge_view_keys.h"
 #include "views/view_colours.h"
 
@@ -89,9 +90,10 @@ void EnergyView::draw() {
 std::array<std::string, 2> EnergyView::siteLines() const {
     const ArrayOrientation& array = program_.energyArray;
     const WeatherSite& site = year_.site;
+    // Rounded to the two decimals shown (the field itself cuts the rest).
     auto degrees = [this](double value, char positive, char negative) {
-        return trimBlanks(fixedField(program_, static_cast<float>(std::abs(value)), 2, 8)) + "\xF8" +
-               (value < 0 ? negative : positive);
+        const float shown = static_cast<float>(std::round(std::abs(value) * 100) / 100);
+        return trimBlanks(fixedField(program_, shown, 2, 8)) + "\xF8" + (value < 0 ? negative : positive);
     };
     std::string place = literalText(program_.weatherFile);
     const std::string name = trimBlanks(site.name);
@@ -432,7 +434,11 @@ void EnergyView::changeWeather() {
 }
 
 void EnergyView::changeArray() {
-    const std::optional<ArraySetup> setup = runEnergyOptions(program_, arraySetup(program_));
+    std::optional<ArraySetup> setup;
+    {
+        const TipsFrameOverView frame(program_);
+        setup = runEnergyOptions(program_, arraySetup(program_));
+    }
     if (setup && recompute(program_.weatherFile, *setup)) {
         program_.energyArray = setup->array;
         program_.energyLosses = setup->losses;
@@ -441,7 +447,10 @@ void EnergyView::changeArray() {
 }
 
 void EnergyView::changeConditions() {
-    applyConditions(program_, runConditionsDialog(program_, program_.conditions));
+    {
+        const TipsFrameOverView frame(program_);
+        applyConditions(program_, runConditionsDialog(program_, program_.conditions));
+    }
     conditionsChanged_ = true;
     recalculateResultsQuietly(program_);
     recompute(program_.weatherFile, arraySetup(program_));

@@ -13,12 +13,22 @@ err=$e2e_work/err
 prepare "$examples"
 cd "$e2e_work/run"
 
+# Data items as the export writes them: a name that holds a comma stays one
+# item in a spreadsheet.
 timeout 20 "$bin" --list-modules "ABLYTEK 6mn6a27" >"$out" 2>"$err"
 [[ $? == 0 ]] || fail "--list-modules: exit code not 0: $(cat "$err")"
-[[ $(cat "$out") == $'Ablytek 6MN6A270,270.6,38.63,9.34,60,Mono-c-Si\nAblytek 6MN6A275,275.2,38.97,9.42,60,Mono-c-Si' ]] ||
-    fail "--list-modules: $(cat "$out")"
+[[ $(cat "$out") == $'"Ablytek 6MN6A270",270.643,38.63,9.34,60,"Mono-c-Si"\r\n"Ablytek 6MN6A275",275.191,38.97,9.42,60,"Mono-c-Si"\r' ]] ||
+    fail "--list-modules: $(cat -A "$out")"
+mkdir -p own
+printf 'Name,Manufacturer,Technology,STC,N_s,I_sc_ref,V_oc_ref,I_mp_ref,V_mp_ref,alpha_sc,beta_oc,T_NOCT,a_ref,I_L_ref,I_o_ref,R_s,R_sh_ref,Adjust\nu\nn\n"Own, Ltd M1",Own,CIGS,100,36,6,22,5.5,18,0.003,-0.08,45,1.4,6.01,1E-9,0.3,200,5\n' >own/modules.csv
+# A relative SUNTALLY_DATA is taken from the current folder.
+SUNTALLY_DATA=own timeout 20 "$bin" --list-modules "own" >"$out" 2>"$err"
+[[ $? == 0 ]] || fail "--list-modules of a quoted name: $(cat "$err")"
+[[ $(cat "$out") == $'"Own, Ltd M1",100,22,6,36,"CIGS"\r' ]] || fail "--list-modules of a quoted name: $(cat -A "$out")"
 timeout 20 "$bin" --list-modules "no such module" >"$out" 2>"$err"
-[[ $? == 0 && ! -s $out ]] || fail "--list-modules of nothing: $(cat "$out" "$err")"
+status=$?
+[[ $status == 3 && ! -s $out && $(cat "$err") == "suntally: no module of the library matches 'no such module'" ]] ||
+    fail "--list-modules of nothing: $status $(cat "$out" "$err")"
 
 # A library module and a datasheet module, each with the example system.
 while IFS='|' read -r name args; do

@@ -99,11 +99,15 @@ TEST(ModuleLibrary, RefusesATableWithoutItsColumnsAndSkipsLinesThatDoNotRead) {
     const std::string good = "Maker A1,Maker,Thin Film,100,36,6,22,5.5,18,0.003,-0.08,45,1.4,6.01,1E-9,0.3,200,5\n";
     const Result<ModuleLibrary> read = readModuleLibrary(header + good + "Bad,Maker,Mono-c-Si,x,36\n" +
                                                          "H\xC4\xB0Z \xC3\x8D\xE2\x82\xAC,M,CIGS,100,36,6,22,5.5,18,0.003,"
-                                                         "-0.08,45,1.4,6.01,1E-9,0.3,200,5\r\n");
+                                                         "-0.08,45,1.4,6.01,1E-9,0.3,200,5\r\n" +
+                                                         "\"Own, Ltd M2\",\"Own, Ltd\",CIGS,100,36,6,22,5.5,18,0.003,"
+                                                         "-0.08,45,1.4,6.01,1E-9,0.3,200,5\n");
     EXPECT_EQ(read.reason(), "");
     const ModuleLibrary& library = read.value();
-    ASSERT_EQ(library.modules.size(), 2u);
+    ASSERT_EQ(library.modules.size(), 3u);
     EXPECT_EQ(library.modules[1].name, "HIZ I?");
+    EXPECT_EQ(library.modules[2].name + "|" + library.modules[2].maker, "Own, Ltd M2|Own, Ltd");
+    EXPECT_EQ(library.modules[2].voc, 22);
     EXPECT_EQ(libraryTechnology(library.modules[0], CellTechnology::amorphousSilicon),
               CellTechnology::amorphousSilicon);
     EXPECT_EQ(libraryTechnology(library.modules[1], CellTechnology::amorphousSilicon), CellTechnology::cigs);

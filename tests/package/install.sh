@@ -32,12 +32,12 @@ for f in modules.csv modules-licence.txt; do
     cmp -s "$source_dir/data/$f" "$prefix/share/suntally/$f" || fail "share/suntally/$f is not the one of data/"
 done
 # The installed program finds its library beside it, the environment's first.
-[[ $(cd / && "$prefix/bin/suntally" --list-modules "ablytek 6mn6a270") == "Ablytek 6MN6A270,"* ]] ||
+[[ $(cd / && "$prefix/bin/suntally" --list-modules "ablytek 6mn6a270") == '"Ablytek 6MN6A270",'* ]] ||
     fail "the installed program does not list the library's modules"
 mkdir -p "$e2e_work/own"
 printf 'Name,Manufacturer,Technology,STC,N_s,I_sc_ref,V_oc_ref,I_mp_ref,V_mp_ref,alpha_sc,beta_oc,T_NOCT,a_ref,I_L_ref,I_o_ref,R_s,R_sh_ref,Adjust\nu\nn\nOwn M1,Own,CIGS,100,36,6,22,5.5,18,0.003,-0.08,45,1.4,6.01,1E-9,0.3,200,5\n' \
     >"$e2e_work/own/modules.csv"
-[[ $(SUNTALLY_DATA=$e2e_work/own "$prefix/bin/suntally" --list-modules "") == "Own M1,100.0,22.00,6.00,36,CIGS" ]] ||
+[[ $(SUNTALLY_DATA=$e2e_work/own "$prefix/bin/suntally" --list-modules "") == $'"Own M1",100,22,6,36,"CIGS"\r' ]] ||
     fail "SUNTALLY_DATA does not name the library's folder"
 for f in README.md ADVANCED.DOC examples/README.md; do
     [[ -s $docs/$f ]] || fail "share/doc/suntally/$f is not installed"

@@ -15,7 +15,11 @@ namespace {
 struct EditorRun : ScriptedRun {
     std::vector<std::string> messages;
     EditorRun() {
-        program.messageSink = [this](const std::string& text) { messages.push_back(text); };
+        // The box's line breaks taken out, so that a reason reads whole.
+        program.messageSink = [this](std::string text) {
+            std::erase(text, '~');
+            messages.push_back(text);
+        };
     }
     bool chooseModule() { return until([&] { loadModuleFile(program, DataFileSource::chooser); }); }
     bool chooseWire() { return until([&] { loadWireFile(program, DataFileSource::chooser); }); }
@@ -99,6 +103,43 @@ TEST(DataFileEditors, The201stPointLeavesNoRoomForTheCarriedItems) {
         << run.messages[0];
 }
 
+TEST(DataFileEditors, AFullTableSaysSoAtOnceOnInsertOrTabOnTheLastCell) {
+    // 197 points fill a module file: its coefficients take the other 4 of
+    // the 201 slots. 30 gauges fill a wire file.
+    std::string module = "\"Full\",0,25,1000,3\r\n";
+    for (int k = 0; k < 197; ++k) module += std::to_string(k) + "," + (k == 196 ? "0" : std::to_string(3 - k * 0.01)) + "\r\n";
+    std::string wire = "\"Copper\",\"THHN\",3E-06,9.5,.00427,75\r\n";
+    for (int k = 0; k < 30; ++k) wire += "G" + std::to_string(k) + "," + std::to_string(300000 - k * 1000) + ",100,1\r\n";
+    struct Case {
+        const char* file;
+        std::string bytes;
+        bool module;
+        std::string counted, full;
+    };
+    const Case cases[] = {
+        {"FULL.MOD", module, true, "197 of 197 points", "At most 197 points: 4 of the file's 201 slots carry the coefficients."},
+        {"FULL.WIR", wire, false, "30 of 30 gauges", "A wire file holds at most 30 gauges."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        for (const int key : {keys::insert, keys::tab}) {
+            EditorRun run;
+            run.folder.write(c.file, c.bytes);
+            run.platform.key(keys::altLetter('F')).key(keys::enter).key(keys::altLetter('E'));
+            // Down through the header, to the last row and its last cell,
+            // where TAB would add a row.
+            for (int k = 0; k < 6; ++k) run.platform.key(keys::down);
+            for (int k = 0; k < 16; ++k) run.platform.key(keys::pageDown);
+            run.platform.keys({keys::right, keys::right, keys::right}).key(key).checkpoint([&] {
+                EXPECT_NE(run.row(20).find(c.counted), std::string::npos) << run.row(20);
+                EXPECT_NE(run.row(21).find(c.full), std::string::npos) << run.platform.dump();
+            });
+            EXPECT_FALSE(c.module ? run.chooseModule() : run.chooseWire());
+            EXPECT_TRUE(run.messages.empty());
+        }
+    }
+}
+
 TEST(DataFileEditors, LeavingWithChangesAsksFirst) {
     EditorRun run;
     run.platform.key(keys::altLetter('E')).type("x").key(keys::escape).checkpoint([&] {
@@ -111,6 +152,18 @@ TEST(DataFileEditors, LeavingWithChangesAsksFirst) {
         EXPECT_NE(run.row(1).find("SELECT A MODULE DATA FILE"), std::string::npos) << run.row(1);
     });
     EXPECT_FALSE(run.chooseModule());
+}
+
+TEST(DataFileEditors, APressOnTheQuestionsYLeavesOnItsNStays) {
+    // The question stands on screen row 21: "Y" at column 58, "N" at 65.
+    for (const auto& [column, leaves] : {std::pair{58, true}, {60, true}, {65, false}, {71, false}}) {
+        SCOPED_TRACE(column);
+        EditorRun run;
+        run.platform.key(keys::altLetter('E')).type("x").key(keys::escape).click(column, 21).checkpoint([&] {
+            EXPECT_EQ(run.row(2).find("MODULE FILE") == std::string::npos, leaves) << run.platform.dump();
+        });
+        EXPECT_FALSE(run.chooseModule());
+    }
 }
 
 TEST(DataFileEditors, SavingTheModuleInUseLoadsItAgain) {

@@ -208,6 +208,15 @@ TEST(EnergyRun, CommandLineOptions) {
     EXPECT_EQ(over.cellTemperature, CellTemperatureModel::faiman);
     EXPECT_EQ(over.lifeYears, 25);
     EXPECT_EQ(parseCommandLine({"--energy", "A.USR", "--weather", "W", "--tilt", "4e1", "--azimuth", "1.8E2"}).tilt, 40);
+    // The usage line's and the help's --energy forms name every option it takes.
+    const std::string usage = usageLine(), help = helpText();
+    const std::size_t usageAt = usage.find("--energy FILE.USR"), helpAt = help.find("suntally --energy");
+    const std::string forms[] = {usage.substr(usageAt, usage.find(" | ", usageAt) - usageAt),
+                                 help.substr(helpAt, help.find("\nPlans") - helpAt)};
+    for (const std::string& form : forms)
+        for (const char* option : {"--weather", "--tilt", "--azimuth", "--albedo", "LOSSES", "--gauge", "--hourly",
+                                   "--units metric|us", "--currency SYMBOL"})
+            EXPECT_NE(form.find(option), std::string::npos) << option << " in " << form;
 
     const struct {
         std::vector<std::string> args;

@@ -40,7 +40,7 @@ TEST(EnergyViewGolden, ExampleSystemOverTheShippedYear) {
         {.column = 1, .row = 1,
          .text = {
              "┌───────────────────────────────┤ ENERGY YEAR ├────────────────────────────────┐",
-             "│C:\\703165TY.CSV: SAND POINT, 55.31°N 160.51°W                                 │",
+             "│C:\\703165TY.CSV: SAND POINT, 55.32°N 160.52°W                                 │",
              "│Tilt 35°, azimuth 180°, albedo .2: 1027.7 kWh/m² a year on the array          │",
              "│         useable  hours no      total    $ per      8: kWh a month            │",
              "│ Gauge  kWh/year  charging     cost $      kWh      bars to 31.51, all gauges │",
@@ -111,7 +111,7 @@ TEST(EnergyViewGolden, AWeekAndADay) {
         ++run.looks;
         expectViewText(run, {
             "┌───────────────────────────────┤ ENERGY YEAR ├────────────────────────────────┐",
-            "│C:\\703165TY.CSV: SAND POINT, 55.31°N 160.51°W                                 │",
+            "│C:\\703165TY.CSV: SAND POINT, 55.32°N 160.52°W                                 │",
             "│Tilt 35°, azimuth 180°, albedo .2: 1027.7 kWh/m² a year on the array          │",
             "│Gauge 8, the week from 8 January: .46 kWh useable, 2.40 kWh/m² on the array   │",
             "│                                                                              │",
@@ -141,7 +141,7 @@ TEST(EnergyViewGolden, AWeekAndADay) {
         ++run.looks;
         expectViewText(run, {
             "┌───────────────────────────────┤ ENERGY YEAR ├────────────────────────────────┐",
-            "│C:\\703165TY.CSV: SAND POINT, 55.31°N 160.51°W                                 │",
+            "│C:\\703165TY.CSV: SAND POINT, 55.32°N 160.52°W                                 │",
             "│Tilt 35°, azimuth 180°, albedo .2: 1027.7 kWh/m² a year on the array          │",
             "│Gauge 8, 30 December: .55 kWh useable, 2.85 kWh/m², cells -3.4 to 12.2°C      │",
             "│                                                                              │",
@@ -201,6 +201,29 @@ TEST(EnergyViewGolden, LongPeriodHeadingsKeepToTheirRow) {
     }
 }
 
+// The dialogs the view opens in the TIPS place stand in the TIPS window's
+// frame, which the view had drawn over; ESC gives the view back.
+TEST(EnergyViewKeys, DialogsOverTheViewStandInTheTipsFrame) {
+    for (int key : {int('a'), int(keys::f9)}) {
+        SCOPED_TRACE(key);
+        EnergyRun run;
+        std::string left, right, bottom;
+        run.open().platform.key(key).checkpoint([&] {
+            for (int row = 3; row <= 23; ++row) {
+                left += run.text(54, row, 1);
+                right += run.text(80, row, 1);
+            }
+            bottom = run.text(54, 24, 27);
+        });
+        run.platform.key(keys::escape);
+        run.runWholeProgram();
+        const std::string sides(21, '\xB3');  // the frame's single sides
+        EXPECT_EQ(left, sides) << run.platform.dump();
+        EXPECT_EQ(right, sides);
+        EXPECT_EQ(bottom.front(), '\xD4') << bottom;  // its lower left corner
+    }
+}
+
 TEST(EnergyViewGolden, TheArrayChangedFromTheView) {
     // A in the view: the array dialog; tilt 60 works the year out again, and
     // the next F11 shows the same year.
@@ -210,7 +233,7 @@ TEST(EnergyViewGolden, TheArrayChangedFromTheView) {
         ++run.looks;
         expectViewText(run, {
             "┌───────────────────────────────┤ ENERGY YEAR ├────────────────────────────────┐",
-            "│C:\\703165TY.CSV: SAND POINT, 55.31°N 160.51°W                                 │",
+            "│C:\\703165TY.CSV: SAND POINT, 55.32°N 160.52°W                                 │",
             "│Tilt 60°, azimuth 180°, albedo .2: 1006.2 kWh/m² a year on the array          │",
             "│         useable  hours no      total    $ per      8: kWh a month            │",
             "│ Gauge  kWh/year  charging     cost $      kWh      bars to 27.34, all gauges │",

@@ -200,7 +200,7 @@ TEST(GoldenHelp, HelpWindowOfEveryPlace) {
                       .row = 2,
                       .text = {
                           "╔══════════════════════╣ HELP: UNITS (Alt+U) ╠═══════════════════════╗",
-                          "║ TAB Shift-TAB Dn Up to the next or the previous group or button    ║",
+                          "║ TAB Shift-TAB Dn Up to the next or the previous button, one by one ║",
                           "║ SPACE               mark the choice under the cursor, or press ok  ║",
                           "║ ENTER               to the next item; on ok: take the units        ║",
                           "║ ESC                 take the units like ok                         ║",
