@@ -386,7 +386,7 @@ std::string runModuleLibraryDialog(Program& program, const std::string& folder) 
 }
 
 std::string runDatasheetDialog(Program& program, const std::string& folder) {
-    enum Field : std::size_t { title, price, voc, isc, vmp, imp, cells, alpha, beta, noct };
+    enum Field : std::size_t { title, price, voc, isc, vmp, imp, cells, alpha, beta, gamma, noct };
     const Datasheet defaults;
     ValuesForm form;
     form.title = "MODULE FROM ITS DATASHEET";
@@ -401,6 +401,7 @@ std::string runDatasheetDialog(Program& program, const std::string& folder) {
         {"Cells in series", "", 10, ""},
         {"Isc coefficient", "%/C", 10, numberText("%g", defaults.alphaPercent)},
         {"Voc coefficient", "%/C", 10, numberText("%g", defaults.betaPercent)},
+        {"Pmax coefficient", "%/C, if given", 10, ""},
         {"NOCT", "C", 10, numberText("%g", defaults.noct)},
     };
     form.askTechnology = true;
@@ -415,6 +416,8 @@ std::string runDatasheetDialog(Program& program, const std::string& folder) {
         const std::optional<double> count = numberWithin(f.value(cells), 1, 1000);
         if (why.empty() && (!count || *count != static_cast<int>(*count)))
             why = "~" + boxLines("Cells in series: '" + f.value(cells) + "' is not a whole number of 1 to 1000.");
+        // An empty power coefficient leaves the coefficients as typed.
+        if (!f.value(gamma).empty()) sheet.gammaPercent = number(gamma);
         if (!why.empty()) return why;
         sheet.voc = *values[0];
         sheet.isc = *values[1];

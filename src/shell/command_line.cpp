@@ -256,7 +256,7 @@ std::string usageLine() {
            "--energy FILE.USR [--weather PATH] [--tilt DEG] [--azimuth DEG] [--albedo X] [LOSSES]"
            " [--gauge LABEL [--hourly]] [--units metric|us] [--currency SYMBOL] | "
            "--list-modules TEXT | --make-module OUT.MOD {--library NAME | --voc V --isc A --vmp V --imp A "
-           "--cells N [--alpha %/C] [--beta %/C] [--noct C]} [--technology T] [--title T] [--price P]]";
+           "--cells N [--alpha %/C] [--beta %/C] [--gamma %/C] [--noct C]} [--technology T] [--title T] [--price P]]";
 }
 
 std::string helpText() {
@@ -309,7 +309,8 @@ std::string helpText() {
            "  --library NAME     from the library entry of this name\n"
            "  --voc V --isc A --vmp V --imp A --cells N  from datasheet values, with\n"
            "                     --alpha and --beta (%/C of Isc and Voc; 0.05 and -0.33\n"
-           "                     unless given) and --noct C (45 unless given)\n"
+           "                     unless given) and --noct C (45 unless given); --gamma\n"
+           "                     (%/C of maximum power) adjusts alpha and beta to meet it\n"
            "  --technology T     mono-si, multi-si, cdte, cigs or a-si (crystalline\n"
            "                     silicon unless given; for the library's thin films)\n"
            "  --title T, --price P  the file's title and module price (0 unless given)\n"

@@ -83,6 +83,11 @@ ModuleCommandLine parseModuleCommand(const std::vector<std::string>& arguments) 
             if (!cells || *cells != static_cast<int>(*cells)) return fail("--cells needs a whole number of 1 to 1000");
             r.sheet.cells = static_cast<int>(*cells);
             datasheetGiven = cellsGiven = true;
+        } else if (name == "--gamma") {
+            const std::optional<double> read = number(value);
+            if (!read) return fail(name + " needs a number, not '" + value + "'");
+            r.sheet.gammaPercent = *read;
+            datasheetGiven = true;
         } else if (option) {
             const std::optional<double> read = number(value);
             if (!read) return fail(name + " needs a number, not '" + value + "'");

@@ -147,12 +147,15 @@ const std::vector<HelpText>& helpTexts() {
          "MODULE FROM ITS DATASHEET (Alt+S)",
          moduleFormKeys(),
          {"Type the datasheet's values at 25 C and 1000 W/m2: Voc and Isc, the voltage and current "
-          "of the maximum power point, the cells in series; the coefficients of Isc and Voc in "
-          "percent per degree C and the NOCT as the datasheet gives them.",
+          "of the maximum power point, the cells in series; the coefficients of Isc, Voc and, if "
+          "the datasheet gives it, maximum power (Pmax) in percent per degree C, and the NOCT.",
           "ok fits the single-diode model to them: its curve meets Isc, Voc and the maximum power "
-          "point, and its Voc moves with temperature by the Voc coefficient. A value no module has "
-          "is refused with the reason, and what was typed stays. The file's name is asked next and "
-          "the file is loaded as if chosen."}},
+          "point, and its Voc moves with temperature by the Voc coefficient. With a Pmax "
+          "coefficient, the coefficients of Isc and Voc are adjusted together by one percentage "
+          "until the maximum power moves by it too, as the module library's models were fitted; "
+          "the file carries the adjusted Isc coefficient. A value no module has is refused with the "
+          "reason, and what was typed stays. The file's name is asked next and the file is loaded "
+          "as if chosen."}},
         {HelpPlace::moduleEditor,
          "MODULE FILE (Alt+E in the module chooser)",
          {{{tab, enter, right, shiftTab, left}, "next or previous cell; the last adds a row", "TAB ENTER Rt S-TAB Lt"},

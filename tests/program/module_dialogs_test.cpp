@@ -75,8 +75,9 @@ TEST(ModuleDialogs, DatasheetModuleIsTheCommandLinesFileAndIsLoaded) {
     ModuleDialogRun run;
     run.platform.key(keys::altLetter('S'));
     // Title, price (left empty: 0), Voc, Isc, Vmp, Imp, cells, alpha, beta,
-    // NOCT, each ended with ENTER; then CIGS (the third mark) and ok.
-    for (const char* typed : {"My 53 W", "", "21.7", "3.35", "17.4", "3.05", "36", "0.06", "-0.36", "46"})
+    // gamma, NOCT, each ended with ENTER; then CIGS (the third mark) and ok.
+    for (const char* typed :
+         {"My 53 W", "", "21.7", "3.35", "17.4", "3.05", "36", "0.06", "-0.36", "-0.42", "46"})
         run.platform.type(typed).key(keys::enter);
     run.platform.keys({keys::tab, keys::tab, keys::space, keys::tab, keys::tab, keys::enter});
     acceptName(run.platform);
@@ -85,7 +86,8 @@ TEST(ModuleDialogs, DatasheetModuleIsTheCommandLinesFileAndIsLoaded) {
     ASSERT_TRUE(run.folder.exists("MY53W.MOD"));
     EXPECT_EQ(run.folder.read("MY53W.MOD"),
               run.commandLineFile({"--voc", "21.7", "--isc", "3.35", "--vmp", "17.4", "--imp", "3.05", "--cells",
-                                   "36", "--alpha", "0.06", "--beta", "-0.36", "--noct", "46", "--technology", "cigs",
+                                   "36", "--alpha", "0.06", "--beta", "-0.36", "--gamma", "-0.42", "--noct", "46",
+                                   "--technology", "cigs",
                                    "--title", "My 53 W"}));
     EXPECT_EQ(run.program.moduleFile.title, "My 53 W");
     EXPECT_EQ(run.program.system.modulePrice, 0);
@@ -103,14 +105,16 @@ TEST(ModuleDialogs, DatasheetValuesAreRefusedByNameAndNothingIsWritten) {
         {{"", "", "21.7", "3.35", "17.4", "3.05", "36.5"}, "Cells in series: '36.5'"},
         {{"", "", "21.7", "3.35", "17.4", "3.05", ""}, "Cells in series: ''"},
         {{"", "-5", "21.7", "3.35", "17.4", "3.05", "36"}, "Price: '-5'"},
+        {{"", "", "21.7", "3.35", "17.4", "3.05", "36", "", "", "x"}, "Pmax coefficient: 'x'"},
+        {{"", "", "21.7", "3.35", "17.4", "3.05", "36", "", "", "0.1"}, "the power falls as cells warm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
         ModuleDialogRun run;
         run.platform.key(keys::altLetter('S'));
         for (const std::string& typed : c.typed) run.platform.type(typed).key(keys::enter);
-        // From alpha: three fields and four marks to ok.
-        for (int k = 0; k < 7; ++k) run.platform.key(keys::tab);
+        // To ok: the fields after those typed and four marks.
+        for (std::size_t k = c.typed.size(); k < 15; ++k) run.platform.key(keys::tab);
         run.platform.key(keys::enter).key(keys::escape);
         EXPECT_FALSE(run.choose());
         ASSERT_EQ(run.messages.size(), 1u);
@@ -263,6 +267,7 @@ TEST(ModuleDialogs, ValueWindowsOfALibraryThinFilmAndOfADatasheet) {
                           "█  Cells in series                                         █ █",
                           "█  Isc coefficient       0.05       %/C                    █ █",
                           "█  Voc coefficient       -0.33      %/C                    █ █",
+                          "█  Pmax coefficient                 %/C, if given          █ █",
                           "█  NOCT                  45         C                      █ █",
                           "█                                                          █ █",
                           "█  Technology            • crystalline silicon ○ CdTe      █ █",
@@ -271,7 +276,6 @@ TEST(ModuleDialogs, ValueWindowsOfALibraryThinFilmAndOfADatasheet) {
                           "█                  ╔══════╗    ┌──────────┐                █ █",
                           "█                  ║  ok  ║    │  cancel  │                █ █",
                           "█                  ╚══════╝    └──────────┘                █ █",
-                          "████████████████████████████████████████████████████████████ █",
                           "██████████████████████████████████████████████████████████████",
                       },
                       .attrs = {
@@ -279,6 +283,7 @@ TEST(ModuleDialogs, ValueWindowsOfALibraryThinFilmAndOfADatasheet) {
                           "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbaca",
                           "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbaca",
                           "abbbbbbbbbbbbbbbbbbbbbbbbddddddddddddddddddddddddddddddbbbbaca",
+                          "abbbbbbbbbbbbbbbbbbbbbbbbeeeeeeeeeebbbbbbbbbbbbbbbbbbbbbbbbaca",
                           "abbbbbbbbbbbbbbbbbbbbbbbbeeeeeeeeeebbbbbbbbbbbbbbbbbbbbbbbbaca",
                           "abbbbbbbbbbbbbbbbbbbbbbbbeeeeeeeeeebbbbbbbbbbbbbbbbbbbbbbbbaca",
                           "abbbbbbbbbbbbbbbbbbbbbbbbeeeeeeeeeebbbbbbbbbbbbbbbbbbbbbbbbaca",
@@ -296,7 +301,6 @@ TEST(ModuleDialogs, ValueWindowsOfALibraryThinFilmAndOfADatasheet) {
                           "abbbbbbbbbbbbbbbbbbfaaaaaafbbbbfaaaaaaaaaafbbbbbbbbbbbbbbbbaca",
                           "abbbbbbbbbbbbbbbbbbffffffffbbbbffffffffffffbbbbbbbbbbbbbbbbaca",
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaca",
-                          "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
                       },
                       .legend = {{'c', 0x08}, {'e', 0x1F}, {'b', 0x70}, {'f', 0x71}, {'a', 0x74}, {'d', 0xF1}, }});
     });
