@@ -42,6 +42,7 @@ while IFS='|' read -r name args; do
 done <<'CASES'
 LIB.MOD|--library "ablytek 6mn6a270" --price 150
 SHEET.MOD|--voc 21.6 --isc 3.45 --vmp 17.4 --imp 3.15 --cells 36 --beta -0.36 --title "A sheet, its title"
+GAMMA.MOD|--voc 21.6 --isc 3.45 --vmp 17.4 --imp 3.15 --cells 36 --beta -0.36 --gamma -0.45
 CASES
 head -n 2 LIB.MOD | tr -d '\r' | paste -sd '|' | grep -qx '"Ablytek 6MN6A270"|150' || fail "LIB.MOD: $(head -n 2 LIB.MOD)"
 
@@ -59,6 +60,8 @@ done <<'CASES'
 --make-module BAD.MOD --voc 22 --isc 3.5 --vmp 17 --imp 3.6 --cells 36|Imp 3.6 A must be below Isc 3.5 A
 --make-module BAD.MOD --voc 22 --isc 3.5 --vmp 17 --imp 3.2|--make-module needs --cells with the datasheet values
 --make-module BAD.MOD --voc x --isc 3.5 --vmp 17 --imp 3.2 --cells 36|--voc needs a number, not 'x'
+--make-module BAD.MOD --voc 22 --isc 3.5 --vmp 17 --imp 3.2 --cells 36 --gamma x|--gamma needs a number, not 'x'
+--make-module BAD.MOD --voc 22 --isc 3.5 --vmp 17 --imp 3.2 --cells 36 --gamma 0.4|the coefficient of maximum power must be below 0 and not below -2 %/C: the power falls as cells warm
 --make-module BAD.MOD --library x --voc 22|give --library or the datasheet values, not both
 --make-module BAD.MOD --library x --technology si|--technology needs mono-si, multi-si, cdte, cigs or a-si, not 'si'
 --list-modules a --price 3|--list-modules stands alone
