@@ -156,8 +156,10 @@ TEST(DataFileEditors, LeavingWithChangesAsksFirst) {
 
 TEST(DataFileEditors, APressOnTheQuestionsYLeavesOnItsNStays) {
     // The question stands on screen row 21: "Y" at column 58, "N" at 65.
-    for (const auto& [column, leaves] : {std::pair{58, true}, {60, true}, {65, false}, {71, false}}) {
+    for (const auto& [column, expectLeave] : {std::pair{58, true}, {60, true}, {65, false}, {71, false}}) {
         SCOPED_TRACE(column);
+        // clang 14 cannot capture a structured binding in a lambda.
+        const bool leaves = expectLeave;
         EditorRun run;
         run.platform.key(keys::altLetter('E')).type("x").key(keys::escape).click(column, 21).checkpoint([&] {
             EXPECT_EQ(run.row(2).find("MODULE FILE") == std::string::npos, leaves) << run.platform.dump();
