@@ -18,14 +18,6 @@
 namespace suntally {
 namespace {
 
-class SilentReport : public CalculationReport {
-public:
-    void passStarted() override {}
-    void gaugeStarted(const std::string&) override {}
-    void message(const std::string&) override {}
-    void focusField(int) override {}
-};
-
 std::string example(const char* name) {
     std::ifstream in(std::string(SUNTALLY_EXAMPLES_DIR) + "/" + name, std::ios::binary);
     std::stringstream text;

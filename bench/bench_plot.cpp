@@ -14,14 +14,6 @@
 namespace suntally {
 namespace {
 
-class SilentReport : public CalculationReport {
-public:
-    void passStarted() override {}
-    void gaugeStarted(const std::string&) override {}
-    void message(const std::string&) override {}
-    void focusField(int) override {}
-};
-
 struct FullSystem {
     SystemDescription system;
     ModuleCurve curve;

@@ -93,14 +93,10 @@ public:
         Platform& platform = program_.platform;
         for (;;) {
             draw();
-            platform.refresh();
-            const InputEvent event = platform.nextEvent();
-            int key = event.key;
-            if (event.kind == InputEvent::Kind::mouse) {
-                platform.consumePress(event.button);
-                if (event.button != 0) continue;
-                key = pressed(event.column - 1, event.row - 2);
-            }
+            const std::optional<int> next =
+                dataLook::nextScreenKey(platform, [this](int column, int row) { return pressed(column, row); });
+            if (!next) continue;
+            const int key = *next;
             if (key == keys::escape) {
                 if (!changed() || askLeave()) return written_;
                 continue;

@@ -23,4 +23,13 @@ int keyWordAt(std::span<const KeyWord> words, int column) {
     return 0;
 }
 
+std::optional<int> nextScreenKey(Platform& platform, const std::function<int(int column, int row)>& pressed) {
+    platform.refresh();
+    const InputEvent event = platform.nextEvent();
+    if (event.kind != InputEvent::Kind::mouse) return event.key;
+    platform.consumePress(event.button);
+    if (event.button != 0) return std::nullopt;
+    return pressed(event.column - 1, event.row - 2);
+}
+
 }  // namespace suntally::dataLook

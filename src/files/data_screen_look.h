@@ -4,6 +4,8 @@
 // light grey ground, red frame and hot keys, white on blue entries; and the
 // full-screen window with its row of key words, each a key's name in the
 // hot colour and what it does, a press on it standing for the key.
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -30,5 +32,11 @@ void drawKeyWords(Kit& kit, int window, int row, std::span<const KeyWord> words)
 
 // The key of the word at an inside column of the words' row, or 0.
 int keyWordAt(std::span<const KeyWord> words, int column);
+
+// The screen's next key after a refresh: a key as typed, or for a press of
+// the left button what pressed makes of its inside column and row (the
+// window over the whole screen below its top row); nothing for a press of
+// another button.
+std::optional<int> nextScreenKey(Platform& platform, const std::function<int(int column, int row)>& pressed);
 
 }  // namespace suntally::dataLook

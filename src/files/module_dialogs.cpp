@@ -202,14 +202,10 @@ public:
         refilter();
         for (;;) {
             draw();
-            platform.refresh();
-            const InputEvent event = platform.nextEvent();
-            int key = event.key;
-            if (event.kind == InputEvent::Kind::mouse) {
-                platform.consumePress(event.button);
-                if (event.button != 0) continue;
-                key = pressed(event.column - 1, event.row - 2);
-            }
+            const std::optional<int> next =
+                dataLook::nextScreenKey(platform, [this](int column, int row) { return pressed(column, row); });
+            if (!next) continue;
+            const int key = *next;
             const ListKey* entry = listKeyOf(key);
             switch (entry ? entry->action : ListAction::type) {
                 case ListAction::leave: return std::nullopt;
