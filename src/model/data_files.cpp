@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include <array>
+#include <functional>
 #include <cmath>
 #include <vector>
 
@@ -398,36 +399,37 @@ std::vector<std::string_view> linesBehindTwelveItems(std::string_view bytes, std
 // each on a line of its own. Any other line is a note of the user's and is
 // not read (so a reader that knows fewer tags skips the newer lines).
 Outcome readExtensions(std::string_view bytes, std::size_t position, CurveConditions& conditions,
-                          EnergySettings& energy, Units& units) {
-    bool seenConditions = false, seenEnergy = false, seenUnits = false, seenLosses = false;
+                       EnergySettings& energy, Units& units) {
+    // Each line: its tag, its article in a refusal, how many items follow
+    // the tag, and how they are read.
+    struct Extension {
+        const char* tag;
+        const char* article;
+        const char* items;
+        std::function<Outcome(DataItemReader&)> read;
+        bool seen = false;
+    };
+    Extension extensions[] = {
+        {conditionsTag, "a", "twelve", [&](DataItemReader& r) { return readConditions(r, conditions); }},
+        {energyTag, "an", "five", [&](DataItemReader& r) { return readEnergy(r, energy); }},
+        {lossesTag, "a", "nine", [&](DataItemReader& r) { return readLosses(r, energy.losses); }},
+        {unitsTag, "a", "four", [&](DataItemReader& r) { return readUnits(r, units); }},
+    };
     for (const std::string_view line : linesBehindTwelveItems(bytes, position)) {
         DataItemReader reader(line);
         std::string tag;
         if (reader.atEnd() || !reader.readText(tag)) continue;
-        // A tag that lost its closing quote took in its whole line.
-        if (reader.unclosedQuote() && (tag.rfind(conditionsTag, 0) == 0 || tag.rfind(energyTag, 0) == 0 ||
-                                     tag.rfind(unitsTag, 0) == 0 || tag.rfind(lossesTag, 0) == 0))
-            return refuse(openQuote);
-        if (tag == conditionsTag) {
-            if (seenConditions) return refuse("has two CONDITIONS lines");
-            seenConditions = true;
-            if (const Outcome read = readConditions(reader, conditions); !read.ok()) return read;
-            if (!reader.atEnd()) return refuse("has a CONDITIONS line with more than twelve items");
-        } else if (tag == energyTag) {
-            if (seenEnergy) return refuse("has two ENERGY lines");
-            seenEnergy = true;
-            if (const Outcome read = readEnergy(reader, energy); !read.ok()) return read;
-            if (!reader.atEnd()) return refuse("has an ENERGY line with more than five items");
-        } else if (tag == lossesTag) {
-            if (seenLosses) return refuse("has two LOSSES lines");
-            seenLosses = true;
-            if (const Outcome read = readLosses(reader, energy.losses); !read.ok()) return read;
-            if (!reader.atEnd()) return refuse("has a LOSSES line with more than nine items");
-        } else if (tag == unitsTag) {
-            if (seenUnits) return refuse("has two UNITS lines");
-            seenUnits = true;
-            if (const Outcome read = readUnits(reader, units); !read.ok()) return read;
-            if (!reader.atEnd()) return refuse("has a UNITS line with more than four items");
+        for (Extension& extension : extensions) {
+            // A tag that lost its closing quote took in its whole line.
+            if (reader.unclosedQuote() && tag.rfind(extension.tag, 0) == 0) return refuse(openQuote);
+            if (tag != extension.tag) continue;
+            const std::string name = extension.tag;
+            if (extension.seen) return refuse("has two " + name + " lines");
+            extension.seen = true;
+            if (const Outcome read = extension.read(reader); !read.ok()) return read;
+            if (!reader.atEnd())
+                return refuse("has " + std::string(extension.article) + " " + name + " line with more than " +
+                              extension.items + " items");
         }
     }
     return {};
