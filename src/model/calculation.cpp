@@ -410,9 +410,13 @@ void priceGauges(const SystemDescription& system, ResultTable& results) {
     if (!found && results.optimumGauge > results.minimumGauge) results.optimumGauge = 0;
 }
 
+void keepDisplayedGaugeInRange(ResultTable& results) {
+    if (results.minimumGauge < results.displayedGauge) results.displayedGauge = results.minimumGauge;
+}
+
 DisplayDecision applyDisplayedGaugeRules(const WireTable& wire, ResultTable& results,
                                          CalculationReport& report) {
-    if (results.minimumGauge < results.displayedGauge) results.displayedGauge = results.minimumGauge;
+    keepDisplayedGaugeInRange(results);
     if (results.minimumGauge == -1) {
         report.message("~~          " + label(wire, 0) +
                        " gauge wire~        is not large enough~~ Reduce number of parallel modules~  by half "

@@ -114,6 +114,10 @@ float totalCostOf(const SystemDescription& system, float wireCost, float modules
 float arrayVolts(const SystemDescription& system, const GaugeResult& row);
 float arrayAmps(const SystemDescription& system, const GaugeResult& row);
 
+// A displayed gauge thinner than the minimum gauge moves to the minimum one:
+// the first of the displayed-gauge rules, which needs no word to the user.
+void keepDisplayedGaugeInRange(ResultTable& results);
+
 // The displayed-gauge rules, applied before the results window draws.
 enum class DisplayDecision {
     show,             // draw displayedGauge

@@ -105,6 +105,7 @@ void recalculateResultsQuietly(Program& program) {
         return;
     }
     priceGauges(system, results);
+    keepDisplayedGaugeInRange(results);
 }
 
 }  // namespace suntally

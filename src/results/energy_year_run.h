@@ -73,8 +73,9 @@ std::string energyYearFile(const Program& program, const EnergyYear& year);
 
 // The results worked out again for the program's system, module and wire
 // table, without a word: what the calculation would show, for a view that
-// must list the gauges the next calculation will have. A calculation that
-// fails leaves no gauge (minimumGauge -1).
+// must list the gauges the next calculation will have, the displayed gauge
+// kept among them as the calculation keeps it. A calculation that fails
+// leaves no gauge (minimumGauge -1).
 void recalculateResultsQuietly(Program& program);
 
 }  // namespace suntally

@@ -661,3 +661,71 @@ TEST(EnergyViewUserFile, SettingsSavedWithF3ComeBackAtStartUpAndWithF4) {
 
 }  // namespace
 }  // namespace suntally::testing
+
+namespace suntally::testing {
+namespace {
+
+// F9 in the view or on the main screen: from the first field, downs to the
+// field, its text typed, ESC (which takes the conditions like ok).
+void setCondition(EnergyRun& run, int downs, const char* text) {
+    run.platform.key(keys::f9);
+    for (int k = 0; k < downs; ++k) run.platform.key(keys::down);
+    run.platform.type(text).key(keys::escape);
+}
+
+constexpr int irradianceDowns = 3, procedureDowns = 4;
+
+// F9 in the view works the year out again for the new conditions: the view
+// shows what F11 opened afresh after the same F9 on the main screen shows,
+// and ENTER leaves the main screen as that F9 left it. Other irradiances move
+// the optimum and the minimum gauge (1250 W/m2 takes 14 from the results,
+// and the displayed gauge with it to the new minimum); the procedure changes
+// every hour's curve.
+TEST(EnergyViewConditions, F9InTheViewShowsTheYearOfTheNewConditions) {
+    const struct {
+        const char* name;
+        int steps;  // gauges stepped thinner before F9
+        int downs;
+        const char* text;
+        const char* note;  // a text the view shows then
+    } cases[] = {
+        {"300 W/m2", 0, irradianceDowns, "300", "12 per useable watt"},
+        {"1250 W/m2 from gauge 14", 3, irradianceDowns, "1250", "    12    192.07"},
+        {"procedure 1", 0, procedureDowns, "1", "Each hour's curve by procedure 1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnergyRun inView;
+        ScreenBuffer before, after;
+        inView.open();
+        for (int k = 0; k < c.steps; ++k) inView.platform.key(keys::right);
+        inView.platform.checkpoint([&] { before = inView.platform.screen(); });
+        setCondition(inView, c.downs, c.text);
+        inView.platform.checkpoint([&] {
+            after = inView.platform.screen();
+            EXPECT_TRUE(showsText(inView, c.note)) << inView.platform.dump();
+        });
+        inView.platform.key(keys::enter);
+        EXPECT_EQ(inView.runWholeProgram(), -1);
+        EXPECT_FALSE(after == before);
+
+        EnergyRun fresh;
+        fresh.open();
+        for (int k = 0; k < c.steps; ++k) fresh.platform.key(keys::right);
+        fresh.platform.key(keys::enter);
+        setCondition(fresh, c.downs, c.text);
+        std::string main;
+        fresh.platform.checkpoint([&] { main = resultsAndForm(fresh); });
+        fresh.platform.key(keys::f11).checkpoint([&] {
+            ++fresh.looks;
+            EXPECT_TRUE(fresh.platform.screen() == after) << fresh.platform.dump();
+        });
+        fresh.platform.key(keys::escape);
+        EXPECT_EQ(fresh.runWholeProgram(), -1);
+        EXPECT_EQ(fresh.looks, 1);
+        EXPECT_EQ(resultsAndForm(inView), main);
+    }
+}
+
+}  // namespace
+}  // namespace suntally::testing
