@@ -269,13 +269,13 @@ const GaugeYear* EnergyView::shownYear() const {
 bool EnergyView::saidNoYear(int row) {
     if (shownYear() != nullptr) return false;
     const int displayed = program_.results.displayedGauge;
-    kit_.printAt(window, 0, row, look_.heading(),
-                 displayed >= 0 && displayed < listedGauges()
-                     ? "Gauge " + gaugeLabel(displayed) + " has no year: its ampacity does not carry the array's"
-                     : std::string("The results have no gauge."));
-    if (displayed >= 0 && displayed < listedGauges())
-        kit_.printAt(window, 0, row + 1, look_.heading(),
-                     "short-circuit current at the module file's conditions, which the year starts from.");
+    const std::string why =
+        displayed >= 0 && displayed < listedGauges()
+            ? "Gauge " + gaugeLabel(displayed) +
+                  " has no year: its ampacity does not carry the array's short-circuit current at the module "
+                  "file's conditions, which the year starts from."
+            : std::string("The results have no gauge.");
+    for (const std::string& line : wrapWords(why, 78)) kit_.printAt(window, 0, row++, look_.heading(), line);
     return true;
 }
 

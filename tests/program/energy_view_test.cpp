@@ -729,3 +729,117 @@ TEST(EnergyViewConditions, F9InTheViewShowsTheYearOfTheNewConditions) {
 
 }  // namespace
 }  // namespace suntally::testing
+
+namespace suntally::testing {
+namespace {
+
+// The example system with six strings: at the module file's conditions the
+// array's short-circuit current is more than gauge 14 carries, so the year
+// ends at 12; at 800 W/m2 the results list 14 too, a gauge with no year.
+struct SixStrings : EnergyRun {
+    SixStrings() {
+        std::string user = exampleFile("DEFAULT.USR");
+        user.replace(user.find(",1,5,80,"), 8, ",1,6,80,");
+        folder.write("DEFAULT.USR", user);
+    }
+};
+
+// Gauge 14 listed by the results but not by the year: its row says "no
+// year", the months' place says why, and a week or a day says it on their
+// first rows; the SVG's title says it too.
+TEST(EnergyViewGolden, AGaugeWithNoYear) {
+    SixStrings run;
+    run.open();
+    setCondition(run, irradianceDowns, "800");
+    run.platform.keys({keys::right, keys::right, keys::right}).checkpoint([&] {
+        ++run.looks;
+        expectWindow(run.platform,
+        {.column = 1, .row = 1,
+         .text = {
+             "┌───────────────────────────────┤ ENERGY YEAR ├────────────────────────────────┐",
+             "│C:\\703165TY.CSV: SAND POINT, 55.32°N 160.52°W                                 │",
+             "│Tilt 35°, azimuth 180°, albedo .2: 1027.7 kWh/m² a year on the array          │",
+             "│         useable  hours no      total    $ per      14: no year.              │",
+             "│ Gauge  kWh/year  charging     cost $      kWh                                │",
+             "│   4/0    239.83         0    2462.00     .538      Its ampacity does not     │",
+             "│   3/0    239.80         0    2366.00     .517      carry the array's         │",
+             "│   2/0    239.76         0    2286.00     .499      short-circuit current     │",
+             "│   1/0    239.71         0    2222.00     .485      at the module file's      │",
+             "│     1    239.65         0    2166.00     .473      conditions, which the     │",
+             "│     2    239.57         0    2118.00     .463      year starts from;         │",
+             "│     3    239.45         0    2086.00     .456      F9's conditions give      │",
+             "│     4    239.30         0    2058.80     .450      it in the results.        │",
+             "│     6    238.77         0    2022.00     .443                                │",
+             "│     8    237.59         0    1998.00     .440 LO                             │",
+             "│    10    234.48         0    1980.40     .442                                │",
+             "│    12    226.19         0    1970.80     .456                                │",
+             "│    14      no year                                                           │",
+             "│                                                                              │",
+             "│Each hour's curve by the module's model.                                      │",
+             "│L lowest cost per kWh over the life   O optimum by cost per useable watt      │",
+             "│The optimum gauge 8 also has the lowest cost per useable kWh.                 │",
+             "│    ← → step the gauge  Y year  W week  D day  PgUp PgDn Home End the days    │",
+             "│  F4 weather file  A array  F9 conditions  F7 save  ENTER take it  ESC back   │",
+             "└──────────────────────────────────────────────────────────────────────────────┘",
+         },
+         .attrs = {
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+             "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbccccccccccccccccccccccccccccccccca",
+             "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbcccccccccca",
+             "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbcccccccccccccccccccccccccccccccca",
+             "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbcccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "adddddddddddddddddddddddddddddddddddddddddddddddddccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "acccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccca",
+             "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbccccccccccccccccca",
+             "accceeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeccca",
+             "aceeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeecca",
+             "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+         },
+         .legend = {{'c', 0x07}, {'a', 0x0B}, {'b', 0x0F}, {'d', 0x1F}, {'e', 0x30}, }});
+    });
+    ScreenBuffer week;
+    run.platform.key('w').checkpoint([&] {
+        ++run.looks;
+        week = run.platform.screen();
+        expectWindow(run.platform,
+        {.column = 2, .row = 4,
+         .text = {
+             "Gauge 14 has no year: its ampacity does not carry the array's short-circuit   ",
+             "current at the module file's conditions, which the year starts from.          ",
+             "                                                                              ",
+         },
+         .attrs = {
+             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbccc",
+             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbcccccccccc",
+             "cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc",
+         },
+         .legend = {{'c', 0x07}, {'b', 0x0F}}});
+        for (int row = 7; row <= 22; ++row) EXPECT_EQ(trimBlanks(run.text(2, row, 78)), "") << row;
+    });
+    run.platform.key('d').checkpoint([&] {
+        ++run.looks;
+        EXPECT_TRUE(run.platform.screen() == week) << run.platform.dump();
+    });
+    run.platform.keys({keys::f7, keys::right, keys::enter}).type("NONE").keys({keys::enter, keys::enter});
+    run.platform.key(keys::escape);
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 3);
+    EXPECT_NE(run.folder.read("NONE.SVG").find("The energy year of gauge 14: no year"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace suntally::testing
