@@ -119,6 +119,10 @@ std::string EnergyView::pictureSvg() const {
     picture.siteLine = lines[0] + "; " + lines[1];
     const GaugeYear* gauge = shownYear();
     const int displayed = program_.results.displayedGauge;
+    if (displayed < 0 || displayed >= listedGauges()) {
+        picture.title = "The energy year: the results have no gauge";
+        return energyPictureSvg(picture, screenToUnicode);
+    }
     picture.title = "The energy year of gauge " + gaugeLabel(displayed);
     if (gauge == nullptr) {
         picture.title += ": no year";

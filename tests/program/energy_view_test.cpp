@@ -841,5 +841,32 @@ TEST(EnergyViewGolden, AGaugeWithNoYear) {
     EXPECT_NE(run.folder.read("NONE.SVG").find("The energy year of gauge 14: no year"), std::string::npos);
 }
 
+// Conditions under which no gauge carries the current: the table and the
+// note say so, a step or a week shows no gauge's year, and the SVG's title
+// names none.
+TEST(EnergyViewGolden, ConditionsThatLeaveNoGauge) {
+    EnergyRun run;
+    run.open();
+    setCondition(run, irradianceDowns, "20000");
+    run.platform.checkpoint([&] {
+        ++run.looks;
+        EXPECT_EQ(run.text(2, 6, 27), " The results have no gauge.") << run.platform.dump();
+        for (int row = 7; row <= 19; ++row) EXPECT_EQ(trimBlanks(run.text(2, row, 78)), "") << row;
+        EXPECT_EQ(trimBlanks(run.text(2, 22, 78)), "Under these conditions the calculation gives no gauge.");
+    });
+    run.platform.keys({keys::right, 'w'}).checkpoint([&] {
+        ++run.looks;
+        EXPECT_EQ(trimBlanks(run.text(2, 4, 78)), "The results have no gauge.") << run.platform.dump();
+        EXPECT_EQ(trimBlanks(run.text(2, 5, 78)), "");
+    });
+    run.platform.keys({keys::f7, keys::right, keys::enter}).type("NONE").keys({keys::enter, keys::enter});
+    run.platform.key(keys::escape);
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 2);
+    const std::string svg = run.folder.read("NONE.SVG");
+    EXPECT_NE(svg.find("The energy year: the results have no gauge"), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("of gauge"), std::string::npos) << svg;
+}
+
 }  // namespace
 }  // namespace suntally::testing
