@@ -928,5 +928,43 @@ TEST(EnergyViewGolden, ConditionsThatLeaveNoGauge) {
     EXPECT_EQ(svg.find("of gauge"), std::string::npos) << svg;
 }
 
+// F4 in the view: the year of the weather file chosen, which stays in use
+// for the next F11; a file that is refused is said in the box, and the view
+// and the file in use stay as they were.
+TEST(EnergyViewWeather, F4InTheViewWorksTheYearOutForTheFileChosen) {
+    EnergyRun run;
+    std::string south = exampleFile("703165TY.CSV");
+    south.replace(0, south.find('\n'), "703165,\"SOUTH POINT\",AK,-9.0,35.317,-160.517,7\r");
+    run.folder.write("SOUTH.CSV", south);
+    run.folder.write("BAD.EPW", "LOCATION,Nowhere\r\n");
+    ScreenBuffer first, chosen;
+    run.open().platform.checkpoint([&] { first = run.platform.screen(); });
+    run.platform.key(keys::f4).type("BAD.EPW").key(keys::enter).checkpoint([&] {
+        ++run.looks;
+        EXPECT_TRUE(showsText(run, " C:\\BAD.EPW ")) << run.platform.dump();
+    });
+    run.platform.key(keys::enter).checkpoint([&] {
+        ++run.looks;
+        EXPECT_TRUE(run.platform.screen() == first) << run.platform.dump();
+    });
+    run.platform.keys({keys::escape, keys::f11}).checkpoint([&] {
+        ++run.looks;
+        EXPECT_TRUE(run.platform.screen() == first) << run.platform.dump();
+    });
+    run.platform.key(keys::f4).type("SOUTH.CSV").key(keys::enter).checkpoint([&] {
+        ++run.looks;
+        chosen = run.platform.screen();
+        EXPECT_TRUE(showsText(run, "C:\\SOUTH.CSV: SOUTH POINT, 35.32\xF8N 160.52\xF8W")) << run.platform.dump();
+        EXPECT_NE(run.text(2, 3, 78), first.text(1, 2, 78)) << run.platform.dump();
+    });
+    run.platform.keys({keys::escape, keys::f11}).checkpoint([&] {
+        ++run.looks;
+        EXPECT_TRUE(run.platform.screen() == chosen) << run.platform.dump();
+    });
+    run.platform.key(keys::escape);
+    EXPECT_EQ(run.runWholeProgram(), -1);
+    EXPECT_EQ(run.looks, 5);
+}
+
 }  // namespace
 }  // namespace suntally::testing
