@@ -312,7 +312,7 @@ std::string helpText() {
            "                     unless given) and --noct C (45 unless given); --gamma\n"
            "                     (%/C of maximum power) adjusts alpha and beta to meet it\n"
            "  --technology T     mono-si, multi-si, cdte, cigs or a-si (crystalline\n"
-           "                     silicon unless given; for the library's thin films)\n"
+           "                     silicon unless given), with the datasheet values\n"
            "  --title T, --price P  the file's title and module price (0 unless given)\n"
            "  --help             show this text\n"
            "  --version          show the version\n"

@@ -100,6 +100,9 @@ ModuleCommandLine parseModuleCommand(const std::vector<std::string>& arguments) 
     if (r.list && (!r.outFile.empty() || seen.size() > 1)) return fail("--list-modules stands alone");
     if (r.list) return line;
     if (r.library && datasheetGiven) return fail("give --library or the datasheet values, not both");
+    if (r.library && r.technology)
+        return fail("--technology goes with datasheet values: the library's models hold with crystalline silicon's "
+                    "band gap, with which they were fitted");
     if (r.library) return line;
     for (const char* needed : {"--voc", "--isc", "--vmp", "--imp"}) {
         bool have = false;
@@ -136,7 +139,7 @@ ModuleCommandResult runModuleCommand(Platform& platform, const ModuleRequest& r)
         const long k = findLibraryModule(library, *r.library);
         if (k < 0) return refused("no module of the library is named '" + *r.library + "' (--list-modules TEXT lists them)");
         const LibraryModule& module = library.modules[static_cast<std::size_t>(k)];
-        bytes = libraryModuleFile(module, r.technology.value_or(CellTechnology::crystallineSilicon), r.price, r.title);
+        bytes = libraryModuleFile(module, r.price, r.title);
     } else {
         const Result<std::string> file = datasheetModuleFile(r.sheet, datasheetTitle(r.sheet, r.title), r.price);
         if (!file.ok()) return refused(file.reason());
