@@ -136,8 +136,18 @@ ModuleCommandResult runModuleCommand(Platform& platform, const ModuleRequest& r)
             for (const std::size_t k : found) result.output += libraryListLine(library.modules[k]);
             return result;
         }
-        const long k = findLibraryModule(library, *r.library);
-        if (k < 0) return refused("no module of the library is named '" + *r.library + "' (--list-modules TEXT lists them)");
+        // The entry of that name, or else the only one that holds its words.
+        long k = findLibraryModule(library, *r.library);
+        if (k < 0) {
+            const std::vector<std::size_t> found = matchingModules(library, *r.library);
+            if (found.size() > 1)
+                return refused("no module of the library is named '" + *r.library + "', and " +
+                               std::to_string(found.size()) +
+                               " hold its words (--list-modules TEXT lists them; give one's name whole)");
+            if (found.empty())
+                return refused("no module of the library is named '" + *r.library + "' (--list-modules TEXT lists them)");
+            k = static_cast<long>(found.front());
+        }
         const LibraryModule& module = library.modules[static_cast<std::size_t>(k)];
         bytes = libraryModuleFile(module, r.price, r.title);
     } else {
