@@ -256,7 +256,7 @@ std::string usageLine() {
            "--energy FILE.USR [--weather PATH] [--tilt DEG] [--azimuth DEG] [--albedo X] [LOSSES]"
            " [--gauge LABEL [--hourly]] [--units metric|us] [--currency SYMBOL] | "
            "--list-modules TEXT | --make-module OUT.MOD {--library NAME | --voc V --isc A --vmp V --imp A "
-           "--cells N [--alpha %/C] [--beta %/C] [--gamma %/C] [--noct C]} [--technology T] [--title T] [--price P]]";
+           "--cells N [--alpha %/C] [--beta %/C] [--gamma %/C] [--noct C] [--technology T]} [--title T] [--price P]]";
 }
 
 std::string helpText() {
@@ -267,6 +267,10 @@ std::string helpText() {
            "       suntally --energy FILE.USR [--weather PATH] [--tilt DEG] [--azimuth DEG]\n"
            "       [--albedo X] [LOSSES] [--gauge LABEL [--hourly]]\n"
            "       [--units metric|us] [--currency SYMBOL]\n"
+           "       suntally --list-modules TEXT\n"
+           "       suntally --make-module OUT.MOD {--library NAME | --voc V --isc A\n"
+           "       --vmp V --imp A --cells N [--alpha %/C] [--beta %/C] [--gamma %/C]\n"
+           "       [--noct C] [--technology T]} [--title T] [--price P]\n"
            "Plans small PV battery-charging systems: compares the wire gauges of a\n"
            "wire table for a PV array, module and battery. Start it in the folder\n"
            "that holds DEFAULT.USR and the module and wire data files it names.\n"
