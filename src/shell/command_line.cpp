@@ -261,8 +261,8 @@ std::string usageLine() {
 
 std::string helpText() {
     return "Usage: suntally\n"
-           "       suntally {--export | --report | --curve | --picture} FILE.USR [--gauge LABEL]\n"
-           "       [--temperature C | --ambient C] [--irradiance W]\n"
+           "       suntally {--export | --report | --curve | --picture} FILE.USR\n"
+           "       [--gauge LABEL] [--temperature C | --ambient C] [--irradiance W]\n"
            "       [--units metric|us] [--currency SYMBOL]\n"
            "       suntally --energy FILE.USR [--weather PATH] [--tilt DEG] [--azimuth DEG]\n"
            "       [--albedo X] [LOSSES] [--gauge LABEL [--hourly]]\n"
