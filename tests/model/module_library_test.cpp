@@ -381,6 +381,7 @@ TEST(DatasheetFit, RefusesImpossibleValuesNamingThem) {
         {[](Datasheet& s) { s.alphaPercent = 3; }, "coefficient of Isc"},
         {[](Datasheet& s) { s.noct = 100; }, "NOCT"},
         {[](Datasheet& s) { s.betaPercent = -1.9; }, "coefficient of Voc -1.9 %/C"},
+        {[](Datasheet& s) { s.betaPercent = -1.2; }, "move it by -0.872 %/C at the steepest"},
         {[](Datasheet& s) { s.gammaPercent = 0.2; }, "coefficient of maximum power must be below 0"},
         {[](Datasheet& s) { s.gammaPercent = -1.9; }, "coefficient of maximum power -1.9 %/C"},
     };
