@@ -213,4 +213,60 @@ TEST(ConditionsDialog, SixtyDegreesSavedAndLoadedBack) {
         << run.folder.read("HOT.USR");
 }
 
+
+// Going back to the file's own conditions, by its own temperature and
+// irradiance or by the button, keeps the NOCT, the coefficients and the
+// resistance typed beside them: F9 shows them again and a later 60 C
+// translates with them, while the results are the file's own.
+TEST(ConditionsDialog, TheFileOwnConditionsKeepWhatWasTyped) {
+    struct Case {
+        const char* name;
+        std::vector<int> back;  // from the dialog, opened on the typed values, to the file's own
+    };
+    const Case cases[] = {
+        {"its own temperature and irradiance left as they are", {keys::escape}},
+        {"the file's own button", {keys::up, keys::enter}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedRun run;
+        run.folder.write("PV36.MOD", exampleFile("PV36.MOD"));
+        run.folder.write("COPPER.WIR", exampleFile("COPPER.WIR"));
+        run.folder.write("DEFAULT.USR", exampleFile("DEFAULT.USR"));
+        passIntroduction(run.platform);
+        auto results = [&run] {
+            std::string text;
+            for (int r = 3; r <= 19; ++r) text += run.text(1, r, 53) + "\n";
+            return text;
+        };
+        auto fields = [&run] {
+            std::string text;
+            for (int r = 0; r <= 9; ++r) text += run.text(56, 3 + r, 17) + "|";
+            return text;
+        };
+        std::string own, back, shown, shownHot;
+        run.platform.key(keys::escape).checkpoint([&] { own = results(); });
+        // NOCT 50, alpha .1, beta -.4, Rs .2.
+        run.platform.key(keys::f9).keys({keys::down, keys::down}).type("50");
+        run.platform.keys({keys::down, keys::down, keys::down}).type(".1").key(keys::down).type("-.4");
+        run.platform.keys({keys::down, keys::down}).type(".2").key(keys::escape);
+        if (c.back.size() > 1) {  // the button is pressed from other conditions
+            run.platform.key(keys::f9).type("60").key(keys::escape);
+            run.platform.key(keys::f9);
+            for (const int key : c.back) run.platform.key(key);
+        }
+        run.platform.checkpoint([&] { back = results(); });
+        run.platform.key(keys::f9).checkpoint([&] { shown = fields(); });
+        run.platform.type("60").key(keys::escape);
+        run.platform.key(keys::f9).checkpoint([&] { shownHot = fields(); });
+        run.runWholeProgram();
+        EXPECT_EQ(back, own);
+        const std::string typed = "|or ambient       |NOCT       50    |irradiance 1000  |procedure  3     |"
+                                  "alpha      .1    |beta       -.4   |a          .06   |Rs         .2    |"
+                                  "kappa      0     |";
+        EXPECT_EQ(shown, "cell temp  25    " + typed) << run.platform.dump();
+        EXPECT_EQ(shownHot, "cell temp  60    " + typed);
+    }
+}
+
 }  // namespace suntally::testing
