@@ -364,7 +364,6 @@ std::string runModuleLibraryDialog(Program& program, const std::string& folder) 
                           numberText(", Isc %.2f A, ", module.isc) + std::to_string(module.cells) + " cells, " +
                           module.technology};
         form.fields = {{"Price", "dollars", 10, ""}};
-        form.askTechnology = module.technology == "Thin Film";
         form.help = HelpPlace::libraryModule;
         float price = 0;
         const bool accepted = runValuesForm(program, form, [&price](const ValuesForm& f) {
@@ -373,7 +372,7 @@ std::string runModuleLibraryDialog(Program& program, const std::string& folder) 
             return why;
         });
         if (accepted) {
-            const std::string bytes = libraryModuleFile(module, form.technology, price);
+            const std::string bytes = libraryModuleFile(module, price);
             written = saveModuleFile(program, folder, moduleFileNameFor(module.name, module.maker), bytes);
         }
     }

@@ -35,9 +35,8 @@ std::optional<CellTechnology> technologyNamed(const std::string& word) {
     return std::nullopt;
 }
 
-std::string libraryModuleFile(const LibraryModule& module, CellTechnology thinFilm, float price,
-                              const std::string& title) {
-    ModuleCurve curve = libraryModuleCurve(module, thinFilm);
+std::string libraryModuleFile(const LibraryModule& module, float price, const std::string& title) {
+    ModuleCurve curve = libraryModuleCurve(module);
     if (!title.empty()) curve.title = title;
     return moduleFileBytes(curve, price, true);
 }

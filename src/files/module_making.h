@@ -25,8 +25,7 @@ std::optional<CellTechnology> technologyNamed(const std::string& word);
 
 // The bytes of a library module's file with the price given, titled with
 // its name unless title is given.
-std::string libraryModuleFile(const LibraryModule& module, CellTechnology thinFilm, float price,
-                              const std::string& title = {});
+std::string libraryModuleFile(const LibraryModule& module, float price, const std::string& title = {});
 
 // The title of a datasheet's module: the one typed, or its watts and cells.
 std::string datasheetTitle(const Datasheet& sheet, const std::string& typed);

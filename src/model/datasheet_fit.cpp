@@ -1,8 +1,10 @@
 #include "model/datasheet_fit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "model/model_translation.h"
 #include "model/module_library.h"
@@ -33,7 +35,8 @@ std::optional<DiodeModel> modelThrough(const Datasheet& s, double a, double rs) 
     const double i0 = (s.isc * a22 - s.imp * a12) / det;
     const double g = (a11 * s.imp - a21 * s.isc) / det;
     if (!(i0 > 0) || !(g >= 0) || !std::isfinite(i0)) return std::nullopt;
-    return DiodeModel{i0 * eoc + g * s.voc, i0, rs, g, a};
+    // No shunt at all is +0, never -0.
+    return DiodeModel{i0 * eoc + g * s.voc, i0, rs, g == 0 ? 0.0 : g, a};
 }
 
 // The power's slope at Vmp, relative: 0 where the maximum is.
@@ -43,34 +46,72 @@ double powerSlope(const Datasheet& s, const DiodeModel& m) {
     return (h * (s.vmp - s.imp * m.seriesResistance) - s.imp) / s.imp;
 }
 
+// The root of f between a and b, where f has a value of each sign, by
+// bisection; nothing where f gives nothing between them.
+template <class F>
+std::optional<double> rootBetween(F f, double a, bool aPositive, double b) {
+    for (int step = 0; step < 60; ++step) {
+        const double middle = (a + b) / 2;
+        const std::optional<double> m = f(middle);
+        if (!m) return std::nullopt;
+        if (*m == 0) return middle;
+        if ((*m > 0) == aPositive) a = middle;
+        else b = middle;
+    }
+    return (a + b) / 2;
+}
+
+// Between a point where f has a value and one where it has none, the last
+// point with a value, by bisection, and that value.
+template <class F>
+std::pair<double, double> edgeBetween(F f, double with, double value, double without) {
+    for (int step = 0; step < 50; ++step) {
+        const double middle = (with + without) / 2;
+        if (const std::optional<double> m = f(middle)) {
+            with = middle;
+            value = *m;
+        } else {
+            without = middle;
+        }
+    }
+    return {with, value};
+}
+
 // The first root of f over [low, high], found on a grid of steps and then
-// by bisection; f gives nothing where no model is.
+// by bisection; f gives nothing where no model is. Where the models stop
+// between two steps, the last one before the gap (or the first after it)
+// stands in the grid too, so that a root in a narrow band of models is
+// not stepped over.
 template <class F>
 std::optional<double> firstRoot(F f, double low, double high, int steps, bool logarithmic) {
     const auto at = [&](int k) {
         const double t = static_cast<double>(k) / steps;
         return logarithmic ? low * std::pow(high / low, t) : low + (high - low) * t;
     };
+    const auto signChange = [&](double a, double fa, double b, double fb) -> std::optional<double> {
+        if (fa == 0) return a;
+        if (fb == 0) return b;
+        if ((fa > 0) == (fb > 0)) return std::nullopt;
+        return rootBetween(f, a, fa > 0, b);
+    };
     std::optional<double> previous;
     double previousX = low;
     for (int k = 0; k <= steps; ++k) {
         const double x = at(k);
         const std::optional<double> value = f(x);
-        if (value && *value == 0) return x;
-        if (value && previous && (*value > 0) != (*previous > 0)) {
-            double a = previousX, b = x;
-            bool aPositive = *previous > 0;
-            bool bracketed = true;
-            for (int step = 0; step < 60 && bracketed; ++step) {
-                const double middle = (a + b) / 2;
-                const std::optional<double> m = f(middle);
-                bracketed = m.has_value();
-                if (!m) break;
-                if ((*m > 0) == aPositive) a = middle;
-                else b = middle;
-            }
-            if (bracketed) return (a + b) / 2;
+        std::optional<double> root;
+        if (value && previous) {
+            root = signChange(previousX, *previous, x, *value);
+        } else if (previous) {
+            const auto [edge, edgeValue] = edgeBetween(f, previousX, *previous, x);
+            root = signChange(previousX, *previous, edge, edgeValue);
+        } else if (value && k > 0) {
+            const auto [edge, edgeValue] = edgeBetween(f, x, *value, previousX);
+            root = signChange(edge, edgeValue, x, *value);
+        } else if (value && *value == 0) {
+            root = x;
         }
+        if (root) return root;
         previous = value;
         previousX = x;
     }
@@ -194,7 +235,7 @@ std::optional<double> adjustmentFor(const Datasheet& s, double gammaPercent, dou
         if (std::fabs(x1) >= mostAdjustPercent) return std::nullopt;
         for (f1.reset(); !f1; step /= 2) {
             if (++halvings > 12) return std::nullopt;
-            x1 = direction * std::min(std::fabs(x0) + step, mostAdjustPercent);
+            x1 = std::clamp(x0 + direction * step, -mostAdjustPercent, mostAdjustPercent);
             f1 = miss(x1);
             if (f1) --halvings;
         }

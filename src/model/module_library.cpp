@@ -169,13 +169,6 @@ long findLibraryModule(const ModuleLibrary& library, std::string_view name) {
     return -1;
 }
 
-CellTechnology libraryTechnology(const LibraryModule& module, CellTechnology thinFilm) {
-    if (module.technology == "CdTe") return CellTechnology::cadmiumTelluride;
-    if (module.technology == "CIGS") return CellTechnology::cigs;
-    if (module.technology == "Thin Film") return thinFilm;
-    return CellTechnology::crystallineSilicon;
-}
-
 ModuleCurve modelModuleCurve(const DiodeModel& model, const std::string& title, double alphaAmps, double betaVolts,
                              double noct, CellTechnology technology) {
     ModuleCurve curve;
@@ -197,9 +190,9 @@ ModuleCurve modelModuleCurve(const DiodeModel& model, const std::string& title, 
     return curve;
 }
 
-ModuleCurve libraryModuleCurve(const LibraryModule& module, CellTechnology thinFilm) {
+ModuleCurve libraryModuleCurve(const LibraryModule& module) {
     return modelModuleCurve(module.model, module.name, module.alphaAmps * (1 - module.adjust / 100), module.betaVolts,
-                            module.noct, libraryTechnology(module, thinFilm));
+                            module.noct, CellTechnology::crystallineSilicon);
 }
 
 std::string moduleFileNameFor(const std::string& name, const std::string& maker) {

@@ -49,10 +49,6 @@ std::vector<std::size_t> matchingModules(const ModuleLibrary& library, std::stri
 // The entry named exactly name (letters without regard to case), or -1.
 long findLibraryModule(const ModuleLibrary& library, std::string_view name);
 
-// The cell technology of an entry; "Thin Film" names no kind and takes
-// thinFilm.
-CellTechnology libraryTechnology(const LibraryModule& module, CellTechnology thinFilm);
-
 // The module file's curve of a model at 25 C and 1000 W/m2, with the
 // coefficients and the model carried behind it: as many points as leave
 // room for the carried items, placed where the curve bends, one of them
@@ -62,8 +58,12 @@ CellTechnology libraryTechnology(const LibraryModule& module, CellTechnology thi
 ModuleCurve modelModuleCurve(const DiodeModel& model, const std::string& title, double alphaAmps, double betaVolts,
                              double noct, CellTechnology technology);
 
-// An entry's module curve: its model, its alpha adjusted.
-ModuleCurve libraryModuleCurve(const LibraryModule& module, CellTechnology thinFilm);
+// An entry's module curve: its model, its alpha adjusted, and crystalline
+// silicon's band gap whatever its technology. The table's parameters were
+// fitted with that band gap for every entry (its thin films too): carried
+// with it, a model moves its Voc by the table's coefficient; carried with
+// CdTe's or CIGS's own, by 0.6 to 2.4 times that.
+ModuleCurve libraryModuleCurve(const LibraryModule& module);
 
 // A DOS-safe file name for a module: up to eight letters and digits of the
 // model (the name without its maker in front), upper case, and ".MOD".

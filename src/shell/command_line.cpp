@@ -256,7 +256,7 @@ std::string usageLine() {
            "--energy FILE.USR [--weather PATH] [--tilt DEG] [--azimuth DEG] [--albedo X] [LOSSES]"
            " [--gauge LABEL [--hourly]] [--units metric|us] [--currency SYMBOL] | "
            "--list-modules TEXT | --make-module OUT.MOD {--library NAME | --voc V --isc A --vmp V --imp A "
-           "--cells N [--alpha %/C] [--beta %/C] [--gamma %/C] [--noct C]} [--technology T] [--title T] [--price P]]";
+           "--cells N [--alpha %/C] [--beta %/C] [--gamma %/C] [--noct C] [--technology T]} [--title T] [--price P]]";
 }
 
 std::string helpText() {
@@ -267,6 +267,10 @@ std::string helpText() {
            "       suntally --energy FILE.USR [--weather PATH] [--tilt DEG] [--azimuth DEG]\n"
            "       [--albedo X] [LOSSES] [--gauge LABEL [--hourly]]\n"
            "       [--units metric|us] [--currency SYMBOL]\n"
+           "       suntally --list-modules TEXT\n"
+           "       suntally --make-module OUT.MOD {--library NAME | --voc V --isc A\n"
+           "       --vmp V --imp A --cells N [--alpha %/C] [--beta %/C] [--gamma %/C]\n"
+           "       [--noct C] [--technology T]} [--title T] [--price P]\n"
            "Plans small PV battery-charging systems: compares the wire gauges of a\n"
            "wire table for a PV array, module and battery. Start it in the folder\n"
            "that holds DEFAULT.USR and the module and wire data files it names.\n"
@@ -306,13 +310,14 @@ std::string helpText() {
            "                     series, technology, as data items (exit 3 if none)\n"
            "  --make-module OUT.MOD  write a module file: its curve at 25 C and 1000 W/m2\n"
            "                     with the module's coefficients and model behind it\n"
-           "  --library NAME     from the library entry of this name\n"
+           "  --library NAME     from the library entry of this name, or the only one\n"
+           "                     whose name holds every word of NAME\n"
            "  --voc V --isc A --vmp V --imp A --cells N  from datasheet values, with\n"
            "                     --alpha and --beta (%/C of Isc and Voc; 0.05 and -0.33\n"
            "                     unless given) and --noct C (45 unless given); --gamma\n"
            "                     (%/C of maximum power) adjusts alpha and beta to meet it\n"
            "  --technology T     mono-si, multi-si, cdte, cigs or a-si (crystalline\n"
-           "                     silicon unless given; for the library's thin films)\n"
+           "                     silicon unless given), with the datasheet values\n"
            "  --title T, --price P  the file's title and module price (0 unless given)\n"
            "  --help             show this text\n"
            "  --version          show the version\n"

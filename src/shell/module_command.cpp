@@ -100,6 +100,9 @@ ModuleCommandLine parseModuleCommand(const std::vector<std::string>& arguments) 
     if (r.list && (!r.outFile.empty() || seen.size() > 1)) return fail("--list-modules stands alone");
     if (r.list) return line;
     if (r.library && datasheetGiven) return fail("give --library or the datasheet values, not both");
+    if (r.library && r.technology)
+        return fail("--technology goes with datasheet values: the library's models hold with crystalline silicon's "
+                    "band gap, with which they were fitted");
     if (r.library) return line;
     for (const char* needed : {"--voc", "--isc", "--vmp", "--imp"}) {
         bool have = false;
@@ -133,10 +136,20 @@ ModuleCommandResult runModuleCommand(Platform& platform, const ModuleRequest& r)
             for (const std::size_t k : found) result.output += libraryListLine(library.modules[k]);
             return result;
         }
-        const long k = findLibraryModule(library, *r.library);
-        if (k < 0) return refused("no module of the library is named '" + *r.library + "' (--list-modules TEXT lists them)");
+        // The entry of that name, or else the only one that holds its words.
+        long k = findLibraryModule(library, *r.library);
+        if (k < 0) {
+            const std::vector<std::size_t> found = matchingModules(library, *r.library);
+            if (found.size() > 1)
+                return refused("no module of the library is named '" + *r.library + "', and " +
+                               std::to_string(found.size()) +
+                               " hold its words (--list-modules TEXT lists them; give one's name whole)");
+            if (found.empty())
+                return refused("no module of the library is named '" + *r.library + "' (--list-modules TEXT lists them)");
+            k = static_cast<long>(found.front());
+        }
         const LibraryModule& module = library.modules[static_cast<std::size_t>(k)];
-        bytes = libraryModuleFile(module, r.technology.value_or(CellTechnology::crystallineSilicon), r.price, r.title);
+        bytes = libraryModuleFile(module, r.price, r.title);
     } else {
         const Result<std::string> file = datasheetModuleFile(r.sheet, datasheetTitle(r.sheet, r.title), r.price);
         if (!file.ok()) return refused(file.reason());

@@ -27,9 +27,10 @@ std::vector<HelpKey> viewKeys(std::vector<HelpKey> own) {
 }
 
 // The keys of the two module forms of the chooser.
-std::vector<HelpKey> moduleFormKeys() {
+// The keys of the module forms; the datasheet's has the technology's marks.
+std::vector<HelpKey> moduleFormKeys(bool marks) {
     return {{{tab, shiftTab, down, up}, "to the next or the previous item", "TAB Shift-TAB Dn Up"},
-            {{space}, "mark the technology, or press a button"},
+            {{space}, marks ? "mark the technology, or press a button" : "press a button"},
             {{enter}, "to the next item; on a button: press it"},
             {{escape}, "back without a file, as cancel"},
             helpKey};
@@ -138,14 +139,15 @@ const std::vector<HelpText>& helpTexts() {
           "the file is loaded as if chosen."}},
         {HelpPlace::libraryModule,
          "MODULE FROM THE LIBRARY",
-         moduleFormKeys(),
+         moduleFormKeys(false),
          {"The price of one module goes into the file and the form's Module Price field; none typed "
-          "is 0. A \"Thin Film\" entry of the library names no kind of cell: the technology marked "
-          "gives the band gap with which the curve is carried to other temperatures.",
+          "is 0. The library's models, its thin films' too, were fitted with crystalline silicon's "
+          "band gap; the file carries that band gap, so that its curve moves with temperature as "
+          "the library's model does.",
           "ok asks the file's name next; cancel on the name comes back to the library."}},
         {HelpPlace::datasheet,
          "MODULE FROM ITS DATASHEET (Alt+S)",
-         moduleFormKeys(),
+         moduleFormKeys(true),
          {"Type the datasheet's values at 25 C and 1000 W/m2: Voc and Isc, the voltage and current "
           "of the maximum power point, the cells in series; the coefficients of Isc, Voc and, if "
           "the datasheet gives it, maximum power (Pmax) in percent per degree C, and the NOCT.",

@@ -41,6 +41,7 @@ while IFS='|' read -r name args; do
     [[ $? == 0 ]] || fail "--export with $name: $(cat "$err")"
 done <<'CASES'
 LIB.MOD|--library "ablytek 6mn6a270" --price 150
+WORDS.MOD|--library "first solar fs-4115-3"
 SHEET.MOD|--voc 21.6 --isc 3.45 --vmp 17.4 --imp 3.15 --cells 36 --beta -0.36 --title "A sheet, its title"
 GAMMA.MOD|--voc 21.6 --isc 3.45 --vmp 17.4 --imp 3.15 --cells 36 --beta -0.36 --gamma -0.45
 CASES
@@ -56,6 +57,7 @@ while IFS='|' read -r args says; do
     [[ ! -e BAD.MOD ]] || fail "'$args' wrote BAD.MOD"
 done <<'CASES'
 --make-module BAD.MOD --library nothing|no module of the library is named 'nothing' (--list-modules TEXT lists them)
+--make-module BAD.MOD --library fs-4115|no module of the library is named 'fs-4115', and 4 hold its words (--list-modules TEXT lists them; give one's name whole)
 --make-module BAD.MOD --voc 22 --isc 3.5 --vmp 23 --imp 3.2 --cells 36|Vmp 23 V must be below Voc 22 V
 --make-module BAD.MOD --voc 22 --isc 3.5 --vmp 17 --imp 3.6 --cells 36|Imp 3.6 A must be below Isc 3.5 A
 --make-module BAD.MOD --voc 22 --isc 3.5 --vmp 17 --imp 3.2|--make-module needs --cells with the datasheet values
@@ -63,6 +65,7 @@ done <<'CASES'
 --make-module BAD.MOD --voc 22 --isc 3.5 --vmp 17 --imp 3.2 --cells 36 --gamma x|--gamma needs a number, not 'x'
 --make-module BAD.MOD --voc 22 --isc 3.5 --vmp 17 --imp 3.2 --cells 36 --gamma 0.4|the coefficient of maximum power must be below 0 and not below -2 %/C: the power falls as cells warm
 --make-module BAD.MOD --library x --voc 22|give --library or the datasheet values, not both
+--make-module BAD.MOD --library x --technology cdte|--technology goes with datasheet values: the library's models hold with crystalline silicon's band gap, with which they were fitted
 --make-module BAD.MOD --library x --technology si|--technology needs mono-si, multi-si, cdte, cigs or a-si, not 'si'
 --list-modules a --price 3|--list-modules stands alone
 CASES

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -108,9 +109,7 @@ TEST(ModuleLibrary, RefusesATableWithoutItsColumnsAndSkipsLinesThatDoNotRead) {
     EXPECT_EQ(library.modules[1].name, "HIZ I?");
     EXPECT_EQ(library.modules[2].name + "|" + library.modules[2].maker, "Own, Ltd M2|Own, Ltd");
     EXPECT_EQ(library.modules[2].voc, 22);
-    EXPECT_EQ(libraryTechnology(library.modules[0], CellTechnology::amorphousSilicon),
-              CellTechnology::amorphousSilicon);
-    EXPECT_EQ(libraryTechnology(library.modules[1], CellTechnology::amorphousSilicon), CellTechnology::cigs);
+    EXPECT_EQ(library.modules[1].technology, "CIGS");
     EXPECT_EQ(readModuleLibrary("Name,Manufacturer\nu\nn\n" + good).reason(),
               "the module table has no column Technology");
     EXPECT_EQ(readModuleLibrary(header).reason(), "the module table holds no modules");
@@ -134,14 +133,33 @@ TEST(ModuleLibrary, FileNamesAreDosSafeFromTheModel) {
 // Every sampled module's file: its points on the table's model to 0.1 % of
 // Isc, its best point within 0.5 % of the table's STC watts, its items read
 // back as written.
+// The slope of a module file's Voc, translated to 50 C, in V/C.
+double vocSlope(const ModuleCurve& curve) {
+    const ModuleCurve warm = modelTranslatedCurve(curve, 50, 1000, curve.coefficients.alphaPercent);
+    return (warm.volts[pointsInUse(warm)] - curve.volts[pointsInUse(curve)]) / 25;
+}
+
+// The sampled modules and every thin film of the table: each file's points
+// lie on the table's model, its best power is the table's STC watts, and
+// its Voc moves with temperature by the table's coefficient as the table's
+// Adjust moved it, beta (1 + Adjust / 100), which the table's fit met with
+// silicon's band gap for its thin films too.
 TEST(ModuleLibrary, ModuleFilesFollowTheTablesModel) {
     const ModuleLibrary& library = shippedLibrary();
-    double worstPoint = 0, worstPower = 0;
+    double worstPoint = 0, worstPower = 0, worstBeta = 0;
     std::size_t overPower = 0;
-    const std::vector<std::size_t> chosen = sample(1000);
+    std::vector<std::size_t> chosen = sample(1000);
+    std::size_t thinFilms = 0;
+    for (std::size_t k = 0; k < library.modules.size(); ++k) {
+        const std::string& technology = library.modules[k].technology;
+        if (technology == "Mono-c-Si" || technology == "Multi-c-Si") continue;
+        ++thinFilms;
+        if (std::find(chosen.begin(), chosen.end(), k) == chosen.end()) chosen.push_back(k);
+    }
+    EXPECT_GT(thinFilms, 300u);
     for (const std::size_t k : chosen) {
         const LibraryModule& m = library.modules[k];
-        const ModuleCurve curve = readBack(libraryModuleCurve(m, CellTechnology::crystallineSilicon), 0);
+        const ModuleCurve curve = readBack(libraryModuleCurve(m), 0);
         ASSERT_TRUE(curve.model.carried) << m.name;
         const reference::Parameters p = tableModel(m);
         EXPECT_NEAR(curve.shortCircuitCurrent, reference::current(p, 0), 1e-6 * m.isc) << m.name;
@@ -157,11 +175,18 @@ TEST(ModuleLibrary, ModuleFilesFollowTheTablesModel) {
         EXPECT_NEAR(curve.coefficients.alphaPercent,
                     m.alphaAmps * (1 - m.adjust / 100) / curve.shortCircuitCurrent * 100, 1e-5);
         EXPECT_NEAR(curve.coefficients.noct, m.noct, 1e-4);
+        EXPECT_EQ(curve.coefficients.technology, CellTechnology::crystallineSilicon);
+        // One row of the whole table, its Adjust 0, moves its Voc 12.6 %
+        // faster than its coefficient: the table's fit did not settle there.
+        if (m.name == "Boviet Solar Technology Co._ Ltd. BVM6612M-385L-H-HC-BF-DG") continue;
+        const double beta = std::fabs(vocSlope(curve) / (m.betaVolts * (1 + m.adjust / 100)) - 1) * 100;
+        worstBeta = std::max(worstBeta, beta);
+        EXPECT_LE(beta, 1.0) << m.name << " " << m.technology;
     }
-    std::printf("%zu modules: worst point %.4f %% of Isc, worst maximum power %.4f %% of STC, %zu over 0.5 %%\n",
-                chosen.size(), worstPoint, worstPower, overPower);
+    std::printf("%zu modules: worst point %.4f %% of Isc, worst maximum power %.4f %% of STC, %zu over 0.5 %%, "
+                "worst Voc coefficient %.3f %%\n",
+                chosen.size(), worstPoint, worstPower, overPower, worstBeta);
 }
-
 
 Datasheet datasheetOf(const LibraryModule& m) {
     Datasheet s;
@@ -173,7 +198,8 @@ Datasheet datasheetOf(const LibraryModule& m) {
     s.alphaPercent = m.alphaAmps / m.isc * 100;
     s.betaPercent = m.betaVolts / m.voc * 100;
     s.noct = m.noct;
-    s.technology = libraryTechnology(m, CellTechnology::crystallineSilicon);
+    // The band gap with which the table fitted every one of its models.
+    s.technology = CellTechnology::crystallineSilicon;
     return s;
 }
 
@@ -181,30 +207,55 @@ bool within(double value, double wanted, double percent) {
     return std::fabs(value - wanted) <= percent / 100 * std::fabs(wanted);
 }
 
-// The datasheet values of sampled table modules whose own model meets its
+// Whether the table's own model meets its datasheet's Isc, Voc and
+// maximum power within 0.5 %.
+bool ownModelMeetsDatasheet(const LibraryModule& m) {
+    const reference::Parameters own = tableModel(m);
+    return within(reference::current(own, 0), m.isc, 0.5) && within(reference::openCircuitVoltage(own), m.voc, 0.5) &&
+           within(reference::maximumPower(own), m.vmp * m.imp, 0.5);
+}
+
+// Whether the table's own model, carried to 50 C as its file is, moves its
+// Voc by betaVolts within 2 %.
+bool ownModelMovesVocBy(const LibraryModule& m, double betaVolts) {
+    const DiodeModel warm = modelAtConditions(m.model, CellTechnology::crystallineSilicon,
+                                              m.alphaAmps * (1 - m.adjust / 100), 25, 1000, 50, 1000);
+    return within((diodeOpenCircuitVoltage(warm) - diodeOpenCircuitVoltage(m.model)) / 25, betaVolts, 2);
+}
+
+// The datasheet values of table modules whose own model meets its
 // datasheet's Isc, Voc and maximum power within 0.5 %: the fitted module's
 // file passes through them within 0.1 %, its Voc translated to other
 // temperatures moves by the coefficient it was fitted to within 2 %, and
-// its curve is the table model's within the given % of Isc. Without the
-// maximum power's coefficient the fit meets the datasheet's coefficient of
-// Voc; with it, the coefficients are adjusted as the table's were, the
-// file carries the adjusted Isc coefficient, and the power moves by gamma.
+// its curve is the table model's within the given % of Isc wherever the
+// table's model moves its Voc by that coefficient too. Without the maximum
+// power's coefficient the fit meets the datasheet's coefficient of Voc,
+// beta; where the table adjusted its coefficients, its model moves Voc by
+// beta (1 + Adjust / 100) instead, and no model that meets beta has the
+// table's curve. With the maximum power's coefficient the coefficients are
+// adjusted as the table's were, the file carries the adjusted Isc
+// coefficient, and the power moves by gamma. The sample is a thousand
+// modules; without gamma, it is joined by every module of the table whose
+// model moves Voc by beta.
 TEST(DatasheetFit, MeetsTheDatasheetOfTableModules) {
     const struct {
         bool withGamma;
-        double crystalline, thinFilm;  // the curve's distance, % of Isc
-    } passes[] = {{false, 1.0, 2.5}, {true, 0.4, 2.2}};
+        double curveLimit;  // % of Isc
+    } passes[] = {{false, 0.25}, {true, 0.6}};
     const ModuleLibrary& library = shippedLibrary();
+    const std::vector<std::size_t> sampled = sample(1000);
     for (const auto& pass : passes) {
-        std::size_t fitted = 0, refused = 0;
+        std::vector<std::size_t> chosen = sampled;
+        if (!pass.withGamma)
+            for (std::size_t k = 0; k < library.modules.size(); ++k)
+                if (std::find(sampled.begin(), sampled.end(), k) == sampled.end() &&
+                    ownModelMovesVocBy(library.modules[k], library.modules[k].betaVolts))
+                    chosen.push_back(k);
+        std::size_t fitted = 0, refused = 0, curves = 0;
         double worstCurve = 0, worstBeta = 0, worstGamma = 0;
-        for (const std::size_t k : sample(1000)) {
+        for (const std::size_t k : chosen) {
             const LibraryModule& m = library.modules[k];
-            const reference::Parameters own = tableModel(m);
-            if (!within(reference::current(own, 0), m.isc, 0.5) ||
-                !within(reference::openCircuitVoltage(own), m.voc, 0.5) ||
-                !within(reference::maximumPower(own), m.vmp * m.imp, 0.5))
-                continue;
+            if (!ownModelMeetsDatasheet(m)) continue;
             Datasheet sheet = datasheetOf(m);
             if (pass.withGamma) sheet.gammaPercent = m.gammaPercent;
             const Result<DatasheetModel> fit = fitDatasheet(sheet);
@@ -232,16 +283,15 @@ TEST(DatasheetFit, MeetsTheDatasheetOfTableModules) {
             EXPECT_NEAR(curve.coefficients.alphaPercent,
                         m.alphaAmps * (1 - adjust / 100) / curve.shortCircuitCurrent * 100, 1e-5)
                 << m.name;
-            const double curveMiss = worstPointPercent(curve, own);
-            worstCurve = std::max(worstCurve, curveMiss);
-            // Without gamma, the table's model of a module whose
-            // coefficients it adjusted by more than 10 % meets other
-            // coefficients than the datasheet's, and its knee lies
-            // elsewhere; thin films take other band gaps.
-            const bool close = sheet.technology == CellTechnology::crystallineSilicon &&
-                               (pass.withGamma || std::fabs(m.adjust) <= 10);
-            EXPECT_LE(curveMiss, close ? pass.crystalline : pass.thinFilm) << m.name << " adjust " << m.adjust;
+            // The coefficient the fit met, and the one the table's model met.
             const double beta = m.betaVolts * (1 + adjust / 100);
+            const double tableBeta = pass.withGamma ? m.betaVolts * (1 + m.adjust / 100) : m.betaVolts;
+            if (ownModelMovesVocBy(m, tableBeta)) {
+                ++curves;
+                const double curveMiss = worstPointPercent(curve, tableModel(m));
+                worstCurve = std::max(worstCurve, curveMiss);
+                EXPECT_LE(curveMiss, pass.curveLimit) << m.name << " adjust " << m.adjust;
+            }
             for (const float t : {-10.0f, 0.0f, 50.0f, 75.0f}) {
                 const ModuleCurve warm = modelTranslatedCurve(curve, t, 1000, curve.coefficients.alphaPercent);
                 const std::size_t end = pointsInUse(warm);
@@ -260,10 +310,49 @@ TEST(DatasheetFit, MeetsTheDatasheetOfTableModules) {
             }
         }
         EXPECT_GT(fitted, 500u);
+        EXPECT_GT(curves, 500u);
         EXPECT_LT(refused * 50, fitted);
-        std::printf("%s gamma: %zu fitted, %zu refused: worst curve %.3f %% of Isc, worst Voc coefficient %.3f %%, "
-                    "worst power coefficient %.3f %%\n",
-                    pass.withGamma ? "with" : "without", fitted, refused, worstCurve, worstBeta, worstGamma);
+        std::printf("%s gamma: %zu fitted, %zu refused; %zu curves against the table's, worst %.3f %% of Isc; "
+                    "worst Voc coefficient %.3f %%, worst power coefficient %.3f %%\n",
+                    pass.withGamma ? "with" : "without", fitted, refused, curves, worstCurve, worstBeta, worstGamma);
+    }
+}
+
+// Datasheets whose models lie in a narrow band of A, between models that
+// need a shunt of less than none: the table's TSM-345PE15H.T0 without
+// gamma (its band narrower than a step of the search), and TS-S393SA1
+// with gamma (its models only where the coefficients are adjusted by less
+// than -5 %, found stepping from the adjustment where the first model is).
+TEST(DatasheetFit, FindsModelsInANarrowBand) {
+    const struct {
+        const char* name;
+        double voc, isc, vmp, imp;
+        int cells;
+        double alphaAmps, betaVolts;
+        std::optional<double> gamma;
+    } cases[] = {
+        {"TSM-345PE15H.T0", 46.4, 9.62, 37.7, 9.15, 48, 0.004329, -0.138736, std::nullopt},
+        {"TS-S393SA1", 59.56, 8.69, 47.76, 8.23, 96, 0.000907236, -0.216554, -0.46554},
+    };
+    for (const auto& c : cases) {
+        Datasheet s;
+        s.voc = c.voc;
+        s.isc = c.isc;
+        s.vmp = c.vmp;
+        s.imp = c.imp;
+        s.cells = c.cells;
+        s.alphaPercent = c.alphaAmps / c.isc * 100;
+        s.betaPercent = c.betaVolts / c.voc * 100;
+        s.gammaPercent = c.gamma;
+        const Result<DatasheetModel> fit = fitDatasheet(s);
+        ASSERT_TRUE(fit.ok()) << c.name << ": " << fit.reason();
+        EXPECT_GE(fit.value().diode.shuntConductance, 0) << c.name;
+        const ModuleCurve curve = readBack(datasheetModuleCurve(s, fit.value(), c.name));
+        const double beta = c.betaVolts * (1 + fit.value().adjustPercent / 100);
+        EXPECT_LE(std::fabs(vocSlope(curve) / beta - 1) * 100, 0.5) << c.name;
+        if (c.gamma) {
+            EXPECT_LT(fit.value().adjustPercent, -5) << c.name;
+        }
     }
 }
 
