@@ -12,6 +12,19 @@
 namespace suntally::testing {
 namespace {
 
+// The example system's files, the program past its introduction.
+void startOnTheExamples(ScriptedRun& run) {
+    for (const char* name : {"PV36.MOD", "COPPER.WIR", "DEFAULT.USR"}) run.folder.write(name, exampleFile(name));
+    passIntroduction(run.platform);
+}
+
+// The results window's text.
+std::string resultsText(const ScriptedRun& run) {
+    std::string text;
+    for (int r = 3; r <= 19; ++r) text += run.text(1, r, 53) + "\n";
+    return text;
+}
+
 struct ConditionsRun : ScriptedRun {
     ConditionsRun() {
         kit.initKit();
@@ -185,16 +198,9 @@ namespace suntally::testing {
 // curve's; F3 saves the conditions, F4 loads them back to the same numbers.
 TEST(ConditionsDialog, SixtyDegreesSavedAndLoadedBack) {
     ScriptedRun run;
-    run.folder.write("PV36.MOD", exampleFile("PV36.MOD"));
-    run.folder.write("COPPER.WIR", exampleFile("COPPER.WIR"));
-    run.folder.write("DEFAULT.USR", exampleFile("DEFAULT.USR"));
-    passIntroduction(run.platform);
+    startOnTheExamples(run);
     std::string own, hot, back, loaded, detail;
-    auto results = [&run] {
-        std::string text;
-        for (int r = 3; r <= 19; ++r) text += run.text(1, r, 53) + "\n";
-        return text;
-    };
+    auto results = [&run] { return resultsText(run); };
     run.platform.key(keys::escape).checkpoint([&] { own = results(); });
     run.platform.key(keys::f9).type("60").key(keys::escape).checkpoint([&] { hot = results(); });
     run.platform.key(keys::f6).checkpoint([&] { detail = run.platform.dump(); });
@@ -230,15 +236,8 @@ TEST(ConditionsDialog, TheFileOwnConditionsKeepWhatWasTyped) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedRun run;
-        run.folder.write("PV36.MOD", exampleFile("PV36.MOD"));
-        run.folder.write("COPPER.WIR", exampleFile("COPPER.WIR"));
-        run.folder.write("DEFAULT.USR", exampleFile("DEFAULT.USR"));
-        passIntroduction(run.platform);
-        auto results = [&run] {
-            std::string text;
-            for (int r = 3; r <= 19; ++r) text += run.text(1, r, 53) + "\n";
-            return text;
-        };
+        startOnTheExamples(run);
+        auto results = [&run] { return resultsText(run); };
         auto fields = [&run] {
             std::string text;
             for (int r = 0; r <= 9; ++r) text += run.text(56, 3 + r, 17) + "|";
