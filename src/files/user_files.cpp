@@ -23,7 +23,7 @@ Outcome takeUserFile(Program& program, const std::string& bytes) {
         result = failed(unfitValueReason(fieldLabel(field), fieldNumber(loaded, field)));
     if (result.ok()) {
         program.system = loaded;
-        applyConditions(program, conditions);
+        applyFreshConditions(program, conditions);
         // A file without an ENERGY line leaves F11 to ask again.
         program.weatherFile = energy.weatherFile;
         program.energyArray = energy.array;

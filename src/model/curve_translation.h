@@ -38,7 +38,8 @@ struct TranslationParameters {
 };
 
 // The conditions the results are for. fileOwn: the module file's own
-// conditions, and nothing else here is used. Otherwise the cell
+// conditions, and the curve is the file's; the other values stay as they
+// were typed, for the next conditions and the energy year. Otherwise the cell
 // temperature is either given (cellTemperature) or worked out from the
 // ambient temperature and the module's NOCT at the chosen irradiance.
 struct CurveConditions {

@@ -194,6 +194,26 @@ std::optional<double> idealityFor(const Datasheet& s, const Coefficients& c, dou
     return a ? a : closestMiss(miss, low, high, steps, c.betaPercent);
 }
 
+// The coefficients of Voc (%/C) that the models through the datasheet's
+// points give over [low, high] of a, least and most steep; nothing where
+// there is no model.
+std::optional<std::pair<double, double>> reachableVocCoefficients(const Datasheet& s, double low, double high,
+                                                                  int steps) {
+    const Coefficients c = adjustedCoefficients(s, 0);
+    std::optional<std::pair<double, double>> range;
+    for (int k = 0; k <= steps; ++k) {
+        const std::optional<DiodeModel> m = modelAtA(s, low * std::pow(high / low, static_cast<double>(k) / steps));
+        if (!m) continue;
+        const std::optional<double> miss = vocMiss(s, c, *m);
+        if (!miss) continue;
+        const double percent = c.betaPercent + *miss * 100 / (datasheetFitTemperature - 25);
+        if (!range) range = std::pair{percent, percent};
+        range->first = std::max(range->first, percent);
+        range->second = std::min(range->second, percent);
+    }
+    return range;
+}
+
 // The widest adjustment tried; beyond it the coefficients of Isc and Voc
 // are no longer the datasheet's in any sense.
 constexpr double mostAdjustPercent = 75;
@@ -328,9 +348,17 @@ Result<DatasheetModel> fitDatasheet(const Datasheet& s) {
         a = found;
     } else {
         a = idealityFor(s, adjustedCoefficients(s, 0), lowA, highA, 160);
-        if (!a)
-            return refused("the coefficient of Voc " + figure(s.betaPercent) +
-                           " %/C: no single-diode model of these values moves its Voc so");
+        if (!a) {
+            std::string why = "the coefficient of Voc " + figure(s.betaPercent) +
+                              " %/C: no single-diode model of these values moves its Voc so";
+            if (const auto range = reachableVocCoefficients(s, lowA, highA, 160)) {
+                const bool steeper = s.betaPercent < range->second;
+                why += "; those through its Isc, Voc and maximum power point move it by " +
+                       figure(steeper ? range->second : range->first, "%.3f") +
+                       (steeper ? " %/C at the steepest" : " %/C at the least");
+            }
+            return refused(why);
+        }
     }
     const std::optional<DiodeModel> m = modelAtA(s, *a);
     if (!m) return refused("the fit does not converge for these values");

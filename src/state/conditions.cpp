@@ -45,11 +45,7 @@ std::string modelTranslationLine(const Program& program) {
     return "Model " + rmsText(model);
 }
 
-void applyConditions(Program& program, const CurveConditions& given) {
-    // The file's own conditions take the module file's coefficients, which
-    // the year and a later translation start from.
-    const CurveConditions conditions =
-        given.fileOwn ? withModuleCoefficients(given, program.moduleFile.coefficients) : given;
+void applyConditions(Program& program, const CurveConditions& conditions) {
     program.conditions = conditions;
     // Before a module file is loaded there is no curve to translate.
     program.module = checkTranslation(program.moduleFile, conditions).ok()
@@ -61,9 +57,14 @@ const char* curveConditionsHeading(const Program& program) {
     return program.conditions.fileOwn ? "I-V curve data taken at:" : "I-V curve translated to:";
 }
 
+void applyFreshConditions(Program& program, const CurveConditions& conditions) {
+    applyConditions(program, conditions.fileOwn ? withModuleCoefficients(conditions, program.moduleFile.coefficients)
+                                                : conditions);
+}
+
 void takeModuleFile(Program& program, const ModuleCurve& file) {
     program.moduleFile = file;
-    applyConditions(program, program.conditions);
+    applyFreshConditions(program, program.conditions);
 }
 
 }  // namespace suntally

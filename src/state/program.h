@@ -158,8 +158,15 @@ void showMessage(Program& program, const std::string& text);
 // characters at most, each line begun with "~ " (a new line, one column in).
 std::string boxLines(const std::string& words);
 // Sets the conditions and the curve the calculation uses for them: the
-// module file's curve translated once here, not per calculation.
+// module file's curve translated once here, not per calculation. The
+// conditions are kept as given, also at the file's own conditions: the
+// values typed beside them are shown again and used by the year.
 void applyConditions(Program& program, const CurveConditions& conditions);
+// applyConditions for conditions that come with a module file or a user
+// file of no conditions of its own: at the file's own conditions they take
+// the module file's coefficients, which the year and a later translation
+// start from.
+void applyFreshConditions(Program& program, const CurveConditions& conditions);
 // The module file's curve taken as loaded, translated to the conditions in use.
 void takeModuleFile(Program& program, const ModuleCurve& file);
 

@@ -326,31 +326,25 @@ TEST(DatasheetFit, MeetsTheDatasheetOfTableModules) {
 TEST(DatasheetFit, FindsModelsInANarrowBand) {
     const struct {
         const char* name;
-        double voc, isc, vmp, imp;
-        int cells;
-        double alphaAmps, betaVolts;
-        std::optional<double> gamma;
+        bool withGamma;
     } cases[] = {
-        {"TSM-345PE15H.T0", 46.4, 9.62, 37.7, 9.15, 48, 0.004329, -0.138736, std::nullopt},
-        {"TS-S393SA1", 59.56, 8.69, 47.76, 8.23, 96, 0.000907236, -0.216554, -0.46554},
+        {"Trina Solar TSM-345PE15H.T0", false},
+        {"Topsun TS-S393SA1", true},
     };
+    const ModuleLibrary& library = shippedLibrary();
     for (const auto& c : cases) {
-        Datasheet s;
-        s.voc = c.voc;
-        s.isc = c.isc;
-        s.vmp = c.vmp;
-        s.imp = c.imp;
-        s.cells = c.cells;
-        s.alphaPercent = c.alphaAmps / c.isc * 100;
-        s.betaPercent = c.betaVolts / c.voc * 100;
-        s.gammaPercent = c.gamma;
+        const long k = findLibraryModule(library, c.name);
+        ASSERT_GE(k, 0) << c.name;
+        const LibraryModule& m = library.modules[static_cast<std::size_t>(k)];
+        Datasheet s = datasheetOf(m);
+        if (c.withGamma) s.gammaPercent = m.gammaPercent;
         const Result<DatasheetModel> fit = fitDatasheet(s);
         ASSERT_TRUE(fit.ok()) << c.name << ": " << fit.reason();
         EXPECT_GE(fit.value().diode.shuntConductance, 0) << c.name;
         const ModuleCurve curve = readBack(datasheetModuleCurve(s, fit.value(), c.name));
-        const double beta = c.betaVolts * (1 + fit.value().adjustPercent / 100);
+        const double beta = m.betaVolts * (1 + fit.value().adjustPercent / 100);
         EXPECT_LE(std::fabs(vocSlope(curve) / beta - 1) * 100, 0.5) << c.name;
-        if (c.gamma) {
+        if (c.withGamma) {
             EXPECT_LT(fit.value().adjustPercent, -5) << c.name;
         }
     }
@@ -381,6 +375,7 @@ TEST(DatasheetFit, RefusesImpossibleValuesNamingThem) {
         {[](Datasheet& s) { s.alphaPercent = 3; }, "coefficient of Isc"},
         {[](Datasheet& s) { s.noct = 100; }, "NOCT"},
         {[](Datasheet& s) { s.betaPercent = -1.9; }, "coefficient of Voc -1.9 %/C"},
+        {[](Datasheet& s) { s.betaPercent = -1.2; }, "move it by -0.872 %/C at the steepest"},
         {[](Datasheet& s) { s.gammaPercent = 0.2; }, "coefficient of maximum power must be below 0"},
         {[](Datasheet& s) { s.gammaPercent = -1.9; }, "coefficient of maximum power -1.9 %/C"},
     };

@@ -12,6 +12,19 @@
 namespace suntally::testing {
 namespace {
 
+// The example system's files, the program past its introduction.
+void startOnTheExamples(ScriptedRun& run) {
+    for (const char* name : {"PV36.MOD", "COPPER.WIR", "DEFAULT.USR"}) run.folder.write(name, exampleFile(name));
+    passIntroduction(run.platform);
+}
+
+// The results window's text.
+std::string resultsText(const ScriptedRun& run) {
+    std::string text;
+    for (int r = 3; r <= 19; ++r) text += run.text(1, r, 53) + "\n";
+    return text;
+}
+
 struct ConditionsRun : ScriptedRun {
     ConditionsRun() {
         kit.initKit();
@@ -185,16 +198,9 @@ namespace suntally::testing {
 // curve's; F3 saves the conditions, F4 loads them back to the same numbers.
 TEST(ConditionsDialog, SixtyDegreesSavedAndLoadedBack) {
     ScriptedRun run;
-    run.folder.write("PV36.MOD", exampleFile("PV36.MOD"));
-    run.folder.write("COPPER.WIR", exampleFile("COPPER.WIR"));
-    run.folder.write("DEFAULT.USR", exampleFile("DEFAULT.USR"));
-    passIntroduction(run.platform);
+    startOnTheExamples(run);
     std::string own, hot, back, loaded, detail;
-    auto results = [&run] {
-        std::string text;
-        for (int r = 3; r <= 19; ++r) text += run.text(1, r, 53) + "\n";
-        return text;
-    };
+    auto results = [&run] { return resultsText(run); };
     run.platform.key(keys::escape).checkpoint([&] { own = results(); });
     run.platform.key(keys::f9).type("60").key(keys::escape).checkpoint([&] { hot = results(); });
     run.platform.key(keys::f6).checkpoint([&] { detail = run.platform.dump(); });
@@ -211,6 +217,55 @@ TEST(ConditionsDialog, SixtyDegreesSavedAndLoadedBack) {
     EXPECT_NE(detail.find("Model RMS .00"), std::string::npos) << detail;
     EXPECT_NE(run.folder.read("HOT.USR").find("\"CONDITIONS\",3,"), std::string::npos)
         << run.folder.read("HOT.USR");
+}
+
+
+// Going back to the file's own conditions, by its own temperature and
+// irradiance or by the button, keeps the NOCT, the coefficients and the
+// resistance typed beside them: F9 shows them again and a later 60 C
+// translates with them, while the results are the file's own.
+TEST(ConditionsDialog, TheFileOwnConditionsKeepWhatWasTyped) {
+    struct Case {
+        const char* name;
+        std::vector<int> back;  // from the dialog, opened on the typed values, to the file's own
+    };
+    const Case cases[] = {
+        {"its own temperature and irradiance left as they are", {keys::escape}},
+        {"the file's own button", {keys::up, keys::enter}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedRun run;
+        startOnTheExamples(run);
+        auto results = [&run] { return resultsText(run); };
+        auto fields = [&run] {
+            std::string text;
+            for (int r = 0; r <= 9; ++r) text += run.text(56, 3 + r, 17) + "|";
+            return text;
+        };
+        std::string own, back, shown, shownHot;
+        run.platform.key(keys::escape).checkpoint([&] { own = results(); });
+        // NOCT 50, alpha .1, beta -.4, Rs .2.
+        run.platform.key(keys::f9).keys({keys::down, keys::down}).type("50");
+        run.platform.keys({keys::down, keys::down, keys::down}).type(".1").key(keys::down).type("-.4");
+        run.platform.keys({keys::down, keys::down}).type(".2").key(keys::escape);
+        if (c.back.size() > 1) {  // the button is pressed from other conditions
+            run.platform.key(keys::f9).type("60").key(keys::escape);
+            run.platform.key(keys::f9);
+            for (const int key : c.back) run.platform.key(key);
+        }
+        run.platform.checkpoint([&] { back = results(); });
+        run.platform.key(keys::f9).checkpoint([&] { shown = fields(); });
+        run.platform.type("60").key(keys::escape);
+        run.platform.key(keys::f9).checkpoint([&] { shownHot = fields(); });
+        run.runWholeProgram();
+        EXPECT_EQ(back, own);
+        const std::string typed = "|or ambient       |NOCT       50    |irradiance 1000  |procedure  3     |"
+                                  "alpha      .1    |beta       -.4   |a          .06   |Rs         .2    |"
+                                  "kappa      0     |";
+        EXPECT_EQ(shown, "cell temp  25    " + typed) << run.platform.dump();
+        EXPECT_EQ(shownHot, "cell temp  60    " + typed);
+    }
 }
 
 }  // namespace suntally::testing

@@ -191,6 +191,52 @@ TEST(Conditions, ModuleFileCoefficientsUnlessTheUserFileGivesOthers) {
     EXPECT_EQ(exported(overridden, {}).output, exported(plain, request).output);
 }
 
+// A user file's CONDITIONS line that comes to the module file's own
+// conditions, at load or by --temperature, keeps its NOCT and alpha: the
+// year is worked out with them, as with a module file that carries them.
+TEST(Conditions, TheFileOwnConditionsKeepTheUserFileCoefficients) {
+    const std::string line = std::string(exampleLine) + "\r\n";
+    const auto given = [](float temperature) {
+        CurveConditions conditions = cellAt(temperature);
+        conditions.noct = 50;
+        conditions.parameters.alphaPercent = 0.1f;
+        return conditions;
+    };
+    const auto year = [](const TempFolder& folder, BatchRequest request) {
+        folder.write("703165TY.CSV", testing::exampleFile("703165TY.CSV"));
+        request.energy = true;
+        request.weatherFile = "703165TY.CSV";
+        request.tilt = 35;
+        request.azimuth = 180;
+        request.losses.none = true;
+        const BatchResult result = exported(folder, request);
+        EXPECT_EQ(result.status, exitStatus::results) << (result.messages.empty() ? "" : result.messages.front());
+        return result.output;
+    };
+    TempFolder module;  // the module file carries them
+    writeExamples(module, line);
+    module.write("PV36.MOD", testing::exampleFile("PV36.MOD") + "-1,.1\r\n-3,50\r\n");
+    TempFolder plain;
+    writeExamples(plain, line);
+    const std::string carried = year(module, {});
+    ASSERT_NE(carried, year(plain, {}));
+    struct Case {
+        const char* name;
+        float saved;  // the cell temperature of the CONDITIONS line
+        BatchRequest request;
+    };
+    const Case cases[] = {
+        {"a line at 25 C", 25, {}},
+        {"a line at 60 C, --temperature 25", 60, at(25, {}, {})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder user;
+        writeExamples(user, userFileBytes(exampleSystem(), given(c.saved)));
+        EXPECT_EQ(year(user, c.request), carried);
+    }
+}
+
 TEST(Conditions, BadConditionsAreRefusedAndSaySo) {
     struct Case {
         const char* name;
