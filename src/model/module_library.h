@@ -62,7 +62,7 @@ ModuleCurve modelModuleCurve(const DiodeModel& model, const std::string& title, 
 // silicon's band gap whatever its technology. The table's parameters were
 // fitted with that band gap for every entry (its thin films too): carried
 // with it, a model moves its Voc by the table's coefficient; carried with
-// CdTe's or CIGS's own, by 0.6 to 2.4 times that.
+// CdTe's, CIGS's or amorphous silicon's own, by 0.6 to 2.4 times that.
 ModuleCurve libraryModuleCurve(const LibraryModule& module);
 
 // A DOS-safe file name for a module: up to eight letters and digits of the
