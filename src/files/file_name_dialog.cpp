@@ -166,7 +166,7 @@ private:
         const std::string& extension = dialog_.extension;
         // A name typed with a dot at its end ("MINE.") has no extension of
         // its own: the dot would stand doubled before the one added.
-        while (typed.size() > 1 && typed.back() == '.' && typed[typed.size() - 2] != '.' &&
+        while (dialog_.dropEndingDot && typed.size() > 1 && typed.back() == '.' && typed[typed.size() - 2] != '.' &&
                typed[typed.size() - 2] != '\\' && typed[typed.size() - 2] != '/')
             typed.pop_back();
         typed += extension;
@@ -240,6 +240,7 @@ std::string saveDataFileAs(Program& program, const DataFileSave& save, const std
     dialog.heading = save.heading;
     dialog.extension = save.extension;
     dialog.fieldLength = 8 + save.extension.size();
+    dialog.dropEndingDot = true;
     dialog.window = windowId::moduleFileName;
     dialog.contents = [&bytes] { return bytes; };
     const FileNameResult result = runFileNameDialog(program, dialog, offered);

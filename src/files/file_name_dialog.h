@@ -18,6 +18,9 @@ struct FileNameDialog {
     // The shortest the name field is: a fresh name's 8 letters, or more so
     // that a whole name with its extension can be typed over a short one.
     std::size_t fieldLength = 8;
+    // A name typed with a dot at its end ("MINE.") loses the dot before the
+    // extension is added; the user and export files keep the name as typed.
+    bool dropEndingDot = false;
     // The window's colour is switched around the name field (the field's
     // text takes it): before and after; windowColour leaves it alone.
     Attr fieldWindowColour = windowColour;

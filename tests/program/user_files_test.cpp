@@ -336,7 +336,7 @@ TEST(SaveUserFile, TypedNamesAreSavedWithTheUsrRule) {
         const char* file;
     };
     for (const Case& c : {Case{"MYSYS", "MYSYS.USR"}, Case{"A.USR", "A.USR"}, Case{"a.usr", "A.USR"},
-                          Case{" b ", "B.USR"}}) {
+                          Case{" b ", "B.USR"}, Case{"MYSYS.", "MYSYS..USR"}}) {
         SaveRun run;
         run.platform.type(c.typed).keys({keys::enter, keys::enter});
         ASSERT_TRUE(run.save()) << c.typed << "\n" << run.platform.dump();
