@@ -7,6 +7,7 @@
 #include "files/data_file_select.h"
 #include "model/data_files.h"
 #include "platform/key_codes.h"
+#include "program/calculation_fixture.h"
 #include "program/program_fixture.h"
 
 namespace suntally::testing {
@@ -222,6 +223,59 @@ TEST(DataFileEditors, WireTableOutOfOrderIsNotWritten) {
         ASSERT_EQ(run.messages.size(), 1u);
         EXPECT_NE(run.messages[0].find(c.refusal), std::string::npos) << run.messages[0];
         EXPECT_FALSE(run.folder.exists("NEW.WIR"));
+    }
+}
+
+// The whole program on the calculation's example system: its module or
+// wire file typed in a new file of the editor, saved over the file in use,
+// shows the results of the file written by hand. What was in use before is
+// another curve (half the currents) or another table (twice the
+// resistivity), whose results differ. The chooser leads to the calculation,
+// the first of the run, whose displayed gauge is the optimum.
+TEST(DataFileEditors, TypedFileSavedInUseGivesTheResultsOfTheFileWrittenByHand) {
+    struct Case {
+        const char* file;
+        int downs;  // from the form's first field to the file's
+        std::string before;
+        std::vector<std::string> typed;
+    };
+    const Case cases[] = {
+        {"CALC.MOD", 8,
+         "\"Calc module\",100,25,1000,1.5\r\n0,1.5\r\n10,1.5\r\n12,1.5\r\n14,1.25\r\n16,1\r\n18,.5\r\n20,0\r\n",
+         {"Calc module", "100", "25", "1000", "3", "0", "3", "10", "3", "12", "3", "14", "2.5", "16", "2", "18", "1",
+          "20", "0"}},
+        {"CALC.WIR", 9,
+         "\"Calc wire\",\"Solid\",3.03E-06,20,0,25\r\n\"10\",10000,30,.5\r\n\"12\",5000,20,.25\r\n"
+         "\"14\",2000,15,.1\r\n",
+         {"Calc wire", "Solid", "3.03E-06", "10", "0", "25", "10", "10000", "30", ".5", "12", "5000", "20", ".25",
+          "14", "2000", "15", ".1"}},
+    };
+    CalcRun hand;
+    hand.platform.key(keys::escape);
+    EXPECT_EQ(hand.runWholeProgram(), -1);
+    const std::string handResults = hand.resultsWindow();
+    ASSERT_NE(handResults.find("Useable"), std::string::npos) << hand.platform.dump();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        CalcRun before;
+        before.folder.write(c.file, c.before);
+        before.platform.key(keys::escape);
+        EXPECT_EQ(before.runWholeProgram(), -1);
+        EXPECT_NE(before.resultsWindow(), handResults);
+
+        CalcRun edited;
+        edited.folder.write(c.file, c.before);
+        for (int k = 0; k < c.downs; ++k) edited.platform.key(keys::down);
+        edited.platform.key(keys::enter).key(keys::altLetter('E'));
+        for (std::size_t k = 0; k < c.typed.size(); ++k) {
+            edited.platform.type(c.typed[k]);
+            if (k + 1 < c.typed.size()) edited.platform.key(keys::tab);
+        }
+        // F2, the name, ok, then overwrite; the editor, then the chooser.
+        edited.platform.key(keys::f2).type(std::string(c.file).substr(0, 4));
+        edited.platform.keys({keys::enter, keys::enter, keys::tab, keys::enter, keys::escape});
+        EXPECT_EQ(edited.runWholeProgram(), -1);
+        EXPECT_EQ(edited.resultsWindow(), handResults) << edited.platform.dump();
     }
 }
 
