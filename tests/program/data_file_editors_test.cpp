@@ -151,6 +151,8 @@ TEST(DataFileEditors, LeavingWithChangesAsksFirst) {
     });
     run.platform.key(keys::escape).key('y').checkpoint([&] {
         EXPECT_NE(run.row(1).find("SELECT A MODULE DATA FILE"), std::string::npos) << run.row(1);
+        // The name field as the chooser opened with it.
+        EXPECT_NE(run.row(6).find("File Name: \xB3*.MOD "), std::string::npos) << run.row(6);
     });
     EXPECT_FALSE(run.chooseModule());
 }
