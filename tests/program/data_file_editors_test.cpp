@@ -4,6 +4,7 @@
 // leaving with changes asks first; saving the file in use loads it again.
 #include <gtest/gtest.h>
 
+#include "files/data_file_editors.h"
 #include "files/data_file_select.h"
 #include "model/data_files.h"
 #include "platform/key_codes.h"
@@ -181,6 +182,38 @@ TEST(DataFileEditors, SavingTheModuleInUseLoadsItAgain) {
     run.platform.keys({keys::enter, keys::enter, keys::tab, keys::enter, keys::escape});
     ASSERT_TRUE(run.chooseModule()) << (run.messages.empty() ? run.platform.dump() : run.messages.front());
     EXPECT_EQ(run.program.moduleFile.title, "Mended");
+}
+
+// The file in use named as the user file names it: relative to the current
+// folder (C:\), not to the folder the chooser shows.
+TEST(DataFileEditors, TheFileInUseIsFoundWhateverFolderTheChooserShows) {
+    struct Case {
+        const char* inUse;
+        const char* folder;
+        bool reloads;
+    };
+    const Case cases[] = {
+        {"PV.MOD", "C:\\", true},
+        {"PV.MOD", "C:\\SUB\\", false},  // another PV.MOD
+        {"SUB\\PV.MOD", "C:\\SUB\\", true},
+        {"\\SUB\\PV.MOD", "C:\\SUB\\", true},
+        {"c:\\sub\\pv.mod", "C:\\SUB\\", true},
+        {"C:\\PV.MOD", "C:\\SUB\\", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.inUse) + " from " + c.folder);
+        EditorRun run;
+        run.folder.write("PV.MOD", handModule);
+        run.folder.write("SUB/PV.MOD", handModule);
+        run.program.system.moduleFileName = c.inUse;
+        const std::string file = std::string(c.folder) + "PV.MOD";
+        // The title typed over, saved over the file (overwrite).
+        run.platform.type("Mended").key(keys::f2).keys({keys::enter, keys::enter, keys::tab, keys::enter, keys::escape});
+        std::string reload;
+        ASSERT_TRUE(run.until([&] { reload = moduleEditorAction(run.program).run(c.folder, file); }))
+            << run.platform.dump();
+        EXPECT_EQ(reload, c.reloads ? file : std::string());
+    }
 }
 
 const char* const handWire =
