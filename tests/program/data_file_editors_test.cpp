@@ -60,8 +60,14 @@ TEST(DataFileEditors, ModuleOutOfOrderOrRefusedIsNotWritten) {
     struct Case {
         std::vector<std::string> points;  // volts, amps, ...
         std::string refusal;
+        std::vector<std::string> header = moduleHeader;
     };
+    const std::vector<std::string> noIsc = {"Test 3 point", "100", "25", "1000", "0"};
+    const std::vector<std::string> noLight = {"Test 3 point", "100", "25", "-1000", "3"};
     const Case cases[] = {
+        {{"0", "0"}, "the curve has no point before its open-circuit point", noIsc},
+        {{"0", "0"}, "the curve has no point before its open-circuit point"},
+        {{"0", "3", "20", "0"}, "the irradiance is not above 0", noLight},
         {{"0", "3", "15", "3.2", "20", "0"}, "point 2's current is above point 1's"},
         {{"0", "3.5", "20", "0"}, "point 1's current is above the short-circuit current"},
         {{"0", "3", "15", "2.5"}, "the last point's current is above 0"},
@@ -74,7 +80,7 @@ TEST(DataFileEditors, ModuleOutOfOrderOrRefusedIsNotWritten) {
         SCOPED_TRACE(c.refusal);
         EditorRun run;
         run.platform.key(keys::altLetter('E'));
-        run.fields(moduleHeader);
+        run.fields(c.header);
         for (std::size_t k = 0; k < c.points.size(); ++k) {
             run.platform.type(c.points[k]);
             if (k + 1 < c.points.size()) run.platform.key(keys::tab);
@@ -243,6 +249,7 @@ TEST(DataFileEditors, WireTableOutOfOrderIsNotWritten) {
         {{"8", "16510", "35", "0.5", "10", "10380", "50", "0.3"}, "gauge 2's ampacity is above gauge 1's"},
         {{"", "16510", "50", "0.5"}, "gauge 1 has no label"},
         {{"8", "0", "50", "0.5"}, "it has a gauge with 0 circular mils"},
+        {{"8", "16510", "50", "0.5", "10", "-10380", "35", "0.3"}, "gauge 2's circular mils are not above 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
