@@ -178,6 +178,29 @@ TEST(DataFileEditors, APressOnTheQuestionsYLeavesOnItsNStays) {
     }
 }
 
+TEST(DataFileEditors, APressMovesToTheCellOrFieldOrActsAsTheKeyWord) {
+    // Inside column c is screen column c + 2, inside row r screen row r + 3:
+    // point 2's amps at screen row 8 from column 20, the key words on row 23.
+    EditorRun run;
+    run.folder.write("PV.MOD", handModule);
+    run.platform.key(keys::altLetter('F')).key(keys::enter).key(keys::altLetter('E'));
+    run.platform.click(20, 8).type("2.6").checkpoint([&] {
+        EXPECT_EQ(run.text(1, 8, 30), "\xBA   2  15          2.6        ") << run.platform.dump();
+    });
+    run.platform.click(12, 23).checkpoint([&] {  // "Ins insert": a point before point 2
+        EXPECT_EQ(run.text(1, 8, 30), "\xBA   2                         ") << run.platform.dump();
+        EXPECT_NE(run.row(20).find("4 of 197 points"), std::string::npos) << run.row(20);
+    });
+    run.platform.click(24, 23).checkpoint([&] {  // "Del delete" takes it out again
+        EXPECT_EQ(run.text(1, 8, 30), "\xBA   2  15          2.6        ") << run.platform.dump();
+    });
+    run.platform.click(16, 3).type("Pressed").click(36, 23).checkpoint([&] {  // the title, then "ESC leave"
+        EXPECT_NE(run.row(3).find("Pressed"), std::string::npos) << run.row(3);
+        EXPECT_NE(run.row(21).find("Leave without saving them?"), std::string::npos) << run.row(21);
+    });
+    EXPECT_FALSE(run.chooseModule());
+}
+
 TEST(DataFileEditors, SavingTheModuleInUseLoadsItAgain) {
     EditorRun run;
     run.folder.write("PV.MOD", handModule);
