@@ -170,7 +170,7 @@ const std::vector<HelpText>& helpTexts() {
           {{escape}, "leave; with changes not saved, Y leaves without them"},
           helpKey},
          {"Points from the short-circuit end: voltages rising, currents not rising from at most Isc, "
-          "the last current 0. At most 201 points, less the four items a file carries behind its curve. "
+          "the last current 0, at an irradiance above 0. At most 201 points, less the four items a file carries behind its curve. "
           "The row below the table tells whether the file would load; F2 writes nothing the program "
           "would refuse. Saving the module in use loads it again."}},
         {HelpPlace::wireEditor,
