@@ -73,9 +73,11 @@ private:
             shown.erase(0, cut + 1);
         }
         if (shown.size() > fieldRoom) shown.resize(fieldRoom);
-        // The field is as long as its text: never shorter than the 8
-        // letters of a fresh name, so that one can be typed over a short one.
-        if (shown.size() < emptyName.size()) shown = padRight(shown, emptyName.size());
+        // The field is as long as its text: never shorter than the dialog's
+        // least (the 8 letters of a fresh name), so that a name can be typed
+        // over a short one.
+        const std::size_t least = std::max(emptyName.size(), dialog_.fieldLength);
+        if (shown.size() < least) shown = padRight(shown, least);
         field_ = shown;
     }
 
@@ -162,6 +164,11 @@ private:
         const bool placed = typed.find(':') != std::string::npos || typed[0] == '\\' || typed[0] == '/';
         if (!placed) typed = folder_ + typed;
         const std::string& extension = dialog_.extension;
+        // A name typed with a dot at its end ("MINE.") has no extension of
+        // its own: the dot would stand doubled before the one added.
+        while (typed.size() > 1 && typed.back() == '.' && typed[typed.size() - 2] != '.' &&
+               typed[typed.size() - 2] != '\\' && typed[typed.size() - 2] != '/')
+            typed.pop_back();
         typed += extension;
         if (typed.find(extension + extension) != std::string::npos) {
             typed.resize(typed.size() - extension.size());
@@ -232,6 +239,7 @@ std::string saveDataFileAs(Program& program, const DataFileSave& save, const std
     dialog.title = save.title;
     dialog.heading = save.heading;
     dialog.extension = save.extension;
+    dialog.fieldLength = 8 + save.extension.size();
     dialog.window = windowId::moduleFileName;
     dialog.contents = [&bytes] { return bytes; };
     const FileNameResult result = runFileNameDialog(program, dialog, offered);

@@ -15,6 +15,9 @@ struct FileNameDialog {
     std::string title;      // window title
     std::string heading;    // row 1, white on blue
     std::string extension;  // appended to the typed name, a doubled one cut back
+    // The shortest the name field is: a fresh name's 8 letters, or more so
+    // that a whole name with its extension can be typed over a short one.
+    std::size_t fieldLength = 8;
     // The window's colour is switched around the name field (the field's
     // text takes it): before and after; windowColour leaves it alone.
     Attr fieldWindowColour = windowColour;

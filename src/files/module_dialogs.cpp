@@ -50,6 +50,22 @@ struct ValuesForm {
     std::string value(std::size_t k) const { return trimBlanks(fields[k].text); }
 };
 
+// Why ok was refused, in the message box's lines, and the field whose
+// value was refused, where the fault is in one field: the form goes back
+// to it.
+struct Refusal {
+    std::string why;
+    std::optional<std::size_t> field;
+
+    bool refused() const { return !why.empty(); }
+    // The first refusal stands; later ones are not shown.
+    void add(std::optional<std::size_t> at, const std::string& text) {
+        if (refused()) return;
+        why = "~" + boxLines(text);
+        field = at;
+    }
+};
+
 constexpr struct {
     CellTechnology technology;
     const char* name;
@@ -67,7 +83,7 @@ constexpr int labelColumn = 2, entryColumn = 24;
 // empty text; otherwise its text is shown in the message box and the form
 // stays) or the user leaves with cancel or ESC (false).
 bool runValuesForm(Program& program, ValuesForm& form,
-                   const std::function<std::string(const ValuesForm&)>& refusal) {
+                   const std::function<Refusal(const ValuesForm&)>& refusal) {
     Kit& kit = program.kit;
     ItemSetScope keep(kit);
     const int window = windowId::moduleValues;
@@ -129,12 +145,13 @@ bool runValuesForm(Program& program, ValuesForm& form,
         } else if (report.item == cancelItem) {
             break;
         } else if (report.item == okItem) {
-            const std::string why = refusal(form);
-            if (why.empty()) {
+            const Refusal refused = refusal(form);
+            if (!refused.refused()) {
                 taken = true;
                 break;
             }
-            showMessage(program, why);
+            showMessage(program, refused.why);
+            if (refused.field) kit.setCurrentItem(static_cast<int>(*refused.field) + 1);
         }
     }
     kit.closeWindow(window);
@@ -146,22 +163,22 @@ constexpr double most = std::numeric_limits<float>::max();
 // A typed number within first to most, or the refusal that names the
 // value and says what it must be (wanted, in words).
 std::optional<double> typedNumber(const ValuesForm& form, std::size_t k, double first, const std::string& wanted,
-                                  std::string& why) {
+                                  Refusal& why) {
     const std::string text = form.value(k);
     if (const std::optional<double> value = numberWithin(text, first, most)) return value;
-    if (why.empty()) why = "~" + boxLines(form.fields[k].label + ": '" + text + "' is not " + wanted + ".");
+    why.add(k, form.fields[k].label + ": '" + text + "' is not " + wanted + ".");
     return std::nullopt;
 }
 
 // The price typed (an empty field is 0), refused when the form's Module
 // Price field could not show it, as the loader would refuse the file.
-std::optional<float> typedPrice(const ValuesForm& form, std::size_t k, std::string& why) {
+std::optional<float> typedPrice(const ValuesForm& form, std::size_t k, Refusal& why) {
     if (form.value(k).empty()) return 0.0f;
     const std::optional<double> read = typedNumber(form, k, 0, "a number of dollars of 0 or more", why);
     if (!read) return std::nullopt;
     const float price = static_cast<float>(*read);
     if (!fieldCanHold(5, price)) {
-        why = "~" + boxLines(unfitValueReason(fieldLabel(5), price));
+        why.add(k, unfitValueReason(fieldLabel(5), price));
         return std::nullopt;
     }
     return price;
@@ -242,7 +259,7 @@ public:
 
 private:
     static constexpr int window = windowId::moduleLibrary;
-    static constexpr int findRow = 1, headingRow = 3, listTop = 4, listRows = 14, keyRow = 20;
+    static constexpr int findRow = 1, headingRow = 3, listTop = 4, listRows = 14, nameRows = 2, keyRow = 20;
 
     static constexpr long all = std::numeric_limits<long>::max() / 2;
     static constexpr ListKey listKeys[] = {
@@ -287,10 +304,25 @@ private:
         top_ = 0;
     }
 
+    static constexpr std::size_t nameWidth = 38;
+
+    // A name too long for its column keeps its model whole and cuts the
+    // maker in front of it, marked "~": many makers' names alone fill the
+    // column, and the entries of one maker differ only in their model.
+    static std::string shownName(const LibraryModule& m) {
+        if (m.name.size() <= nameWidth) return m.name;
+        const bool makerFirst = !m.maker.empty() && m.name.size() > m.maker.size() &&
+                                lowerCase(m.name.substr(0, m.maker.size())) == lowerCase(m.maker);
+        const std::string model = makerFirst ? trimBlanks(m.name.substr(m.maker.size())) : m.name;
+        if (model.size() + 3 > nameWidth) return model.substr(0, nameWidth);
+        const std::size_t room = nameWidth - model.size() - 2;
+        return trimTrailingBlanks(m.maker.substr(0, room)) + "~ " + model;
+    }
+
     static std::string rowText(const LibraryModule& m) {
         char text[120];
-        std::snprintf(text, sizeof text, "%-38.38s %6.1f %6.2f %6.2f %5d %-10.10s", m.name.c_str(), m.stcWatts, m.voc,
-                      m.isc, m.cells, m.technology.c_str());
+        std::snprintf(text, sizeof text, "%-38.38s %6.1f %6.2f %6.2f %5d %-10.10s", shownName(m).c_str(), m.stcWatts,
+                      m.voc, m.isc, m.cells, m.technology.c_str());
         return text;
     }
 
@@ -326,6 +358,13 @@ private:
             const Attr colour = entry == selected_ && entry < shown_.size() ? barAttr : textAttr;
             kit_.printAt(window, 0, listTop + r, colour, literalText(" " + padRight(text, 76) + " "));
         }
+        // The bar's entry by its whole name, which its row may have cut.
+        std::vector<std::string> whole;
+        if (!shown_.empty()) whole = wrapWords(library_.modules[shown_[selected_]].name, 76);
+        for (int r = 0; r < nameRows; ++r) {
+            const std::string line = static_cast<std::size_t>(r) < whole.size() ? whole[static_cast<std::size_t>(r)] : "";
+            kit_.printAt(window, 1, listTop + listRows + r, hotAttr, literalText(padRight(line.substr(0, 76), 76)));
+        }
         // The cursor stands behind the typed words.
         program_.platform.setCursor(1 + findColumn + static_cast<int>(find_.size()), 2 + findRow, true);
     }
@@ -359,15 +398,17 @@ std::string runModuleLibraryDialog(Program& program, const std::string& folder) 
         const LibraryModule& module = library.modules[*taken];
         ValuesForm form;
         form.title = "MODULE FROM THE LIBRARY";
-        form.lines = {module.name,
-                      numberText("%.1f W", module.stcWatts) + numberText(", Voc %.2f V", module.voc) +
+        // The name on as many lines as it takes (the form's inside leaves
+        // 56 columns beside its margin).
+        form.lines = wrapWords(module.name, static_cast<std::size_t>(formWidth - labelColumn));
+        form.lines.push_back(numberText("%.1f W", module.stcWatts) + numberText(", Voc %.2f V", module.voc) +
                           numberText(", Isc %.2f A, ", module.isc) + std::to_string(module.cells) + " cells, " +
-                          module.technology};
+                          module.technology);
         form.fields = {{"Price", "dollars", 10, ""}};
         form.help = HelpPlace::libraryModule;
         float price = 0;
         const bool accepted = runValuesForm(program, form, [&price](const ValuesForm& f) {
-            std::string why;
+            Refusal why;
             if (const std::optional<float> typed = typedPrice(f, 0, why)) price = *typed;
             return why;
         });
@@ -402,31 +443,33 @@ std::string runDatasheetDialog(Program& program, const std::string& folder) {
     form.askTechnology = true;
     std::string bytes;
     const auto refusal = [&](const ValuesForm& f) {
-        std::string why;
+        Refusal why;
         Datasheet sheet;
+        // In the form's order, so that the first field refused is named.
         const std::optional<float> typedCost = typedPrice(f, price, why);
         const auto number = [&](Field k) { return typedNumber(f, k, -most, "a number", why); };
-        const std::optional<double> values[] = {number(voc),   number(isc),  number(vmp), number(imp),
-                                                number(alpha), number(beta), number(noct)};
+        const std::optional<double> values[] = {number(voc), number(isc), number(vmp), number(imp)};
         const std::optional<double> count = numberWithin(f.value(cells), 1, 1000);
-        if (why.empty() && (!count || *count != static_cast<int>(*count)))
-            why = "~" + boxLines("Cells in series: '" + f.value(cells) + "' is not a whole number of 1 to 1000.");
+        if (!count || *count != static_cast<int>(*count))
+            why.add(cells, "Cells in series: '" + f.value(cells) + "' is not a whole number of 1 to 1000.");
+        const std::optional<double> coefficients[] = {number(alpha), number(beta)};
         // An empty power coefficient leaves the coefficients as typed.
         if (!f.value(gamma).empty()) sheet.gammaPercent = number(gamma);
-        if (!why.empty()) return why;
+        const std::optional<double> typedNoct = number(noct);
+        if (why.refused()) return why;
         sheet.voc = *values[0];
         sheet.isc = *values[1];
         sheet.vmp = *values[2];
         sheet.imp = *values[3];
-        sheet.alphaPercent = *values[4];
-        sheet.betaPercent = *values[5];
-        sheet.noct = *values[6];
+        sheet.alphaPercent = *coefficients[0];
+        sheet.betaPercent = *coefficients[1];
+        sheet.noct = *typedNoct;
         sheet.cells = static_cast<int>(*count);
         sheet.technology = f.technology;
         const Result<std::string> file = datasheetModuleFile(sheet, datasheetTitle(sheet, f.value(title)), *typedCost);
-        if (!file.ok()) return "~" + boxLines(file.reason());
-        bytes = file.value();
-        return std::string();
+        if (!file.ok()) why.add(std::nullopt, file.reason());
+        else bytes = file.value();
+        return why;
     };
     // A cancelled name goes back to the values as they were typed.
     std::string written;

@@ -137,31 +137,69 @@ TEST(ModuleDialogs, CancelledNameGoesBackToTheListAndWritesNothing) {
     EXPECT_FALSE(run.folder.exists("SPRE2032.MOD"));
 }
 
+TEST(ModuleDialogs, LongNameIsWholeInThePriceFormAndARefusedPriceIsTypedAgainAtOnce) {
+    ModuleDialogRun run;
+    run.platform.key(keys::altLetter('L')).type("amerisolar 245").key(keys::enter).checkpoint([&] {
+        // The name's end on a line of its own, inside the frame.
+        EXPECT_NE(run.row(9).find("  Ltd AS-6P30-245W "), std::string::npos) << run.platform.dump();
+    });
+    // A price refused: the message, and the form is back on the price,
+    // where the first letter typed replaces it.
+    run.platform.type("abc").keys({keys::enter, keys::enter}).type("75").keys({keys::enter, keys::enter});
+    acceptName(run.platform);
+    ASSERT_TRUE(run.choose()) << run.platform.dump();
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_NE(run.messages[0].find("Price: 'abc'"), std::string::npos) << run.messages[0];
+    EXPECT_TRUE(run.folder.exists("AS6P3024.MOD"));
+    EXPECT_EQ(run.program.system.modulePrice, 75);
+}
+
+TEST(ModuleDialogs, NameFieldTakesAWholeDosNameOverAShortOneAndNoDoubledDot) {
+    const struct {
+        std::string typed, written;
+    } cases[] = {
+        {"ZT300PBL.MOD", "ZT300PBL.MOD"},
+        {"mine.", "MINE.MOD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ModuleDialogRun run;
+        // ZT300P.MOD offered; a name typed over it.
+        run.platform.key(keys::altLetter('L')).type("zt300p").keys({keys::enter, keys::enter, keys::enter});
+        run.platform.type(c.typed);
+        acceptName(run.platform);
+        ASSERT_TRUE(run.choose()) << run.platform.dump();
+        EXPECT_TRUE(run.folder.exists(c.written)) << run.program.system.moduleFileName;
+    }
+}
+
+// A maker's long name cut in front of the model on each row, so that its
+// entries stay told apart; the bar's entry whole below the list.
 TEST(ModuleDialogs, LibraryWindowFiltersAsOneTypes) {
     ModuleDialogRun run;
-    run.platform.key(keys::altLetter('L')).type("SunPower 327").key(keys::down).checkpoint([&] {
+    run.platform.key(keys::altLetter('L')).type("amerisolar 6P30").key(keys::down).checkpoint([&] {
         expectWindow(run.platform, {.column = 1, .row = 2,
                       .text = {
                           "╔══════════════════════════════╣ MODULE LIBRARY ╠══════════════════════════════╗",
                           "║                                                                              ║",
-                          "║ Find:  SunPower 327                                 20 of 16831              ║",
+                          "║ Find:  amerisolar 6P30                               8 of 16831              ║",
                           "║                                                                              ║",
                           "║ Maker and model                         STC W  Voc V  Isc A Cells Technology ║",
-                          "║ SunPower SPR-327NE-WHT-D                327.1  65.10   6.46    96 Mono-c-Si  ║",
-                          "║ SunPower SPR-E20-327                    327.1  64.90   6.46    96 Mono-c-Si  ║",
-                          "║ SunPower SPR-E20-327-C-AC               327.1  65.10   6.46    96 Mono-c-Si  ║",
-                          "║ SunPower SPR-E20-327-COM                327.1  65.10   6.46    96 Mono-c-Si  ║",
-                          "║ SunPower SPR-E20-327-COM-LAM            327.1  65.10   6.46    96 Mono-c-Si  ║",
-                          "║ SunPower SPR-E20-327-COM-MLSD           327.1  64.90   6.46    96 Mono-c-Si  ║",
-                          "║ SunPower SPR-E20-327-COM-T5             327.1  64.90   6.46    96 Mono-c-Si  ║",
-                          "║ SunPower SPR-E20-327-D-AC               327.1  65.10   6.46    96 Mono-c-Si  ║",
-                          "║ SunPower SPR-E20-327-E-AC               327.1  64.90   6.46    96 Mono-c-Si  ║",
-                          "║ SunPower SPR-X20-327                    327.2  67.60   6.09    96 Mono-c-Si  ║",
-                          "║ SunPower SPR-X20-327-BLK                327.2  67.60   6.09    96 Mono-c-Si  ║",
-                          "║ SunPower SPR-X20-327-BLK-C-AC           327.2  67.60   6.09    96 Mono-c-Si  ║",
-                          "║ SunPower SPR-X20-327-BLK-D-AC           327.2  67.60   6.09    96 Mono-c-Si  ║",
-                          "║ SunPower SPR-X20-327-BLK-E-AC           327.2  67.60   6.07    96 Mono-c-Si  ║",
+                          "║ Amerisolar-Worldwide Ene~ AS-6P30-245W  245.1  37.50   8.75    60 Multi-c-Si ║",
+                          "║ Amerisolar-Worldwide Ene~ AS-6P30-250W  250.1  37.70   8.83    60 Multi-c-Si ║",
+                          "║ Amerisolar-Worldwide Ene~ AS-6P30-255W  255.3  37.30   8.89    60 Multi-c-Si ║",
+                          "║ Amerisolar-Worldwide Ene~ AS-6P30-260W  260.1  38.00   9.01    60 Multi-c-Si ║",
+                          "║ Amerisolar-Worldwide Ene~ AS-6P30-265W  265.0  38.29   9.24    60 Multi-c-Si ║",
+                          "║ Amerisolar-Worldwide Ene~ AS-6P30-270W  270.1  38.72   9.31    60 Multi-c-Si ║",
+                          "║ Amerisolar-Worldwide Ene~ AS-6P30-275W  275.0  38.92   9.35    60 Multi-c-Si ║",
+                          "║ Amerisolar-Worldwide Ene~ AS-6P30-280W  280.1  39.16   9.47    60 Multi-c-Si ║",
                           "║                                                                              ║",
+                          "║                                                                              ║",
+                          "║                                                                              ║",
+                          "║                                                                              ║",
+                          "║                                                                              ║",
+                          "║                                                                              ║",
+                          "║ Amerisolar-Worldwide Energy and Manufacturing USA Co._ Ltd AS-6P30-250W      ║",
                           "║                                                                              ║",
                           "║ ENTER make its file    ESC back    Up Down PgUp PgDn Home End: move          ║",
                           "╚══════════════════════════════════════════════════════════════════════════════╝",
@@ -186,8 +224,8 @@ TEST(ModuleDialogs, LibraryWindowFiltersAsOneTypes) {
                           "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbba",
                           "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbba",
                           "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbba",
-                          "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbba",
-                          "abbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbba",
+                          "abaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaba",
+                          "abaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaba",
                           "abaaaaabbbbbbbbbbbbbbbbbbaaabbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbba",
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
                       },
@@ -220,7 +258,7 @@ TEST(ModuleDialogs, ValueWindowsOfALibraryThinFilmAndOfADatasheet) {
                           "                                                              ",
                           "                                                              ",
                           "                                                              ",
-                          "                                                              ",
+                          " Solar Power (Hangzhou) ASP-S1-80                             ",
                           "                                                              ",
                           "ke its file    ESC back    Up Down PgUp PgDn Home End: move   ",
                       },
@@ -244,8 +282,8 @@ TEST(ModuleDialogs, ValueWindowsOfALibraryThinFilmAndOfADatasheet) {
                           "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
                           "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
                           "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-                          "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-                          "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
                           "bbbbbbbbbbbbbbbaaabbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
                       },
                       .legend = {{'d', 0x08}, {'c', 0x1F}, {'b', 0x70}, {'f', 0x71}, {'a', 0x74}, {'e', 0xF1}, }});
