@@ -548,11 +548,21 @@ EditorTexts wireTexts(const WireTable& table) {
     return texts;
 }
 
-// The same file, whether named in full or by the folder it is in.
-bool sameFile(const std::string& written, const std::string& inUse, const std::string& folder) {
-    if (inUse.empty()) return false;
-    const std::string full = inUse.find_first_of(":\\") == std::string::npos ? folder + inUse : inUse;
-    return upperCase(written) == upperCase(full);
+// The file in use named in full: a name without its drive or its folder
+// (as a user file may hold it) is on the current drive and in its current
+// folder, whatever folder the chooser shows.
+std::string fullName(Kit& kit, const std::string& name) {
+    const bool drive = name.size() >= 2 && name[1] == ':';
+    const std::string letter = drive ? name.substr(0, 2) : std::string(1, static_cast<char>('A' + kit.getCurrentDrive() - 1)) + ":";
+    const std::string rest = drive ? name.substr(2) : name;
+    if (!rest.empty() && rest[0] == '\\') return letter + rest;
+    std::string folder = trimTrailingBlanks(kit.getCurrentDirectory(letter[0] - (letter[0] >= 'a' ? 'a' : 'A') + 1));
+    if (!folder.empty() && folder[0] == '\\') folder.erase(0, 1);
+    return letter + "\\" + folder + (folder.empty() ? "" : "\\") + rest;
+}
+
+bool sameFile(Kit& kit, const std::string& written, const std::string& inUse) {
+    return !inUse.empty() && upperCase(written) == upperCase(fullName(kit, inUse));
 }
 
 }  // namespace
@@ -587,14 +597,14 @@ std::string runWireEditor(Program& program, const std::string& folder, const std
 ChooserAction moduleEditorAction(Program& program) {
     return {keys::altLetter('E'), 24, 20, "Alt+E", "edit", [&program](const std::string& folder, const std::string& chosen) {
                 const std::string written = runModuleEditor(program, folder, chosen);
-                return sameFile(written, program.system.moduleFileName, folder) ? written : std::string();
+                return sameFile(program.kit, written, program.system.moduleFileName) ? written : std::string();
             }};
 }
 
 ChooserAction wireEditorAction(Program& program) {
     return {keys::altLetter('E'), 3, 20, "Alt+E", "edit", [&program](const std::string& folder, const std::string& chosen) {
                 const std::string written = runWireEditor(program, folder, chosen);
-                return sameFile(written, program.system.wireFileName, folder) ? written : std::string();
+                return sameFile(program.kit, written, program.system.wireFileName) ? written : std::string();
             }};
 }
 

@@ -418,8 +418,10 @@ struct Chooser {
                         lastChosen == 0 ? std::string() : folder + files[static_cast<std::size_t>(lastChosen - 1)];
                     result = action->run(folder, chosen);
                     if (!result.empty()) break;
+                    // The name field as the chooser opened: the pattern
+                    // in capitals.
                     Place shown = place;
-                    shown.mask = pattern;
+                    shown.mask = upperCase(pattern);
                     if (moveTo(shown)) {
                         redefineLists();
                         showPlace();

@@ -179,6 +179,9 @@ std::string moduleFileBytes(const ModuleCurve& curve, float price, bool withMode
 
 Outcome checkCurveOrder(const ModuleCurve& curve, int points) {
     if (points < 1) return refuse("the curve has no points");
+    if (!(curve.irradiance > 0)) return refuse("the irradiance is not above 0");
+    // One point would stand at open circuit and short circuit at once.
+    if (points < 2 || !(curve.amps[0] > 0)) return refuse("the curve has no point before its open-circuit point");
     const auto point = [](int k) { return "point " + std::to_string(k + 1); };
     if (curve.amps[0] > curve.shortCircuitCurrent) return refuse("point 1's current is above the short-circuit current");
     for (int k = 0; k < points; ++k) {
@@ -201,6 +204,7 @@ Outcome checkGaugeOrder(const WireTable& table) {
     for (int k = 0; k < table.rowCount; ++k) {
         const WireRow& row = table.rows[static_cast<std::size_t>(k)];
         if (trimBlanks(row.gauge).empty()) return refuse(gauge(k) + " has no label");
+        if (row.circularMils < 0) return refuse(gauge(k) + "'s circular mils are not above 0");
         if (k == 0) continue;
         const WireRow& before = table.rows[static_cast<std::size_t>(k - 1)];
         if (!(row.circularMils < before.circularMils))

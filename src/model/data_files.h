@@ -37,11 +37,11 @@ std::string moduleFileBytes(const ModuleCurve& curve, float price, bool withMode
 // the coefficients, NOCT and technology.
 constexpr int coefficientItemSlots = 4;
 
-// The order a curve must have to be written: points from the short-circuit
-// end, voltages rising, currents not rising from at most the short-circuit
-// current, and a current not above 0 at the last point and nowhere before
-// it. points: how many of the slots are points. The reason names the point
-// from 1.
+// The order a curve must have to be written: an irradiance above 0, at
+// least two points from the short-circuit end, voltages rising, currents
+// not rising from at most the short-circuit current, and a current not
+// above 0 at the last point and nowhere before it. points: how many of the
+// slots are points. The reason names the point from 1.
 Outcome checkCurveOrder(const ModuleCurve& curve, int points);
 
 // Wire file: title, construction, lbs/cmf, ohms/cmf at 0 C, temperature
@@ -56,7 +56,7 @@ std::string wireFileBytes(const WireTable& table);
 
 // The order a wire table must have to be written: at least one gauge,
 // every gauge labelled, from the thickest to the thinnest (circular mils
-// falling) and ampacities not rising. The reason names the gauge from 1.
+// falling, none below 0) and ampacities not rising. The reason names the gauge from 1.
 Outcome checkGaugeOrder(const WireTable& table);
 
 // User file: one line of twelve items (MPT flag, efficiency, battery voltage,

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int window = windowId::placeHelp;
 constexpr Attr colour = Attr::of(Colour::white, Colour::blue);
-constexpr int namesWidth = 20;
 
 std::string keyNames(const HelpKey& line) {
     if (!line.names.empty()) return line.names;
@@ -57,9 +56,9 @@ std::string keyName(int key) {
 std::vector<std::string> helpRows(const HelpText& help) {
     std::vector<std::string> rows;
     for (const HelpKey& line : help.keys) {
-        const std::vector<std::string> text = wrapWords(line.text, helpTextWidth - namesWidth);
+        const std::vector<std::string> text = wrapWords(line.text, helpTextWidth - helpNamesWidth);
         for (std::size_t k = 0; k < text.size(); ++k)
-            rows.push_back(padRight(k == 0 ? keyNames(line) : "", namesWidth) + text[k]);
+            rows.push_back(padRight(k == 0 ? keyNames(line) : "", helpNamesWidth) + text[k]);
     }
     for (const std::string& paragraph : help.paragraphs) {
         rows.emplace_back();

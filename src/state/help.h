@@ -48,8 +48,10 @@ bool helpNamesKey(HelpPlace place, int key);
 std::string keyName(int key);
 
 // The help window's rows as they are drawn (the key list, a blank row, the
-// paragraphs), each at most helpTextWidth characters.
+// paragraphs), each at most helpTextWidth characters. A key line's names
+// take the first helpNamesWidth columns, its text the rest.
 constexpr int helpTextWidth = 66;
+constexpr int helpNamesWidth = 20;
 constexpr int helpTextRows = 20;
 std::vector<std::string> helpRows(const HelpText& help);
 

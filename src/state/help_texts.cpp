@@ -160,7 +160,8 @@ const std::vector<HelpText>& helpTexts() {
           "as if chosen."}},
         {HelpPlace::moduleEditor,
          "MODULE FILE (Alt+E in the module chooser)",
-         {{{tab, enter, right, shiftTab, left}, "next or previous cell; the last adds a row", "TAB ENTER Rt S-TAB Lt"},
+         {{{tab, enter, right}, "next cell; TAB or ENTER on the last adds a row", "TAB ENTER Right"},
+          {{shiftTab, left}, "previous cell"},
           {{up, down, pageUp, pageDown}, "up or down the table of points", "Up Dn PgUp PgDn"},
           {{insert}, "insert a point before the one under the cursor (at the end from the header)", "Ins"},
           {{del}, "delete the point under the cursor", "Del"},
@@ -169,12 +170,13 @@ const std::vector<HelpText>& helpTexts() {
           {{escape}, "leave; with changes not saved, Y leaves without them"},
           helpKey},
          {"Points from the short-circuit end: voltages rising, currents not rising from at most Isc, "
-          "the last current 0. At most 201 points, less the four items a file carries behind its curve. "
+          "the last current 0, at an irradiance above 0. At most 201 points, less the four items a file carries behind its curve. "
           "The row below the table tells whether the file would load; F2 writes nothing the program "
           "would refuse. Saving the module in use loads it again."}},
         {HelpPlace::wireEditor,
          "WIRE FILE (Alt+E in the wire chooser)",
-         {{{tab, enter, right, shiftTab, left}, "next or previous cell; the last adds a row", "TAB ENTER Rt S-TAB Lt"},
+         {{{tab, enter, right}, "next cell; TAB or ENTER on the last adds a row", "TAB ENTER Right"},
+          {{shiftTab, left}, "previous cell"},
           {{up, down, pageUp, pageDown}, "up or down the table of gauges", "Up Dn PgUp PgDn"},
           {{insert}, "insert a gauge before the one under the cursor (at the end from the header)", "Ins"},
           {{del}, "delete the gauge under the cursor", "Del"},

@@ -4,9 +4,11 @@
 // leaving with changes asks first; saving the file in use loads it again.
 #include <gtest/gtest.h>
 
+#include "files/data_file_editors.h"
 #include "files/data_file_select.h"
 #include "model/data_files.h"
 #include "platform/key_codes.h"
+#include "program/calculation_fixture.h"
 #include "program/program_fixture.h"
 
 namespace suntally::testing {
@@ -58,8 +60,14 @@ TEST(DataFileEditors, ModuleOutOfOrderOrRefusedIsNotWritten) {
     struct Case {
         std::vector<std::string> points;  // volts, amps, ...
         std::string refusal;
+        std::vector<std::string> header = moduleHeader;
     };
+    const std::vector<std::string> noIsc = {"Test 3 point", "100", "25", "1000", "0"};
+    const std::vector<std::string> noLight = {"Test 3 point", "100", "25", "-1000", "3"};
     const Case cases[] = {
+        {{"0", "0"}, "the curve has no point before its open-circuit point", noIsc},
+        {{"0", "0"}, "the curve has no point before its open-circuit point"},
+        {{"0", "3", "20", "0"}, "the irradiance is not above 0", noLight},
         {{"0", "3", "15", "3.2", "20", "0"}, "point 2's current is above point 1's"},
         {{"0", "3.5", "20", "0"}, "point 1's current is above the short-circuit current"},
         {{"0", "3", "15", "2.5"}, "the last point's current is above 0"},
@@ -72,7 +80,7 @@ TEST(DataFileEditors, ModuleOutOfOrderOrRefusedIsNotWritten) {
         SCOPED_TRACE(c.refusal);
         EditorRun run;
         run.platform.key(keys::altLetter('E'));
-        run.fields(moduleHeader);
+        run.fields(c.header);
         for (std::size_t k = 0; k < c.points.size(); ++k) {
             run.platform.type(c.points[k]);
             if (k + 1 < c.points.size()) run.platform.key(keys::tab);
@@ -150,6 +158,8 @@ TEST(DataFileEditors, LeavingWithChangesAsksFirst) {
     });
     run.platform.key(keys::escape).key('y').checkpoint([&] {
         EXPECT_NE(run.row(1).find("SELECT A MODULE DATA FILE"), std::string::npos) << run.row(1);
+        // The name field as the chooser opened with it.
+        EXPECT_NE(run.row(6).find("File Name: \xB3*.MOD "), std::string::npos) << run.row(6);
     });
     EXPECT_FALSE(run.chooseModule());
 }
@@ -168,6 +178,29 @@ TEST(DataFileEditors, APressOnTheQuestionsYLeavesOnItsNStays) {
     }
 }
 
+TEST(DataFileEditors, APressMovesToTheCellOrFieldOrActsAsTheKeyWord) {
+    // Inside column c is screen column c + 2, inside row r screen row r + 3:
+    // point 2's amps at screen row 8 from column 20, the key words on row 23.
+    EditorRun run;
+    run.folder.write("PV.MOD", handModule);
+    run.platform.key(keys::altLetter('F')).key(keys::enter).key(keys::altLetter('E'));
+    run.platform.click(20, 8).type("2.6").checkpoint([&] {
+        EXPECT_EQ(run.text(1, 8, 30), "\xBA   2  15          2.6        ") << run.platform.dump();
+    });
+    run.platform.click(12, 23).checkpoint([&] {  // "Ins insert": a point before point 2
+        EXPECT_EQ(run.text(1, 8, 30), "\xBA   2                         ") << run.platform.dump();
+        EXPECT_NE(run.row(20).find("4 of 197 points"), std::string::npos) << run.row(20);
+    });
+    run.platform.click(24, 23).checkpoint([&] {  // "Del delete" takes it out again
+        EXPECT_EQ(run.text(1, 8, 30), "\xBA   2  15          2.6        ") << run.platform.dump();
+    });
+    run.platform.click(16, 3).type("Pressed").click(36, 23).checkpoint([&] {  // the title, then "ESC leave"
+        EXPECT_NE(run.row(3).find("Pressed"), std::string::npos) << run.row(3);
+        EXPECT_NE(run.row(21).find("Leave without saving them?"), std::string::npos) << run.row(21);
+    });
+    EXPECT_FALSE(run.chooseModule());
+}
+
 TEST(DataFileEditors, SavingTheModuleInUseLoadsItAgain) {
     EditorRun run;
     run.folder.write("PV.MOD", handModule);
@@ -178,6 +211,38 @@ TEST(DataFileEditors, SavingTheModuleInUseLoadsItAgain) {
     run.platform.keys({keys::enter, keys::enter, keys::tab, keys::enter, keys::escape});
     ASSERT_TRUE(run.chooseModule()) << (run.messages.empty() ? run.platform.dump() : run.messages.front());
     EXPECT_EQ(run.program.moduleFile.title, "Mended");
+}
+
+// The file in use named as the user file names it: relative to the current
+// folder (C:\), not to the folder the chooser shows.
+TEST(DataFileEditors, TheFileInUseIsFoundWhateverFolderTheChooserShows) {
+    struct Case {
+        const char* inUse;
+        const char* folder;
+        bool reloads;
+    };
+    const Case cases[] = {
+        {"PV.MOD", "C:\\", true},
+        {"PV.MOD", "C:\\SUB\\", false},  // another PV.MOD
+        {"SUB\\PV.MOD", "C:\\SUB\\", true},
+        {"\\SUB\\PV.MOD", "C:\\SUB\\", true},
+        {"c:\\sub\\pv.mod", "C:\\SUB\\", true},
+        {"C:\\PV.MOD", "C:\\SUB\\", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.inUse) + " from " + c.folder);
+        EditorRun run;
+        run.folder.write("PV.MOD", handModule);
+        run.folder.write("SUB/PV.MOD", handModule);
+        run.program.system.moduleFileName = c.inUse;
+        const std::string file = std::string(c.folder) + "PV.MOD";
+        // The title typed over, saved over the file (overwrite).
+        run.platform.type("Mended").key(keys::f2).keys({keys::enter, keys::enter, keys::tab, keys::enter, keys::escape});
+        std::string reload;
+        ASSERT_TRUE(run.until([&] { reload = moduleEditorAction(run.program).run(c.folder, file); }))
+            << run.platform.dump();
+        EXPECT_EQ(reload, c.reloads ? file : std::string());
+    }
 }
 
 const char* const handWire =
@@ -207,6 +272,7 @@ TEST(DataFileEditors, WireTableOutOfOrderIsNotWritten) {
         {{"8", "16510", "35", "0.5", "10", "10380", "50", "0.3"}, "gauge 2's ampacity is above gauge 1's"},
         {{"", "16510", "50", "0.5"}, "gauge 1 has no label"},
         {{"8", "0", "50", "0.5"}, "it has a gauge with 0 circular mils"},
+        {{"8", "16510", "50", "0.5", "10", "-10380", "35", "0.3"}, "gauge 2's circular mils are not above 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
@@ -222,6 +288,59 @@ TEST(DataFileEditors, WireTableOutOfOrderIsNotWritten) {
         ASSERT_EQ(run.messages.size(), 1u);
         EXPECT_NE(run.messages[0].find(c.refusal), std::string::npos) << run.messages[0];
         EXPECT_FALSE(run.folder.exists("NEW.WIR"));
+    }
+}
+
+// The whole program on the calculation's example system: its module or
+// wire file typed in a new file of the editor, saved over the file in use,
+// shows the results of the file written by hand. What was in use before is
+// another curve (half the currents) or another table (twice the
+// resistivity), whose results differ. The chooser leads to the calculation,
+// the first of the run, whose displayed gauge is the optimum.
+TEST(DataFileEditors, TypedFileSavedInUseGivesTheResultsOfTheFileWrittenByHand) {
+    struct Case {
+        const char* file;
+        int downs;  // from the form's first field to the file's
+        std::string before;
+        std::vector<std::string> typed;
+    };
+    const Case cases[] = {
+        {"CALC.MOD", 8,
+         "\"Calc module\",100,25,1000,1.5\r\n0,1.5\r\n10,1.5\r\n12,1.5\r\n14,1.25\r\n16,1\r\n18,.5\r\n20,0\r\n",
+         {"Calc module", "100", "25", "1000", "3", "0", "3", "10", "3", "12", "3", "14", "2.5", "16", "2", "18", "1",
+          "20", "0"}},
+        {"CALC.WIR", 9,
+         "\"Calc wire\",\"Solid\",3.03E-06,20,0,25\r\n\"10\",10000,30,.5\r\n\"12\",5000,20,.25\r\n"
+         "\"14\",2000,15,.1\r\n",
+         {"Calc wire", "Solid", "3.03E-06", "10", "0", "25", "10", "10000", "30", ".5", "12", "5000", "20", ".25",
+          "14", "2000", "15", ".1"}},
+    };
+    CalcRun hand;
+    hand.platform.key(keys::escape);
+    EXPECT_EQ(hand.runWholeProgram(), -1);
+    const std::string handResults = hand.resultsWindow();
+    ASSERT_NE(handResults.find("Useable"), std::string::npos) << hand.platform.dump();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        CalcRun before;
+        before.folder.write(c.file, c.before);
+        before.platform.key(keys::escape);
+        EXPECT_EQ(before.runWholeProgram(), -1);
+        EXPECT_NE(before.resultsWindow(), handResults);
+
+        CalcRun edited;
+        edited.folder.write(c.file, c.before);
+        for (int k = 0; k < c.downs; ++k) edited.platform.key(keys::down);
+        edited.platform.key(keys::enter).key(keys::altLetter('E'));
+        for (std::size_t k = 0; k < c.typed.size(); ++k) {
+            edited.platform.type(c.typed[k]);
+            if (k + 1 < c.typed.size()) edited.platform.key(keys::tab);
+        }
+        // F2, the name, ok, then overwrite; the editor, then the chooser.
+        edited.platform.key(keys::f2).type(std::string(c.file).substr(0, 4));
+        edited.platform.keys({keys::enter, keys::enter, keys::tab, keys::enter, keys::escape});
+        EXPECT_EQ(edited.runWholeProgram(), -1);
+        EXPECT_EQ(edited.resultsWindow(), handResults) << edited.platform.dump();
     }
 }
 

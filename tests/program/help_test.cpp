@@ -51,6 +51,10 @@ TEST(HelpKeys, EveryKeyOfEveryPlaceIsNamedInItsHelp) {
         const std::vector<std::string> rows = helpRows(helpText(place));
         EXPECT_LE(rows.size(), std::size_t(helpTextRows)) << helpText(place).title;
         for (const std::string& row : rows) EXPECT_LE(row.size(), std::size_t(helpTextWidth)) << row;
+        // The key lines come before the first blank row; their names end
+        // with a blank before the text.
+        for (std::size_t k = 0; k < rows.size() && !rows[k].empty(); ++k)
+            EXPECT_EQ(rows[k].at(helpNamesWidth - 1), ' ') << rows[k];
     }
 }
 
