@@ -109,7 +109,8 @@ void saveUserFile(Program& program, const SystemDescription& system) {
     dialog.heading = "SAVE USER INPUT AS:";
     dialog.extension = ".USR";
     dialog.contents = [&system, &program] {
-        return userFileBytes(system, program.conditions, EnergySettings{program.weatherFile, program.energyArray, program.energyLosses});
+        return userFileBytes(system, conditionsToSave(program),
+                             EnergySettings{program.weatherFile, program.energyArray, program.energyLosses});
     };
     // The start-up file is never offered, so that F3 does not overwrite it
     // by default. The name in use becomes the one written; a cancel keeps it.

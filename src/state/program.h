@@ -167,6 +167,12 @@ void applyConditions(Program& program, const CurveConditions& conditions);
 // the module file's coefficients, which the year and a later translation
 // start from.
 void applyFreshConditions(Program& program, const CurveConditions& conditions);
+// The conditions a user file is saved with. At the file's own conditions
+// with values beside them (NOCT, procedure, coefficients) other than those
+// a load brings, conditions at the module file's own temperature and
+// irradiance, which the load settles back to the file's own with those
+// values; otherwise the conditions in use.
+CurveConditions conditionsToSave(const Program& program);
 // The module file's curve taken as loaded, translated to the conditions in use.
 void takeModuleFile(Program& program, const ModuleCurve& file);
 

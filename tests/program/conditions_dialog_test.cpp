@@ -269,3 +269,40 @@ TEST(ConditionsDialog, TheFileOwnConditionsKeepWhatWasTyped) {
 }
 
 }  // namespace suntally::testing
+
+namespace suntally::testing {
+
+// What is typed beside the file's own conditions is saved by F3 as
+// conditions at the file's own temperature and irradiance, and F4 brings
+// it back: the results are the file's own, F9 shows the values again. A
+// file saved with nothing typed keeps its one line.
+TEST(ConditionsDialog, WhatIsTypedBesideTheFileOwnConditionsIsSavedAndLoaded) {
+    ScriptedRun run;
+    startOnTheExamples(run);
+    auto fields = [&run] {
+        std::string text;
+        for (int r = 0; r <= 9; ++r) text += run.text(56, 3 + r, 17) + "|";
+        return text;
+    };
+    std::string own, loaded, shown;
+    run.platform.key(keys::escape).checkpoint([&] { own = resultsText(run); });
+    run.platform.key(keys::f3).type("PLAIN").keys({keys::enter, keys::enter});
+    // NOCT 50 and beta -.4 at the file's own 25 C and 1000 W/m2.
+    run.platform.key(keys::f9).keys({keys::down, keys::down}).type("50");
+    run.platform.keys({keys::down, keys::down, keys::down, keys::down}).type("-.4").key(keys::escape);
+    run.platform.key(keys::f3).type("TYPED").keys({keys::enter, keys::enter});
+    run.platform.key(keys::f4).type("PLAIN.USR").key(keys::enter);
+    run.platform.key(keys::f4).type("TYPED.USR").key(keys::enter).checkpoint([&] { loaded = resultsText(run); });
+    run.platform.key(keys::f9).checkpoint([&] { shown = fields(); });
+    run.runWholeProgram();
+    const std::string plain = run.folder.read("PLAIN.USR");
+    EXPECT_EQ(plain.find("CONDITIONS"), std::string::npos) << plain;
+    const std::string typed = run.folder.read("TYPED.USR");
+    EXPECT_NE(typed.find("\"CONDITIONS\",3,1000,0,25,20,50,.05,-.4,"), std::string::npos) << typed;
+    EXPECT_EQ(loaded, own);
+    EXPECT_EQ(shown, "cell temp  25    |or ambient       |NOCT       50    |irradiance 1000  |procedure  3     |"
+                     "alpha      .05   |beta       -.4   |a          .06   |Rs         0     |kappa      0     |")
+        << run.platform.dump();
+}
+
+}  // namespace suntally::testing
