@@ -41,6 +41,7 @@ struct HeaderField {
 struct TableColumn {
     std::string heading;
     int width;
+    int most = 0;  // characters a cell takes, when fewer than its width
 };
 
 // What is on show, as typed.
@@ -124,6 +125,13 @@ private:
                          : kind_.header[static_cast<std::size_t>(focus_)].width;
     }
 
+    // The characters the field or cell with the focus takes.
+    int focusRoom() const {
+        if (!inTable()) return focusWidth();
+        const TableColumn& column = kind_.columns[static_cast<std::size_t>(focusColumn())];
+        return column.most > 0 ? column.most : column.width;
+    }
+
     void moveTo(int cell) {
         focus_ = std::clamp(cell, 0, cellCount() - 1);
         fresh_ = true;
@@ -165,7 +173,7 @@ private:
                     std::string& text = focusText();
                     if (fresh_) text.clear();
                     fresh_ = false;
-                    if (static_cast<int>(text.size()) < focusWidth()) text += static_cast<char>(key);
+                    if (static_cast<int>(text.size()) < focusRoom()) text += static_cast<char>(key);
                 }
                 return;
         }
@@ -524,7 +532,8 @@ EditorKind wireKind() {
                    {"Resistivity 0 C", 40, 2, 56, 12, "ohm-cmf"},
                    {"Temp. coefficient", 1, 3, 19, 12, "/C"},
                    {"Conductor temp.", 40, 3, 56, 12, "C"}};
-    kind.columns = {{"Label", 5}, {"Circ. mils", 12}, {"Ampacity A", 12}, {"Price $/ft", 12}};
+    // A wire file's label has at most 4 characters.
+    kind.columns = {{"Label", 5, 4}, {"Circ. mils", 12}, {"Ampacity A", 12}, {"Price $/ft", 12}};
     kind.tableTop = 4;
     kind.tableRows = 12;
     kind.rowName = "Gauge";

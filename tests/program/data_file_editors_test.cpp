@@ -262,6 +262,20 @@ TEST(DataFileEditors, TypedWireTableLoadsAsTheFileWrittenByHand) {
     EXPECT_EQ(wireFileBytes(edited), wireFileBytes(hand));
 }
 
+// A label cell takes 4 characters: the fifth typed is not taken.
+TEST(DataFileEditors, ALabelTakesFourCharacters) {
+    EditorRun run;
+    run.platform.key(keys::altLetter('E'));
+    run.fields({"Copper", "THHN", "0.000003", "9.5", "0.00427", "75"});
+    run.fields({"4/0AWG", "211600", "230"});
+    run.platform.type("2").key(keys::f2).keys({keys::enter, keys::enter}).key(keys::escape).key(keys::escape);
+    EXPECT_FALSE(run.chooseWire());
+    ASSERT_TRUE(run.folder.exists("NEW.WIR")) << run.platform.dump();
+    WireTable edited;
+    ASSERT_TRUE(parseWireFile(run.folder.read("NEW.WIR"), edited).ok());
+    EXPECT_EQ(edited.rows[0].gauge, "4/0A");
+}
+
 TEST(DataFileEditors, WireTableOutOfOrderIsNotWritten) {
     struct Case {
         std::vector<std::string> rows;
