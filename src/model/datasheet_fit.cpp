@@ -301,7 +301,7 @@ Result<DatasheetModel> fitDatasheet(const Datasheet& s) {
     } positive[] = {{s.voc, "Voc"}, {s.isc, "Isc"}, {s.vmp, "Vmp"}, {s.imp, "Imp"}};
     for (const auto& p : positive)
         if (!(p.value > 0) || !std::isfinite(p.value)) return refused(std::string(p.name) + " must be above 0");
-    if (s.cells < 1 || s.cells > 1000) return refused("the cells in series must be 1 to 1000");
+    if (s.cells < 1 || s.cells > 1000) return refused("the cells in series, " + std::to_string(s.cells) + ", must be 1 to 1000");
     if (!(s.vmp < s.voc)) return refused("Vmp " + figure(s.vmp) + " V must be below Voc " + figure(s.voc) + " V");
     if (!(s.imp < s.isc)) return refused("Imp " + figure(s.imp) + " A must be below Isc " + figure(s.isc) + " A");
     const double perCell = s.voc / s.cells;
@@ -320,13 +320,15 @@ Result<DatasheetModel> fitDatasheet(const Datasheet& s) {
         return refused("the fill factor Vmp Imp / (Voc Isc) is " + figure(fill, "%.3f") + ": ideal cells of " +
                        figure(perCell, "%.3f") + " V reach only " + figure(ideal, "%.3f"));
     if (!(s.alphaPercent >= -1 && s.alphaPercent <= 1))
-        return refused("the coefficient of Isc must be -1 to 1 %/C");
+        return refused("the coefficient of Isc " + figure(s.alphaPercent) + " %/C must be -1 to 1 %/C");
     if (!(s.betaPercent < 0 && s.betaPercent >= -2))
-        return refused("the coefficient of Voc must be below 0 and not below -2 %/C: Voc falls as cells warm");
-    if (!(s.noct >= 20 && s.noct <= 80)) return refused("NOCT must be 20 to 80 C");
+        return refused("the coefficient of Voc " + figure(s.betaPercent) +
+                       " %/C must be below 0 and not below -2 %/C: Voc falls as cells warm");
+    if (!(s.noct >= 20 && s.noct <= 80)) return refused("NOCT " + figure(s.noct) + " C must be 20 to 80 C");
 
     if (s.gammaPercent && !(*s.gammaPercent < 0 && *s.gammaPercent >= -2))
-        return refused("the coefficient of maximum power must be below 0 and not below -2 %/C: the power falls as "
+        return refused("the coefficient of maximum power " + figure(*s.gammaPercent) +
+                       " %/C must be below 0 and not below -2 %/C: the power falls as "
                        "cells warm");
 
     const double cellVolts = s.cells * thermalVoltage;

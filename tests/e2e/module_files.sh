@@ -63,7 +63,7 @@ done <<'CASES'
 --make-module BAD.MOD --voc 22 --isc 3.5 --vmp 17 --imp 3.2|--make-module needs --cells with the datasheet values
 --make-module BAD.MOD --voc x --isc 3.5 --vmp 17 --imp 3.2 --cells 36|--voc needs a number, not 'x'
 --make-module BAD.MOD --voc 22 --isc 3.5 --vmp 17 --imp 3.2 --cells 36 --gamma x|--gamma needs a number, not 'x'
---make-module BAD.MOD --voc 22 --isc 3.5 --vmp 17 --imp 3.2 --cells 36 --gamma 0.4|the coefficient of maximum power must be below 0 and not below -2 %/C: the power falls as cells warm
+--make-module BAD.MOD --voc 22 --isc 3.5 --vmp 17 --imp 3.2 --cells 36 --gamma 0.4|the coefficient of maximum power 0.4 %/C must be below 0 and not below -2 %/C: the power falls as cells warm
 --make-module BAD.MOD --library x --voc 22|give --library or the datasheet values, not both
 --make-module BAD.MOD --library x --technology cdte|--technology goes with datasheet values: the library's models hold with crystalline silicon's band gap, with which they were fitted
 --make-module BAD.MOD --library x --technology si|--technology needs mono-si, multi-si, cdte, cigs or a-si, not 'si'

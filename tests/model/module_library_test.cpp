@@ -365,18 +365,18 @@ TEST(DatasheetFit, RefusesImpossibleValuesNamingThem) {
     } cases[] = {
         {[](Datasheet& s) { s.voc = 0; }, "Voc must be above 0"},
         {[](Datasheet& s) { s.imp = -1; }, "Imp must be above 0"},
-        {[](Datasheet& s) { s.cells = 0; }, "cells in series"},
+        {[](Datasheet& s) { s.cells = 0; }, "the cells in series, 0, must be 1 to 1000"},
         {[](Datasheet& s) { s.vmp = 22; }, "Vmp 22 V must be below Voc 22 V"},
         {[](Datasheet& s) { s.imp = 3.6; }, "Imp 3.6 A must be below Isc 3.5 A"},
         {[](Datasheet& s) { s.cells = 200; }, "V a cell"},
         {[](Datasheet& s) { s.vmp = 5, s.imp = 1; }, "fill factor Vmp Imp / (Voc Isc) is 0.065"},
         {[](Datasheet& s) { s.vmp = 21, s.imp = 3.45; }, "ideal cells"},
-        {[](Datasheet& s) { s.betaPercent = 0.1; }, "coefficient of Voc must be below 0"},
-        {[](Datasheet& s) { s.alphaPercent = 3; }, "coefficient of Isc"},
-        {[](Datasheet& s) { s.noct = 100; }, "NOCT"},
+        {[](Datasheet& s) { s.betaPercent = 0.1; }, "coefficient of Voc 0.1 %/C must be below 0"},
+        {[](Datasheet& s) { s.alphaPercent = 3; }, "coefficient of Isc 3 %/C must be"},
+        {[](Datasheet& s) { s.noct = 100; }, "NOCT 100 C must be 20 to 80 C"},
         {[](Datasheet& s) { s.betaPercent = -1.9; }, "coefficient of Voc -1.9 %/C"},
         {[](Datasheet& s) { s.betaPercent = -1.2; }, "move it by -0.872 %/C at the steepest"},
-        {[](Datasheet& s) { s.gammaPercent = 0.2; }, "coefficient of maximum power must be below 0"},
+        {[](Datasheet& s) { s.gammaPercent = 0.2; }, "coefficient of maximum power 0.2 %/C must be below 0"},
         {[](Datasheet& s) { s.gammaPercent = -1.9; }, "coefficient of maximum power -1.9 %/C"},
     };
     for (const auto& c : cases) {

@@ -104,7 +104,7 @@ TEST(ModuleDialogs, DatasheetValuesAreRefusedByNameAndNothingIsWritten) {
         {{"", "", "21.7", "3.35", "17.4", "3.05", ""}, "Cells in series: ''"},
         {{"", "-5", "21.7", "3.35", "17.4", "3.05", "36"}, "Price: '-5'"},
         {{"", "", "21.7", "3.35", "17.4", "3.05", "36", "", "", "x"}, "Pmax coefficient: 'x'"},
-        {{"", "", "21.7", "3.35", "17.4", "3.05", "36", "", "", "0.1"}, "the power falls as cells warm"},
+        {{"", "", "21.7", "3.35", "17.4", "3.05", "36", "", "", "0.1"}, "0.1 %/C must be below 0 and not"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
