@@ -456,8 +456,11 @@ EditorKind moduleKind(const Program& program, const ModuleCurve& base) {
         if (const Outcome order = checkCurveOrder(curve, static_cast<int>(texts.rows.size())); !order.ok())
             return order.failure();
         // The model carried by the file belongs to its points: kept while
-        // they are as they were, fitted afresh on load once they change.
-        const std::string bytes = moduleFileBytes(curve, price, base.model.carried && samePoints(curve, base));
+        // they are as they were and leave it room behind the coefficients,
+        // fitted afresh on load otherwise.
+        const bool room = pointsWithEnd(curve) + carriedItemSlots <= static_cast<std::size_t>(curvePoints);
+        const std::string bytes =
+            moduleFileBytes(curve, price, base.model.carried && samePoints(curve, base) && room);
         ModuleCurve read;
         float readPrice = 0;
         if (const Outcome loaded = readModuleBytes(program, bytes, read, readPrice); !loaded.ok())

@@ -36,6 +36,8 @@ std::string moduleFileBytes(const ModuleCurve& curve, float price, bool withMode
 // The slots of a module file's curve that moduleFileBytes always gives to
 // the coefficients, NOCT and technology.
 constexpr int coefficientItemSlots = 4;
+// The slots all the carried items take with the model's five.
+constexpr int carriedItemSlots = coefficientItemSlots + 5;
 
 // The order a curve must have to be written: an irradiance above 0, at
 // least two points from the short-circuit end, voltages rising, currents

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/data_files.h"
 #include "model/single_diode.h"
 
 namespace suntally {

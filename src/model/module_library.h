@@ -69,7 +69,4 @@ ModuleCurve libraryModuleCurve(const LibraryModule& module);
 // model (the name without its maker in front), upper case, and ".MOD".
 std::string moduleFileNameFor(const std::string& name, const std::string& maker);
 
-// The slots a module file's carried items take behind its curve.
-constexpr int carriedItemSlots = 9;
-
 }  // namespace suntally

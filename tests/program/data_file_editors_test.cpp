@@ -7,6 +7,7 @@
 #include "files/data_file_editors.h"
 #include "files/data_file_select.h"
 #include "model/data_files.h"
+#include "model/single_diode.h"
 #include "platform/key_codes.h"
 #include "program/calculation_fixture.h"
 #include "program/program_fixture.h"
@@ -243,6 +244,41 @@ TEST(DataFileEditors, TheFileInUseIsFoundWhateverFolderTheChooserShows) {
             << run.platform.dump();
         EXPECT_EQ(reload, c.reloads ? file : std::string());
     }
+}
+
+// A full file of 196 points and the model's five items but no coefficients,
+// as a hand may write it, is saved unchanged with its coefficients: the
+// model has no room left behind them and is fitted afresh on load.
+TEST(DataFileEditors, AFullFileWithItsModelAloneIsSavedWithItsCoefficients) {
+    ModuleCurve full;
+    full.title = "Full";
+    full.temperature = 25;
+    full.irradiance = 1000;
+    full.model.diode = DiodeModel{3.5, 1e-9, 0.3, 1.0 / 250, 1.4};
+    diodeCurveAtBends(full.model.diode, 196, full);
+    // The file as written, its lines of items -1 to -4 taken out.
+    const std::string written = moduleFileBytes(full, 0, true);
+    std::string bytes;
+    for (std::size_t at = 0, end; at < written.size(); at = end + 2) {
+        end = written.find("\r\n", at);
+        const std::string line = written.substr(at, end - at + 2);
+        if (line.size() < 3 || line[0] != '-' || line[1] < '1' || line[1] > '4' || line[2] != ',') bytes += line;
+    }
+    ModuleCurve read;
+    float price = 0;
+    const Outcome hand = parseModuleFile(bytes, read, price);
+    ASSERT_TRUE(hand.ok()) << hand.reason();
+    ASSERT_TRUE(read.model.carried);
+    EditorRun run;
+    run.folder.write("PV.MOD", bytes);
+    run.platform.key(keys::f2).keys({keys::enter, keys::enter, keys::tab, keys::enter, keys::escape});
+    ASSERT_TRUE(run.until([&] { moduleEditorAction(run.program).run("C:\\", "C:\\PV.MOD"); }));
+    EXPECT_TRUE(run.messages.empty()) << run.messages.front();
+    const Outcome saved = parseModuleFile(run.folder.read("PV.MOD"), read, price);
+    ASSERT_TRUE(saved.ok()) << saved.reason();
+    EXPECT_EQ(pointsWithEnd(read), 196u);
+    EXPECT_FALSE(read.model.carried);
+    EXPECT_NE(run.folder.read("PV.MOD"), bytes);
 }
 
 const char* const handWire =
