@@ -22,10 +22,10 @@ namespace suntally {
 namespace {
 
 using dataLook::fieldAttr;
+using dataLook::focusAttr;
 using dataLook::hotAttr;
 using dataLook::KeyWord;
 using dataLook::textAttr;
-constexpr Attr focusAttr = Attr::of(Colour::black, Colour::cyan);
 constexpr Attr pictureAttr = Attr::of(Colour::yellow, Colour::blue);
 
 constexpr int window = windowId::dataEditor;

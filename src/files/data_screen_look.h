@@ -17,6 +17,9 @@ inline constexpr Attr frameAttr = Attr::of(Colour::red, Colour::lightGrey);
 inline constexpr Attr textAttr = Attr::of(Colour::black, Colour::lightGrey);
 inline constexpr Attr hotAttr = Attr::of(Colour::red, Colour::lightGrey);
 inline constexpr Attr fieldAttr = Attr::of(Colour::white, Colour::blue);
+// The entry or cell with the focus: a ground that stays apart from the
+// window's light grey on terminals of 8 colours too.
+inline constexpr Attr focusAttr = Attr::of(Colour::black, Colour::cyan);
 
 struct KeyWord {
     int column;        // inside the window

@@ -110,7 +110,10 @@ bool runValuesForm(Program& program, ValuesForm& form,
         field.text = padRight(field.text, field.width).substr(0, field.width);
         kit.printAt(window, labelColumn, row, textAttr, field.label);
         kit.setWindowColour(window, fieldAttr);
-        kit.defineTextEntry(k + 1, {.column = entryColumn - 1, .row = row, .labelColour = textAttr}, field.text);
+        kit.defineTextEntry(k + 1,
+                            {.column = entryColumn - 1, .row = row, .labelColour = textAttr,
+                             .highlightColour = dataLook::focusAttr},
+                            field.text);
         kit.setWindowColour(window, textAttr);
         kit.printAt(window, entryColumn + static_cast<int>(field.width) + 1, row, textAttr, field.unit);
     }

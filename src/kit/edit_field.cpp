@@ -229,7 +229,8 @@ int Kit::defineTextEntry(int item, const TextEntry& definition, std::string& tex
     entry.frameColour = definition.frameColour.value();
     entry.fieldColour = w->colour;
     entry.fixedColour = w->colour;
-    entry.highlightColour = swappedColour(w->colour);
+    entry.highlightColour =
+        definition.highlightColour ? definition.highlightColour->value() : swappedColour(w->colour);
     state_->prepareEditField(entry, "", true);
     state_->place(item, {.column = definition.column,
                          .row = definition.row,

@@ -16,6 +16,7 @@
 //   item-number argument. runItems reports a failure in its ItemsReport.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,9 @@ struct TextEntry {
     int flags = 0;  // entryFlag
     int frameStyle = 0;
     Attr frameColour{};
+    // The entry's colour while it has the focus: the window's colour with
+    // its ink and ground swapped unless given.
+    std::optional<Attr> highlightColour{};
 };
 
 struct PictureField {

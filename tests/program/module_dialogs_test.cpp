@@ -286,7 +286,7 @@ TEST(ModuleDialogs, ValueWindowsOfALibraryThinFilmAndOfADatasheet) {
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
                           "bbbbbbbbbbbbbbbaaabbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
                       },
-                      .legend = {{'d', 0x08}, {'c', 0x1F}, {'b', 0x70}, {'f', 0x71}, {'a', 0x74}, {'e', 0xF1}, }});
+                      .legend = {{'d', 0x08}, {'c', 0x1F}, {'b', 0x70}, {'f', 0x71}, {'a', 0x74}, {'e', 0x30}, }});
     });
     run.platform.keys({keys::escape, keys::escape, keys::altLetter('S')}).checkpoint([&] {
         expectWindow(run.platform, {.column = 11, .row = 2,
@@ -338,7 +338,7 @@ TEST(ModuleDialogs, ValueWindowsOfALibraryThinFilmAndOfADatasheet) {
                           "abbbbbbbbbbbbbbbbbbffffffffbbbbffffffffffffbbbbbbbbbbbbbbbbaca",
                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaca",
                       },
-                      .legend = {{'c', 0x08}, {'e', 0x1F}, {'b', 0x70}, {'f', 0x71}, {'a', 0x74}, {'d', 0xF1}, }});
+                      .legend = {{'c', 0x08}, {'e', 0x1F}, {'b', 0x70}, {'f', 0x71}, {'a', 0x74}, {'d', 0x30}, }});
     });
     EXPECT_FALSE(run.choose());
 }
