@@ -35,6 +35,8 @@ struct TranslationParameters {
     float irradianceCorrection = 0.06f;  // a, procedure 2 only
     float seriesResistance = 0;          // ohms: Rs' (procedure 2) or Rs (procedure 1)
     float curveCorrection = 0;           // ohms per degree C: kappa' or kappa
+
+    bool operator==(const TranslationParameters&) const = default;
 };
 
 // The conditions the results are for. fileOwn: the module file's own

@@ -140,12 +140,11 @@ ModuleCommandResult runModuleCommand(Platform& platform, const ModuleRequest& r)
         long k = findLibraryModule(library, *r.library);
         if (k < 0) {
             const std::vector<std::size_t> found = matchingModules(library, *r.library);
+            const std::string unnamed = "no module of the library is named '" + *r.library + "'";
             if (found.size() > 1)
-                return refused("no module of the library is named '" + *r.library + "', and " +
-                               std::to_string(found.size()) +
+                return refused(unnamed + ", and " + std::to_string(found.size()) +
                                " hold its words (--list-modules TEXT lists them; give one's name whole)");
-            if (found.empty())
-                return refused("no module of the library is named '" + *r.library + "' (--list-modules TEXT lists them)");
+            if (found.empty()) return refused(unnamed + " (--list-modules TEXT lists them)");
             k = static_cast<long>(found.front());
         }
         const LibraryModule& module = library.modules[static_cast<std::size_t>(k)];

@@ -66,12 +66,7 @@ CurveConditions conditionsToSave(const Program& program) {
     const CurveConditions& c = program.conditions;
     if (!c.fileOwn) return c;
     const CurveConditions loaded = withModuleCoefficients(CurveConditions{}, program.moduleFile.coefficients);
-    const TranslationParameters &p = c.parameters, &q = loaded.parameters;
-    const bool asLoaded = c.noct == loaded.noct && c.procedure == loaded.procedure &&
-                          p.alphaPercent == q.alphaPercent && p.betaPercent == q.betaPercent &&
-                          p.irradianceCorrection == q.irradianceCorrection &&
-                          p.seriesResistance == q.seriesResistance && p.curveCorrection == q.curveCorrection;
-    if (asLoaded) return c;
+    if (c.noct == loaded.noct && c.procedure == loaded.procedure && c.parameters == loaded.parameters) return c;
     CurveConditions own = c;
     own.fileOwn = false;
     own.fromAmbient = false;
