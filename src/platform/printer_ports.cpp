@@ -392,7 +392,7 @@ public:
             int status = 0;
             if (waitpid(pid_, &status, WNOHANG) == pid_) {
                 ended();
-                drainOutput();
+                drainOutput(1024 * 1024);
                 return exited(status);
             }
             // Progress is what it takes of the report; what it says is not.
@@ -423,14 +423,17 @@ public:
     }
 
 private:
-    // Keeps what the command said so far; false when a signal came first.
-    bool drainOutput() {
-        while (out_ >= 0) {
-            char buffer[1024];
+    // Keeps what the command said so far, up to most bytes at a time, so
+    // that a command that never stops talking still leaves the slice to
+    // end; false when a signal came first.
+    bool drainOutput(std::size_t most = 64 * 1024) {
+        for (std::size_t taken = 0; out_ >= 0 && taken < most;) {
+            char buffer[4096];
             ssize_t n = read(out_, buffer, sizeof buffer);
             if (n > 0) {
                 said_.append(buffer, static_cast<std::size_t>(n));
                 if (said_.size() > 4096) said_.erase(0, said_.size() - 4096);
+                taken += static_cast<std::size_t>(n);
                 continue;
             }
             if (n < 0 && errno == EAGAIN) return true;
